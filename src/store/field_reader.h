@@ -1,0 +1,58 @@
+// Reads a data file as one stream of fields, the way both of the game's files are laid out:
+// fields are separated by commas and by line ends, and the reader takes them in order however
+// they are spread over lines. It is lenient about form (CR LF, LF or CR line ends, blanks
+// around fields, blank lines, unquoted texts) and strict about content: every field is checked
+// as it is taken, and the first one that is wrong stops the reading with an error that names
+// the line and what was expected there.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store_error.h"
+
+namespace pebron {
+
+class FieldReader {
+ public:
+  FieldReader(std::string_view content, std::string path);
+
+  // Each Take* reads the next field into `out` and returns true, or records the error and
+  // returns false; after a failure every Take* returns false. `what` says, for the error
+  // message, what the field should hold.
+  bool TakeInt(int min, int max, const std::string& what, int& out);
+  // As TakeInt, but an empty field gives no value.
+  bool TakeOptionalInt(int min, int max, const std::string& what, std::optional<int>& out);
+  // A text, quoted or not; `valid`, when given, decides whether its value is acceptable.
+  using TextCheck = bool (*)(std::string_view);
+  bool TakeText(const std::string& what, std::string& out, TextCheck valid = nullptr);
+  // True when no field is left; otherwise records an error about the first extra field.
+  bool TakeEnd(const std::string& what);
+
+  // The first error met, once a Take* has returned false.
+  const StoreError& Error() const { return error_; }
+
+ private:
+  struct Field {
+    std::string_view text;  // without blanks around it, and without its quotes
+    bool quoted;
+    int line;
+  };
+
+  void Split(std::string_view content);
+  void SplitLine(std::string_view line, int lineNumber);
+  const Field* Next(const std::string& what);
+  bool Fail(const std::string& what, const Field* field);
+
+  std::string path_;
+  std::vector<Field> fields_;
+  size_t next_ = 0;
+  int lastLine_ = 1;
+  bool failed_ = false;
+  std::optional<StoreError> splitError_;  // a line that cannot be cut into fields
+  StoreError error_;
+};
+
+}  // namespace pebron

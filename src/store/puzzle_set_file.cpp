@@ -1,0 +1,69 @@
+#include "store/puzzle_set_file.h"
+
+#include <algorithm>
+
+#include "store/field_reader.h"
+
+namespace pebron {
+namespace {
+
+std::string Of(int p) { return "第 " + std::to_string(p) + " 問の"; }
+
+bool IsRow(std::string_view row) {
+  // Any digit is kept as stored; only "1" counts as a stone.
+  return row.size() == BoardSize &&
+         std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::string& path,
+                                         PuzzleSetContents& out) {
+  FieldReader in(text, path);
+  out.puzzles.clear();
+  int count = 0;
+  if (!in.TakeInt(0, MaxPuzzles, "問題数 (0〜100 の整数)", count)) return in.Error();
+  out.puzzles.resize(count);
+  for (int p = 1; p <= count; ++p) {
+    StoredPuzzle& puzzle = out.puzzles[p - 1];
+    if (!in.TakeInt(1, MaxLevel, Of(p) + "レベル (1〜6 の整数)", puzzle.level)) return in.Error();
+    if (!in.TakeInt(0, MaxStones, Of(p) + "石数 (0〜100 の整数)", puzzle.stoneTotal))
+      return in.Error();
+    for (int y = 1; y <= BoardSize; ++y) {
+      const std::string what = Of(p) + std::to_string(y) + " 段目 (16 桁の \"0\" と \"1\")";
+      if (!in.TakeText(what, puzzle.rows[y], IsRow)) return in.Error();
+    }
+  }
+  if (!in.TakeEnd("ファイルの終わり")) return in.Error();
+  return std::nullopt;
+}
+
+void ApplyPuzzleSet(const PuzzleSetContents& set, GameData& data) {
+  data.PuzzleCount = static_cast<int>(set.puzzles.size());
+  for (int p = 1; p <= data.PuzzleCount; ++p) {
+    const StoredPuzzle& puzzle = set.puzzles[p - 1];
+    data.PuzzleLevel[p] = puzzle.level;
+    data.StoneTotal[p] = puzzle.stoneTotal;
+    for (int y = 1; y <= BoardSize; ++y) {
+      data.PuzzleRows[p][y] = puzzle.rows[y];
+      for (int x = 1; x <= BoardSize; ++x) {
+        data.PuzzleCells[p][x][y] = puzzle.rows[y][x - 1] - '0';
+        data.PlayCells[p][x][y] = data.PuzzleCells[p][x][y];
+      }
+    }
+  }
+}
+
+std::string FormatPuzzleSet(const GameData& data) {
+  std::string text;
+  text.reserve(8 + static_cast<size_t>(data.PuzzleCount) * (8 + BoardSize * 20));
+  text += std::to_string(data.PuzzleCount) + "\r\n";
+  for (int p = 1; p <= data.PuzzleCount; ++p) {
+    text += std::to_string(data.PuzzleLevel[p]) + "\r\n";
+    text += std::to_string(data.StoneTotal[p]) + "\r\n";
+    for (int y = 1; y <= BoardSize; ++y) text += "\"" + data.PuzzleRows[p][y] + "\"\r\n";
+  }
+  return text;
+}
+
+}  // namespace pebron

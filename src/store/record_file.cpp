@@ -1,0 +1,97 @@
+#include "store/record_file.h"
+
+#include "store/field_reader.h"
+
+namespace pebron {
+namespace {
+
+std::string Of(int p) { return "第 " + std::to_string(p) + " 問の"; }
+
+bool IsDate(std::string_view date) {
+  if (date.empty()) return true;
+  if (date.size() != 8) return false;
+  for (size_t i = 0; i < date.size(); ++i) {
+    const bool hyphen = (i == 2 || i == 5);
+    if (hyphen ? date[i] != '-' : (date[i] < '0' || date[i] > '9')) return false;
+  }
+  return true;
+}
+
+// The longest path a puzzle can have is 99 moves of at most 15 steps; anything far beyond that
+// is not a record but damage. The bound keeps sums and widths sane without rejecting any
+// length the game could write.
+constexpr int kMaxRecordLength = 999999;
+
+}  // namespace
+
+std::optional<StoreError> ParseRecords(std::string_view text, const std::string& path,
+                                       const PuzzleSetContents& set, RecordContents& out) {
+  FieldReader in(text, path);
+  out.records.clear();
+  if (!in.TakeInt(0, MaxPuzzles, "クリアした問題数 (0〜100 の整数)", out.clearedCount))
+    return in.Error();
+  out.records.resize(set.puzzles.size());
+  for (size_t i = 0; i < set.puzzles.size(); ++i) {
+    const int p = static_cast<int>(i) + 1;
+    StoredRecord& record = out.records[i];
+    if (!in.TakeInt(0, 1, Of(p) + "クリア印 (0 か 1)", record.clearFlag)) return in.Error();
+    if (!in.TakeText(Of(p) + "クリア年月日 (空か yy-mm-dd)", record.clearDate, IsDate))
+      return in.Error();
+    if (!in.TakeInt(0, kMaxRecordLength, Of(p) + "記録の長さ (0 以上の整数)", record.recordLength))
+      return in.Error();
+    const int steps = set.puzzles[i].stoneTotal;
+    record.pathX.resize(steps);
+    record.pathY.resize(steps);
+    for (int k = 1; k <= steps; ++k) {
+      const std::string step = Of(p) + "記録の " + std::to_string(k) + " 手目の";
+      if (!in.TakeOptionalInt(0, BoardSize, step + "列 (空か 0〜16 の整数)", record.pathX[k - 1]))
+        return in.Error();
+      if (!in.TakeInt(0, BoardSize, step + "行 (0〜16 の整数)", record.pathY[k - 1]))
+        return in.Error();
+    }
+  }
+  if (!in.TakeEnd("ファイルの終わり (これより先は別の問題集の記録です)")) return in.Error();
+  return std::nullopt;
+}
+
+RecordContents NoRecords(const PuzzleSetContents& set) {
+  RecordContents none;
+  none.records.resize(set.puzzles.size());
+  for (size_t i = 0; i < set.puzzles.size(); ++i) {
+    none.records[i].pathX.assign(set.puzzles[i].stoneTotal, std::nullopt);
+    none.records[i].pathY.assign(set.puzzles[i].stoneTotal, 0);
+  }
+  return none;
+}
+
+void ApplyRecords(const RecordContents& records, GameData& data) {
+  data.ClearedCount = records.clearedCount;
+  for (size_t i = 0; i < records.records.size(); ++i) {
+    const int p = static_cast<int>(i) + 1;
+    const StoredRecord& record = records.records[i];
+    data.ClearFlag[p] = record.clearFlag;
+    data.ClearDate[p] = record.clearDate;
+    data.RecordLength[p] = record.recordLength;
+    for (size_t k = 0; k < record.pathX.size(); ++k) {
+      data.RecordPathX[p][k + 1] = record.pathX[k];
+      data.RecordPathY[p][k + 1] = record.pathY[k];
+    }
+  }
+}
+
+std::string FormatRecords(const GameData& data) {
+  std::string text;
+  text += std::to_string(data.ClearedCount) + "\r\n";
+  for (int p = 1; p <= data.PuzzleCount; ++p) {
+    text += std::to_string(data.ClearFlag[p]) + ",\"" + data.ClearDate[p] + "\"," +
+            std::to_string(data.RecordLength[p]) + "\r\n";
+    for (int k = 1; k <= data.StoneTotal[p]; ++k) {
+      const PathColumn& x = data.RecordPathX[p][k];
+      text += (x ? std::to_string(*x) : std::string()) + "," +
+              std::to_string(data.RecordPathY[p][k]) + "\r\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace pebron

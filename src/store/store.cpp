@@ -1,0 +1,117 @@
+#include "store/store.h"
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "store/data_file.h"
+#include "store/puzzle_set_file.h"
+#include "store/record_file.h"
+
+namespace pebron {
+
+Store::Store(GameData& data, std::string folder) : data_(data), folder_(std::move(folder)) {
+  if (folder_.empty() || folder_.back() != '/') folder_ += '/';
+}
+
+std::optional<StoreError> Store::LoadData() {
+  std::string text;
+  bool exists = false;
+
+  PuzzleSetContents set;
+  if (auto error = ReadDataFile(PuzzleSetPath(), text, exists)) return error;
+  if (exists) {
+    if (auto error = ParsePuzzleSet(text, PuzzleSetPath(), set)) return error;
+  }
+
+  RecordContents records;
+  if (auto error = ReadDataFile(RecordPath(), text, exists)) return error;
+  if (exists) {
+    if (auto error = ParseRecords(text, RecordPath(), set, records)) return error;
+  } else {
+    records = NoRecords(set);
+  }
+
+  ApplyPuzzleSet(set, data_);
+  ApplyRecords(records, data_);
+  return std::nullopt;
+}
+
+std::optional<StoreError> Store::SavePuzzleSet() {
+  return ReplaceDataFile(PuzzleSetPath(), FormatPuzzleSet(data_));
+}
+
+std::optional<StoreError> Store::SaveRecords() {
+  return ReplaceDataFile(RecordPath(), FormatRecords(data_));
+}
+
+std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
+  std::string previousSet;
+  bool hadSet = false;
+  if (auto error = ReadDataFile(PuzzleSetPath(), previousSet, hadSet)) {
+    // Without the old bytes the pair could not be put back together after a failed second
+    // write, so nothing is written.
+    error->kind = StoreError::Kind::WriteFailed;
+    return error;
+  }
+  if (auto error = SavePuzzleSet()) return error;
+  if (auto error = SaveRecords()) {
+    if (hadSet) {
+      ReplaceDataFile(PuzzleSetPath(), previousSet);
+    } else {
+      ::unlink(PuzzleSetPath().c_str());
+    }
+    return error;
+  }
+  return std::nullopt;
+}
+
+void Store::ClearAllRecords() {
+  data_.ClearedCount = 0;
+  for (int p = 1; p <= data_.PuzzleCount; ++p) {
+    data_.ClearFlag[p] = 0;
+    data_.ClearDate[p].clear();
+    data_.RecordLength[p] = 0;
+    // A reset record has columns 0, not unset: its path lines read "0,0".
+    for (int k = 1; k <= data_.StoneTotal[p]; ++k) {
+      data_.RecordPathX[p][k] = 0;
+      data_.RecordPathY[p][k] = 0;
+    }
+  }
+}
+
+std::optional<StoreError> Store::ResetRecords() {
+  const auto before = std::make_unique<GameData>(data_);
+  ClearAllRecords();
+  if (auto error = SaveRecords()) {
+    data_ = *before;
+    return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<StoreError> Store::ResetStageData() {
+  const auto before = std::make_unique<GameData>(data_);
+  ClearAllRecords();
+  data_.PuzzleCount = 0;
+  // Every puzzle slot back to its state at program start: no puzzle, no record.
+  for (int p = 1; p <= MaxPuzzles; ++p) {
+    data_.PuzzleLevel[p] = 0;
+    data_.StoneTotal[p] = 0;
+    data_.PuzzleRows[p] = {};
+    data_.PuzzleCells[p] = {};
+    data_.PlayCells[p] = {};
+    data_.ClearFlag[p] = 0;
+    data_.ClearDate[p].clear();
+    data_.RecordLength[p] = 0;
+    data_.RecordPathX[p] = {};
+    data_.RecordPathY[p] = {};
+  }
+  if (auto error = SavePuzzleSetAndRecords()) {
+    data_ = *before;
+    return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pebron

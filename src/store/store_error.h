@@ -1,0 +1,30 @@
+// What went wrong with one of the two data files, as a value: the game turns it into a message
+// box, the tools print it. The core never shows anything itself.
+#pragma once
+
+#include <string>
+
+namespace pebron {
+
+struct StoreError {
+  enum class Kind {
+    Unreadable,  // the file exists but cannot be read
+    Damaged,     // the file was read but does not hold what the game expects
+    WriteFailed, // the file could not be replaced; the previous one is still whole
+  };
+
+  Kind kind = Kind::Damaged;
+  std::string path;      // the file, with its folder
+  int line = 0;          // 1-based line of a damaged file, 0 where no line applies
+  std::string expected;  // what the game needed there
+  std::string found;     // what it found instead, as it stands in the file
+  bool endOfFile = false;  // the file ended where `expected` should have been
+  std::string reason;    // the system's own words for a failed read or write
+
+  // The file's name without its folder.
+  std::string FileName() const;
+  // A few lines in Japanese for the message box, naming the file, the line and the problem.
+  std::string Message() const;
+};
+
+}  // namespace pebron

@@ -1,0 +1,132 @@
+// Writes replace a file whole or not at all, and a failed write is reported, never hidden.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "store/data_file.h"
+#include "store/game_data.h"
+#include "store/store.h"
+#include "support/sample_files.h"
+
+namespace pebron {
+namespace {
+
+using testing::Crlf;
+using testing::OnePuzzleSet;
+using testing::TempFolder;
+
+const std::string kRecords = Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n");
+
+size_t FilesIn(const TempFolder& folder) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++n;
+  return n;
+}
+
+TEST(ReplaceDataFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+  TempFolder folder;
+  folder.Write("MYDATA.txt", std::string(5000, 'x'));
+  ::chmod(folder.File("MYDATA.txt").c_str(), 0640);
+  ASSERT_FALSE(ReplaceDataFile(folder.File("MYDATA.txt"), "0\r\n"));
+  EXPECT_EQ(folder.Read("MYDATA.txt"), "0\r\n");
+  EXPECT_EQ(FilesIn(folder), 1u);
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.File("MYDATA.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u) << "the player's file keeps its permissions";
+}
+
+// A folder the game may not write to. The test usually runs as root, who may write anywhere,
+// so the write is made by a child process that has given up root.
+TEST(ReplaceDataFile, AReadOnlyFolderIsReportedAndTheOldFileStays) {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", OnePuzzleSet());
+  folder.Write("MYDATA.txt", kRecords);
+  ::chmod(folder.Path().c_str(), 0555);
+
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        auto data = std::make_unique<GameData>();
+        Store store(*data, folder.Path());
+        if (store.LoadData()) std::_Exit(4);
+        data->ClearFlag[1] = 0;
+        const auto error = store.SaveRecords();
+        if (!error) std::_Exit(5);  // a failure reported as success
+        if (error->kind != StoreError::Kind::WriteFailed || error->FileName() != "MYDATA.txt")
+          std::_Exit(6);
+        if (error->Message().find("MYDATA.txt") == std::string::npos) std::_Exit(7);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+
+  EXPECT_EQ(folder.Read("MYDATA.txt"), kRecords);
+  EXPECT_EQ(FilesIn(folder), 2u);
+}
+
+TEST(ReplaceDataFile, AMissingFolderIsReported) {
+  TempFolder folder;
+  const auto error = ReplaceDataFile(folder.File("gone/MYDATA.txt"), "0\r\n");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind, StoreError::Kind::WriteFailed);
+  EXPECT_FALSE(error->reason.empty());
+}
+
+// The set and its records must stay a pair on disk: when the record file cannot be replaced
+// (here a folder stands in its place), the set file is put back as it was.
+TEST(SavePuzzleSetAndRecords, AFailedRecordWritePutsTheOldSetBack) {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", OnePuzzleSet());
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+  ASSERT_FALSE(store.LoadData());
+  std::filesystem::create_directory(folder.File("MYDATA.txt"));
+
+  data->PuzzleLevel[1] = 5;
+  const auto error = store.SavePuzzleSetAndRecords();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->FileName(), "MYDATA.txt");
+  EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
+}
+
+TEST(SavePuzzleSetAndRecords, AFailedRecordWriteRemovesASetThatWasNotThereBefore) {
+  TempFolder folder;
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+  std::filesystem::create_directory(folder.File("MYDATA.txt"));
+  ASSERT_TRUE(store.SavePuzzleSetAndRecords());
+  EXPECT_FALSE(folder.Exists("MENDATA.txt"));
+}
+
+TEST(ResetStageData, AFailedWriteKeepsMemoryAndFiles) {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", OnePuzzleSet());
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+  ASSERT_FALSE(store.LoadData());
+  std::filesystem::create_directory(folder.File("MYDATA.txt"));
+
+  ASSERT_TRUE(store.ResetStageData());
+  EXPECT_EQ(data->PuzzleCount, 1);
+  EXPECT_EQ(data->PuzzleCells[1][2][1], 1);
+  EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
+}
+
+TEST(ResetRecords, AFailedWriteKeepsTheRecordsInMemory) {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", OnePuzzleSet());
+  folder.Write("MYDATA.txt", kRecords);
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+  ASSERT_FALSE(store.LoadData());
+  std::filesystem::remove(folder.File("MYDATA.txt"));
+  std::filesystem::create_directory(folder.File("MYDATA.txt"));
+
+  ASSERT_TRUE(store.ResetRecords());
+  EXPECT_EQ(data->ClearFlag[1], 1);
+  EXPECT_EQ(data->RecordLength[1], 3);
+}
+
+}  // namespace
+}  // namespace pebron
