@@ -1,0 +1,30 @@
+// The whole game core in one object: the data, its files, the screen state and the play
+// engine, wired to one view. The Qt window owns one; tests build one over a temporary folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "play/game_view.h"
+#include "play/play.h"
+#include "play/screen.h"
+#include "store/game_data.h"
+#include "store/store.h"
+
+namespace pebron {
+
+struct Game {
+  Game(std::string folder, GameView& view)
+      : dataOnHeap(std::make_unique<GameData>()),
+        data(*dataOnHeap),
+        store(data, std::move(folder)),
+        play(data, store, screen, view) {}
+
+  std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes
+  GameData& data;
+  Store store;
+  Screen screen;
+  Play play;
+};
+
+}  // namespace pebron

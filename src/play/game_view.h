@@ -1,0 +1,37 @@
+// The effects the game core asks of the window: sounds, the beep, message boxes, the modal
+// stage selection dialog and the system date. Everything the window merely shows is in
+// Screen; this interface carries only what happens at once. The Qt main window implements it;
+// tests use a fake that records the calls.
+#pragma once
+
+#include <string>
+
+#include "store/store_error.h"
+
+namespace pebron {
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // The system beep: the only answer to a refused click.
+  virtual void Beep() = 0;
+  // The sound command: "play PEBRON.wav" or "play CLEAR.wav". Starts playing the named wave
+  // file from the program's folder and returns at once; every failure is ignored.
+  virtual void mciExecute(const std::string& command) = 0;
+  // A modal message box with an OK button only and no icon; returns when it is closed.
+  virtual void MessageBox(const std::string& text) = 0;
+  // Opens the stage selection dialog (Form4) modally; returns when it has closed. OK stores
+  // the chosen filters in the game data; the close box stores nothing.
+  virtual void ShowStageSelection() = 0;
+  // Today's date from the system clock, as yyyy-mm-dd.
+  virtual std::string SystemDate() = 0;
+
+  // A data file could not be read: shown in a modal message box, after which the game ends
+  // without writing anything, so the player can mend or remove the file.
+  virtual void LoadFailed(const StoreError& error) = 0;
+  // A data file could not be written: shown in a modal message box; the game goes on.
+  virtual void SaveFailed(const StoreError& error) = 0;
+};
+
+}  // namespace pebron

@@ -1,0 +1,84 @@
+#include "play/screen.h"
+
+namespace pebron {
+
+// The window's design state, before any code runs: every circle shows its empty outline, every
+// label that the design shows is visible, the editor buttons and path cells are hidden, and
+// every menu item is enabled. Start-up changes most of it before the window first shows.
+Screen::Screen() {
+  circles_.fill(CircleLook::Ring);
+  for (auto& label : label1_) label.visible = true;
+  for (auto& label : label2_) label.visible = true;
+  for (auto& label : panel_) label.visible = true;
+  panel_[static_cast<int>(PanelLabel::Label5_0)] = {"面の消去", false};
+  panel_[static_cast<int>(PanelLabel::Label5_1)] = {"面の保存", false};
+  panel_[static_cast<int>(PanelLabel::Label10)].caption = "一手戻る";
+  panel_[static_cast<int>(PanelLabel::Label11)].caption = "やり直し";
+  panel_[static_cast<int>(PanelLabel::Label12_0)].caption = "前の問題";
+  panel_[static_cast<int>(PanelLabel::Label12_1)].caption = "次の問題";
+  menus_.fill(true);
+  changes_.points.set();
+  changes_.panel = changes_.pathCells = changes_.coordinates = changes_.menus = true;
+}
+
+void Screen::SetShape1(int i, CircleLook look) {
+  if (circles_[i] == look) return;
+  circles_[i] = look;
+  changes_.points.set(i);
+}
+
+void Screen::SetLabel15(int i, const std::string& caption) {
+  if (pointCaptions_[i] == caption) return;
+  pointCaptions_[i] = caption;
+  changes_.points.set(i);
+}
+
+void Screen::SetLabel1(int i, const std::string& caption, bool visible) {
+  const LabelState state{caption, visible};
+  if (label1_[i] == state) return;
+  label1_[i] = state;
+  changes_.coordinates = true;
+}
+
+void Screen::SetLabel2(int i, const std::string& caption, bool visible) {
+  const LabelState state{caption, visible};
+  if (label2_[i] == state) return;
+  label2_[i] = state;
+  changes_.coordinates = true;
+}
+
+void Screen::SetLabel17(int i, const std::string& caption, bool visible) {
+  const LabelState state{caption, visible};
+  if (pathCells_[i] == state) return;
+  pathCells_[i] = state;
+  changes_.pathCells = true;
+}
+
+void Screen::SetCaption(PanelLabel label, const std::string& caption) {
+  auto& state = panel_[static_cast<int>(label)];
+  if (state.caption == caption) return;
+  state.caption = caption;
+  changes_.panel = true;
+}
+
+void Screen::SetVisible(PanelLabel label, bool visible) {
+  auto& state = panel_[static_cast<int>(label)];
+  if (state.visible == visible) return;
+  state.visible = visible;
+  changes_.panel = true;
+}
+
+void Screen::SetMenuEnabled(Menu menu, bool enabled) {
+  auto& state = menus_[static_cast<int>(menu)];
+  if (state == enabled) return;
+  state = enabled;
+  changes_.menus = true;
+}
+
+ScreenChanges Screen::TakeChanges() {
+  ScreenChanges taken = changes_;
+  changes_ = {};
+  return taken;
+}
+
+}  // namespace pebron
