@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/game.h"
+#include "editor/game.h"
 #include "support/fake_view.h"
 #include "support/sample_files.h"
 
