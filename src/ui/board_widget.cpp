@@ -43,8 +43,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(ToQRect(HorizontalLine(k)), lineColour);
   }
 
-  // Shape1: a circle of 25 pixels whose 1-pixel outline lies inside its rectangle.
-  painter.setRenderHint(QPainter::Antialiasing);
+  // Shape1: a circle of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
+  // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).
   painter.setPen(QPen(lineColour, 1));
   for (int i = 0; i < PointCount; ++i) {
     const CircleLook look = screen_.Shape1(i);
@@ -52,7 +52,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const QRect rect = ToQRect(PointRect(i));
     if (!rect.intersects(dirty)) continue;
     painter.setBrush(look == CircleLook::Stone ? QBrush(QColor::fromRgb(StoneFill)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
   }
 
   // Label15: the arrow marks, each kept inside its point's rectangle.
