@@ -1,8 +1,10 @@
 #include "ui/form1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,7 @@
 #include "ui/client_area.h"
 #include "ui/form1_layout.h"
 #include "ui/label_widget.h"
+#include "ui/sound_player.h"
 
 namespace pebron::ui {
 
@@ -45,9 +48,14 @@ struct Form1::ScreenControls {
 Form1::Form1(const std::string& folder, QWidget* parent)
     : QMainWindow(parent),
       game_(std::make_unique<Game>(folder, *this)),
+      sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(folder))),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icon-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icon-32.png"), QSize(32, 32));
+  setWindowIcon(icon);
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -190,12 +198,14 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::Beep() { QApplication::beep(); }
 
-void Form1::mciExecute(const std::string&) {}
+void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
 
 void Form1::MessageBox(const std::string& text) {
   DrawChanges();
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption), QString::fromStdString(text),
                   QMessageBox::Ok, this);
+  // The game's message boxes show no icon, on their button either.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
 }
 

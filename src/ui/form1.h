@@ -4,6 +4,9 @@
 // The window holds no rules. It hands every click to a handler of the play engine, then draws
 // what the engine's screen state says changed, and nothing more; it carries out the effects
 // the engine asks for (beep, sounds, message boxes, the date) as the engine's GameView.
+//
+// The window icon comes from the resources ":/icon-16.png" and ":/icon-32.png", which the
+// program links in (pebron_assets).
 #pragma once
 
 #include <QMainWindow>
@@ -16,6 +19,7 @@
 namespace pebron {
 struct Game;
 class Play;
+class SoundPlayer;
 }  // namespace pebron
 
 namespace pebron::ui {
@@ -69,6 +73,7 @@ class Form1 : public QMainWindow, public GameView {
   struct ScreenControls;
 
   std::unique_ptr<Game> game_;
+  std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;

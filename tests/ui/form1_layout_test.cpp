@@ -62,6 +62,9 @@ void Form1LayoutTest::init() {
 
 void Form1LayoutTest::window() {
   QCOMPARE(window_->windowTitle(), QStringLiteral("ペブロン"));
+  const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
   QWidget* client = window_->centralWidget();
   QCOMPARE(client->size(), QSize(1016, 714));
   QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), window_->menuBar()->height());
