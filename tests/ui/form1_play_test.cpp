@@ -3,6 +3,7 @@
 // changed. Data-file failures reach the player in a message box.
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QTest>
@@ -82,6 +83,7 @@ class Form1PlayTest : public QObject {
   void clearShowsTheMessageAndKeepsTheRecord();
   void oneTakeRepaintsOnePointOnly();
   void nextAndPreviousPuzzle();
+  void recordPathAndMenuCommands();
   void damagedSetIsReportedAndNothingWritten();
   void failedWriteIsReportedAndPlayGoesOn();
 
@@ -90,6 +92,9 @@ class Form1PlayTest : public QObject {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
   }
   void ClickLabel(const char* name) { ClickAt(*window_, Label(name)->geometry().center()); }
+  void Trigger(const char* menuItem) {
+    window_->menuBar()->findChild<QAction*>(QString::fromUtf8(menuItem))->trigger();
+  }
   DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
   bool Mark(int x, int y) const { return MarkAt(Drawn(*window_), IndexOf(x, y)); }
 
@@ -235,6 +240,32 @@ void Form1PlayTest::nextAndPreviousPuzzle() {
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // shown afresh
   QCOMPARE(Look(1, 16), DrawnLook::Hidden);
+}
+
+// The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
+// commands move the board to the puzzle they choose.
+void Form1PlayTest::recordPathAndMenuCommands() {
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  ClickLabel("Label6(0)");
+  const char* const steps[] = {" 2, 1", " 3, 1", " 3, 2", " 3, 3"};
+  for (int k = 0; k < 4; ++k) {
+    const QByteArray name = QByteArray("Label17(") + QByteArray::number(k) + ")";
+    QVERIFY(Label(name.constData())->isVisible());
+    QCOMPARE(Label(name.constData())->Caption(), QString::fromUtf8(steps[k]));
+  }
+  QVERIFY(!Label("Label17(4)")->isVisible());
+  QCOMPARE(Label("Label18")->Caption(), QStringLiteral(" 3"));
+
+  Trigger("メニュー続き");  // the first puzzle not cleared
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
+  QVERIFY(!Label("Label17(0)")->isVisible());
+  Trigger("メニュー最初");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  Trigger("メニュー記録初期化");
+  Trigger("メニュー続き");  // every puzzle is uncleared again
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
 }
 
 void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
