@@ -6,6 +6,12 @@ namespace {
 const char* const kNoMorePuzzles = "これ以上面を作れません";
 const char* const kNoMoreStones = "これ以上石を置けません";
 
+// The labels the editor hides, in this order, and play shows again: the number, level, count
+// and status come back in the editor with new captions; the play buttons do not.
+const PanelLabel kPlayPanel[] = {PanelLabel::Label7,   PanelLabel::Label9,   PanelLabel::Label10,
+                                 PanelLabel::Label11,  PanelLabel::Label12_0, PanelLabel::Label12_1,
+                                 PanelLabel::Label14,  PanelLabel::Label16};
+
 }  // namespace
 
 Editor::Editor(GameData& data, Store& store, Screen& screen, GameView& view, Play& play)
@@ -46,20 +52,13 @@ void Editor::SetEditorMenus(bool inEditor) {
 void Editor::ShowEditorPanel() {
   screen_.SetVisible(PanelLabel::Label5_0, true);
   screen_.SetVisible(PanelLabel::Label5_1, true);
-  // The number, level, count and status labels come back with new captions in StartNewStage.
-  for (PanelLabel label : {PanelLabel::Label7, PanelLabel::Label9, PanelLabel::Label10,
-                           PanelLabel::Label11, PanelLabel::Label12_0, PanelLabel::Label12_1,
-                           PanelLabel::Label14, PanelLabel::Label16})
-    screen_.SetVisible(label, false);
+  for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, false);
 }
 
 void Editor::ShowPlayPanel() {
   screen_.SetVisible(PanelLabel::Label5_0, false);
   screen_.SetVisible(PanelLabel::Label5_1, false);
-  for (PanelLabel label : {PanelLabel::Label7, PanelLabel::Label9, PanelLabel::Label10,
-                           PanelLabel::Label11, PanelLabel::Label12_0, PanelLabel::Label12_1,
-                           PanelLabel::Label14, PanelLabel::Label16})
-    screen_.SetVisible(label, true);
+  for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, true);
 }
 
 void Editor::StartNewStage() {
