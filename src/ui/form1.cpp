@@ -20,6 +20,7 @@
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/form1_layout.h"
+#include "ui/form4.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 
@@ -209,9 +210,11 @@ void Form1::MessageBox(const std::string& text) {
   box.exec();
 }
 
-// The stage selection dialog is not part of the game yet: the command then starts from the
-// filters as they stand.
-void Form1::ShowStageSelection() {}
+// Built afresh at every opening; it sets the filters in the game data itself.
+void Form1::ShowStageSelection() {
+  Form4 dialog(game_->data, this);
+  dialog.exec();
+}
 
 std::string Form1::SystemDate() {
   return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();

@@ -18,6 +18,7 @@
 
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
+using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -28,30 +29,6 @@ using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
 
 namespace {
-
-// A message box seen while an action ran.
-struct SeenBox {
-  QString text;
-  QMessageBox::Icon icon;
-  QMessageBox::StandardButtons buttons;
-};
-
-// Runs `action`, closing every message box it opens and noting what each one said. The
-// watcher polls, because the box opens only once the action is under way.
-std::vector<SeenBox> CloseMessageBoxes(const std::function<void()>& action) {
-  std::vector<SeenBox> seen;
-  QTimer watcher;
-  watcher.setInterval(10);
-  QObject::connect(&watcher, &QTimer::timeout, [&seen] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen.push_back({box->text(), box->icon(), box->standardButtons()});
-      box->accept();
-    }
-  });
-  watcher.start();
-  action();
-  return seen;
-}
 
 // Notes the regions a widget is asked to paint.
 class PaintRecorder : public QObject {
