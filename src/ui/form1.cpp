@@ -20,6 +20,7 @@
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/form1_layout.h"
+#include "ui/form4.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 
@@ -113,29 +114,36 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectLabelClicks() {
-  const std::vector<std::pair<const char*, std::function<void(Play&)>>> clicks = {
-      {"Label10", [](Play& play) { play.Label10_Click(); }},
-      {"Label11", [](Play& play) { play.Label11_Click(); }},
-      {"Label12(0)", [](Play& play) { play.Label12_Click(0); }},
-      {"Label12(1)", [](Play& play) { play.Label12_Click(1); }},
-      {"Label6(0)", [](Play& play) { play.Label6_Click(0); }},
-      {"Label6(1)", [](Play& play) { play.Label6_Click(1); }},
+  const std::vector<std::pair<const char*, std::function<void(Game&)>>> clicks = {
+      {"Label10", [](Game& game) { game.play.Label10_Click(); }},
+      {"Label11", [](Game& game) { game.play.Label11_Click(); }},
+      {"Label12(0)", [](Game& game) { game.play.Label12_Click(0); }},
+      {"Label12(1)", [](Game& game) { game.play.Label12_Click(1); }},
+      {"Label6(0)", [](Game& game) { game.play.Label6_Click(0); }},
+      {"Label6(1)", [](Game& game) { game.play.Label6_Click(1); }},
+      {"Label16", [](Game& game) { game.editor.Label16_Click(); }},
+      {"Label9", [](Game& game) { game.editor.Label9_Click(); }},
+      {"Label7", [](Game& game) { game.editor.Label7_Click(); }},
+      {"Label5(0)", [](Game& game) { game.editor.Label5_Click(0); }},
+      {"Label5(1)", [](Game& game) { game.editor.Label5_Click(1); }},
   };
   for (const auto& [name, handler] : clicks) {
     auto* label = client_->findChild<LabelWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
     connect(label, &LabelWidget::clicked, this, [this, handler] { Handle(handler); });
   }
+  // In the editor the play engine hands board clicks on to the editor.
   connect(board_, &BoardWidget::pointClicked, this,
-          [this](int index) { Handle([index](Play& play) { play.Label15_Click(index); }); });
+          [this](int index) { Handle([index](Game& game) { game.play.Label15_Click(index); }); });
 }
 
 void Form1::ConnectMenuCommands() {
-  const std::vector<std::pair<const char*, std::function<void(Play&)>>> commands = {
-      {"メニュー最初", [](Play& play) { play.メニュー最初_Click(); }},
-      {"メニュー続き", [](Play& play) { play.メニュー続き_Click(); }},
-      {"メニュー選択", [](Play& play) { play.メニュー選択_Click(); }},
-      {"メニュー記録初期化", [](Play& play) { play.メニュー記録初期化_Click(); }},
-      {"メニュー面データ初期化", [](Play& play) { play.メニュー面データ初期化_Click(); }},
+  const std::vector<std::pair<const char*, std::function<void(Game&)>>> commands = {
+      {"メニュー最初", [](Game& game) { game.play.メニュー最初_Click(); }},
+      {"メニュー続き", [](Game& game) { game.play.メニュー続き_Click(); }},
+      {"メニュー選択", [](Game& game) { game.play.メニュー選択_Click(); }},
+      {"メニューエディタ", [](Game& game) { game.editor.メニューエディタ_Click(); }},
+      {"メニュー記録初期化", [](Game& game) { game.play.メニュー記録初期化_Click(); }},
+      {"メニュー面データ初期化", [](Game& game) { game.play.メニュー面データ初期化_Click(); }},
   };
   for (const auto& [name, handler] : commands) {
     auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
@@ -153,8 +161,8 @@ bool Form1::Form_Load() {
   return loaded;
 }
 
-void Form1::Handle(const std::function<void(Play&)>& handler) {
-  handler(game_->play);
+void Form1::Handle(const std::function<void(Game&)>& handler) {
+  handler(*game_);
   DrawChanges();
 }
 
@@ -209,9 +217,11 @@ void Form1::MessageBox(const std::string& text) {
   box.exec();
 }
 
-// The stage selection dialog is not part of the game yet: the command then starts from the
-// filters as they stand.
-void Form1::ShowStageSelection() {}
+// Built afresh at every opening; it sets the filters in the game data itself.
+void Form1::ShowStageSelection() {
+  Form4 dialog(game_->data, this);
+  dialog.exec();
+}
 
 std::string Form1::SystemDate() {
   return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();

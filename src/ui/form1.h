@@ -1,9 +1,10 @@
 // The main window Form1: the board, the side panel, the coordinate labels, the recorded path
 // cells and the menu bar, over one game.
 //
-// The window holds no rules. It hands every click to a handler of the play engine, then draws
-// what the engine's screen state says changed, and nothing more; it carries out the effects
-// the engine asks for (beep, sounds, message boxes, the date) as the engine's GameView.
+// The window holds no rules. It hands every click to a handler of the game core (the play
+// engine or the stage editor), then draws what the core's screen state says changed, and
+// nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
+// stage selection dialog, the date) as the core's GameView.
 //
 // The window icon comes from the resources ":/icon-16.png" and ":/icon-32.png", which the
 // program links in (pebron_assets).
@@ -18,7 +19,6 @@
 
 namespace pebron {
 struct Game;
-class Play;
 class SoundPlayer;
 }  // namespace pebron
 
@@ -64,8 +64,9 @@ class Form1 : public QMainWindow, public GameView {
   void ConnectLabelClicks();
   void ConnectMenuCommands();
 
-  // Runs one handler of the play engine, then draws what it changed.
-  void Handle(const std::function<void(Play&)>& handler);
+  // Runs one handler of the game (the play engine's or the stage editor's), then draws what it
+  // changed.
+  void Handle(const std::function<void(Game&)>& handler);
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
 

@@ -1,11 +1,17 @@
 // What the window tests share: a main window over a temporary folder holding a small puzzle
-// set, with its beeps and sounds counted instead of made; clicking as a player does; and
-// reading back from the window's pixels what the board shows at a point.
+// set, with its beeps and sounds counted instead of made; clicking as a player does; reading
+// back from the window's pixels what the board shows at a point; and dealing with the modal
+// windows an action opens.
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +95,45 @@ inline bool MarkAt(const QImage& client, int index) {
       if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
     }
   return red > 10;
+}
+
+// Runs `action`, handing every modal window it opens to `handle`, and closes the window as its
+// close box would when `handle` left it open. A repeating timer watches for it, because the
+// window opens only once the action is under way: a zero-time single shot could run before
+// that, and the action would then wait forever.
+inline void WithEachModal(const std::function<void()>& action, const std::function<void(QWidget*)>& handle) {
+  QTimer watcher;
+  watcher.setInterval(10);
+  QObject::connect(&watcher, &QTimer::timeout, [&handle] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    handle(modal);
+    if (modal->isVisible()) modal->close();
+  });
+  watcher.start();
+  action();
+}
+
+// A message box seen while an action ran.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  bool buttonIcon;  // whether the OK button shows an icon
+};
+
+// Runs `action`, pressing OK on every message box it opens and noting what each one said.
+inline std::vector<SeenBox> CloseMessageBoxes(const std::function<void()>& action) {
+  std::vector<SeenBox> seen;
+  WithEachModal(action, [&seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), ok && !ok->icon().isNull()});
+    if (ok) ok->click();
+  });
+  return seen;
 }
 
 }  // namespace pebron::testing

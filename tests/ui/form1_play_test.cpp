@@ -18,6 +18,7 @@
 
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
+using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -28,30 +29,6 @@ using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
 
 namespace {
-
-// A message box seen while an action ran.
-struct SeenBox {
-  QString text;
-  QMessageBox::Icon icon;
-  QMessageBox::StandardButtons buttons;
-};
-
-// Runs `action`, closing every message box it opens and noting what each one said. The
-// watcher polls, because the box opens only once the action is under way.
-std::vector<SeenBox> CloseMessageBoxes(const std::function<void()>& action) {
-  std::vector<SeenBox> seen;
-  QTimer watcher;
-  watcher.setInterval(10);
-  QObject::connect(&watcher, &QTimer::timeout, [&seen] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen.push_back({box->text(), box->icon(), box->standardButtons()});
-      box->accept();
-    }
-  });
-  watcher.start();
-  action();
-  return seen;
-}
 
 // Notes the regions a widget is asked to paint.
 class PaintRecorder : public QObject {
@@ -84,6 +61,8 @@ class Form1PlayTest : public QObject {
   void oneTakeRepaintsOnePointOnly();
   void nextAndPreviousPuzzle();
   void recordPathAndMenuCommands();
+  void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
+  void recordPathOnlyForAClearedPuzzleUntilShownAgain();
   void damagedSetIsReportedAndNothingWritten();
   void failedWriteIsReportedAndPlayGoesOn();
 
@@ -97,6 +76,19 @@ class Form1PlayTest : public QObject {
   }
   DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
   bool Mark(int x, int y) const { return MarkAt(Drawn(*window_), IndexOf(x, y)); }
+  // White text drawn where the recorded path list lies: the length left of the rows above the
+  // board, the cells above and below it.
+  int WhiteInPathList() const {
+    const QImage drawn = Drawn(*window_);
+    int white = 0;
+    for (const QRect& area : {QRect(0, 16, 620, 65), QRect(64, 664, 560, 41)})
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+          const QColor c = drawn.pixelColor(x, y);
+          white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+    return white;
+  }
 
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<CountingForm1> window_;
@@ -266,6 +258,38 @@ void Form1PlayTest::recordPathAndMenuCommands() {
   Trigger("メニュー続き");  // every puzzle is uncleared again
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+}
+
+// "第" and "問" list nothing while the puzzle is not cleared. Once it is, they list its record in
+// white on the window's green, and the list stays until the puzzle is shown again.
+void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
+  QTest::addColumn<QString>("shownAgainBy");
+  QTest::newRow("restart") << "Label11";
+  QTest::newRow("next") << "Label12(1)";
+}
+
+void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
+  QFETCH(QString, shownAgainBy);
+  ClickLabel("Label6(0)");
+  ClickLabel("Label6(1)");
+  QCOMPARE(WhiteInPathList(), 0);
+  QVERIFY(Label("Label18")->Caption().isEmpty());
+
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  QCOMPARE(WhiteInPathList(), 0);  // the new record shows only on request
+  ClickLabel("Label6(1)");
+  QVERIFY(Label("Label17(3)")->isVisible());
+  const QImage drawn = Drawn(*window_);
+  QCOMPARE(drawn.pixelColor(Label("Label17(0)")->geometry().topLeft()), QColor(0x00, 0x80, 0x00));
+  QVERIFY(WhiteInPathList() > 40);
+
+  ClickLabel(shownAgainBy.toUtf8().constData());
+  QCOMPARE(WhiteInPathList(), 0);
+  for (int k = 0; k < 4; ++k)
+    QVERIFY(!Label(QStringLiteral("Label17(%1)").arg(k).toUtf8().constData())->isVisible());
+  QVERIFY(Label("Label18")->Caption().isEmpty());
+  ClickLabel("Label6(0)");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
+  QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
 }
 
 void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {

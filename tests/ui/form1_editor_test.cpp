@@ -1,0 +1,224 @@
+// The stage editor in the main window: entering from the option menu and leaving by the status
+// line, with the side panel and the menus switching over; a click on a board point placing and
+// removing a stone; the editor's label buttons; and the two limit messages.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "form1_fixture.h"
+#include "ui/design_fonts.h"
+#include "ui/label_widget.h"
+
+using pebron::testing::ClickAt;
+using pebron::testing::ClickPoint;
+using pebron::testing::CloseMessageBoxes;
+using pebron::testing::CountingForm1;
+using pebron::testing::Drawn;
+using pebron::testing::DrawnLook;
+using pebron::testing::IndexOf;
+using pebron::testing::LookAt;
+using pebron::testing::TempFolder;
+using pebron::ui::LabelWidget;
+
+namespace {
+
+// A set of `count` puzzles, each the four-stone hook, and then `more`.
+std::string SetOf(int count, const std::string& more = {}, int moreCount = 0) {
+  std::string text = std::to_string(count + moreCount) + "\n";
+  for (int p = 0; p < count; ++p) text += pebron::testing::SetPuzzleLines(1, 4, pebron::testing::kHook);
+  return pebron::testing::Crlf(text + more);
+}
+
+const char* const kPlayButtons[] = {"Label10", "Label11", "Label12(0)", "Label12(1)"};
+const char* const kEditorButtons[] = {"Label5(0)", "Label5(1)"};
+// Greyed while the editor is active; every other menu and item stays enabled.
+const char* const kGreyedInEditor[] = {"メニューパズル",   "メニューヘルプ",     "メニューエディタ",
+                                       "メニュー記録表示", "メニュー記録初期化", "メニュー面データ初期化"};
+
+}  // namespace
+
+class Form1EditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void enteringAndLeaving();
+  void greyedMenuCannotBeOpened();
+  void clickOnAPointTogglesItsCircle();
+  void levelSaveAndNextStage();
+  void fullSetRefusesTheEditor();
+  void hundredthStoneIsTheLast();
+
+ private:
+  void Start(int puzzles) {
+    folder_ = std::make_unique<TempFolder>();
+    folder_->Write("MENDATA.txt", SetOf(puzzles));
+    window_ = std::make_unique<CountingForm1>(folder_->Path());
+    QVERIFY(window_->Form_Load());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  LabelWidget* Label(const char* name) const {
+    return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
+  }
+  void ClickLabel(const char* name) { ClickAt(*window_, Label(name)->geometry().center()); }
+  QAction* Action(const char* name) const {
+    return window_->menuBar()->findChild<QAction*>(QString::fromUtf8(name));
+  }
+  void Enter() { Action("メニューエディタ")->trigger(); }
+  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
+  void VerifyMenus(bool inEditor) const {
+    for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
+      if (action->isSeparator()) continue;
+      bool greyed = false;
+      for (const char* name : kGreyedInEditor) greyed |= action->objectName() == QString::fromUtf8(name);
+      QVERIFY2(action->isEnabled() == !(inEditor && greyed), qPrintable(action->objectName()));
+    }
+  }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingForm1> window_;
+};
+
+void Form1EditorTest::enteringAndLeaving() {
+  Start(20);
+  const std::string setBefore = folder_->Read("MENDATA.txt");
+  ClickPoint(*window_, 2, 1);  // a play under way
+  Enter();
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("21"));
+  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("面エディタ"));
+  for (const char* name : {"Label7", "Label9", "Label14", "Label16"}) QVERIFY2(Label(name)->isVisible(), name);
+  for (const char* name : kEditorButtons) QVERIFY2(Label(name)->isVisible(), name);
+  for (const char* name : kPlayButtons) QVERIFY2(!Label(name)->isVisible(), name);
+  VerifyMenus(true);
+  const QImage board = Drawn(*window_);
+  for (int i = 0; i < 256; ++i) QVERIFY2(LookAt(board, i) == DrawnLook::Ring, qPrintable(QString::number(i)));
+
+  ClickPoint(*window_, 8, 8);
+  ClickLabel("Label16");  // leave without saving
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  for (const char* name : kEditorButtons) QVERIFY2(!Label(name)->isVisible(), name);
+  for (const char* name : kPlayButtons) QVERIFY2(Label(name)->isVisible(), name);
+  VerifyMenus(false);
+  QCOMPARE(Look(2, 1), DrawnLook::Stone);  // the play was dropped too
+  QCOMPARE(Look(8, 8), DrawnLook::Hidden);
+  QCOMPARE(folder_->Read("MENDATA.txt"), setBefore);
+  ClickLabel("Label16");  // in play the status line is no button
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QVERIFY(!Label("Label5(0)")->isVisible());
+}
+
+// A greyed top-level menu opens neither on a click on its title nor on its access key; the
+// option menu still opens.
+void Form1EditorTest::greyedMenuCannotBeOpened() {
+  Start(2);
+  Enter();
+  QMenuBar* bar = window_->menuBar();
+  auto menu = [bar](const char* name) { return bar->findChild<QMenu*>(QString::fromUtf8(name)); };
+  auto clickTitle = [bar](QMenu* menu) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  };
+  for (const char* name : {"メニューパズル", "メニューヘルプ"}) {
+    clickTitle(menu(name));
+    QVERIFY2(!menu(name)->isVisible(), name);
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
+  QVERIFY(!menu("メニューパズル")->isVisible());
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+
+  QMenu* options = menu("メニューオプション");
+  clickTitle(options);
+  QTRY_VERIFY(options->isVisible());
+  options->close();
+}
+
+void Form1EditorTest::clickOnAPointTogglesItsCircle() {
+  Start(2);
+  Enter();
+  ClickPoint(*window_, 5, 9);
+  QCOMPARE(Look(5, 9), DrawnLook::Stone);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("1"));
+  ClickPoint(*window_, 16, 16);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("2"));
+  ClickPoint(*window_, 5, 9);
+  QCOMPARE(Look(5, 9), DrawnLook::Ring);
+  QCOMPARE(Look(16, 16), DrawnLook::Stone);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("1"));
+  QCOMPARE(window_->beeps, 0);
+  QVERIFY(window_->sounds.empty());
+}
+
+// The level label raises the level, "面の保存" appends the stage to the set, the number label
+// begins the next stage and "面の消去" begins the same one again.
+void Form1EditorTest::levelSaveAndNextStage() {
+  Start(2);
+  Enter();
+  ClickLabel("Label9");
+  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
+  ClickLabel("Label5(1)");  // an empty board is not saved
+  QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2));
+  ClickPoint(*window_, 3, 5);
+  ClickLabel("Label5(1)");
+  QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2, pebron::testing::SetPuzzleLines(2, 1, {"", "", "", "", "..o"}), 1));
+  QVERIFY(folder_->Exists("MYDATA.txt"));
+  QCOMPARE(Look(3, 5), DrawnLook::Stone);  // the stage stays on the board
+
+  ClickLabel("Label7");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
+  QCOMPARE(Look(3, 5), DrawnLook::Ring);
+  ClickPoint(*window_, 1, 1);
+  ClickLabel("Label5(0)");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
+  QCOMPARE(Look(1, 1), DrawnLook::Ring);
+}
+
+void Form1EditorTest::fullSetRefusesTheEditor() {
+  Start(100);
+  const auto boxes = CloseMessageBoxes([this] { Enter(); });
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QStringLiteral("これ以上面を作れません"));
+  QCOMPARE(boxes[0].title, QStringLiteral("ペブロン"));
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(!boxes[0].buttonIcon);
+  // Still in play: the panel, the menus and the board as they were.
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  for (const char* name : kPlayButtons) QVERIFY2(Label(name)->isVisible(), name);
+  VerifyMenus(false);
+  ClickPoint(*window_, 2, 1);
+  QCOMPARE(Look(2, 1), DrawnLook::Ring);
+}
+
+void Form1EditorTest::hundredthStoneIsTheLast() {
+  Start(2);
+  Enter();
+  for (int i = 0; i < 100; ++i) ClickPoint(*window_, i % 16 + 1, i / 16 + 1);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("100"));
+  const auto boxes = CloseMessageBoxes([this] { ClickPoint(*window_, 16, 16); });
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QStringLiteral("これ以上石を置けません"));
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(Look(16, 16), DrawnLook::Ring);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("100"));
+  ClickPoint(*window_, 1, 1);  // taking one away is always allowed
+  QCOMPARE(Look(1, 1), DrawnLook::Ring);
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
+}
+
+QTEST_MAIN(Form1EditorTest)
+#include "form1_editor_test.moc"

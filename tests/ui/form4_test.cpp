@@ -1,0 +1,426 @@
+// The stage selection dialog: built against its design, preset from the filters, OK storing
+// the choice and the close box storing nothing, the keys it answers; and, opened from the
+// puzzle menu, what it shows after each start command and where the board goes once it closes.
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "form1_fixture.h"
+#include "store/game_data.h"
+#include "ui/design_fonts.h"
+#include "ui/form4.h"
+#include "ui/frame_box.h"
+#include "ui/label_widget.h"
+
+using pebron::GameData;
+using pebron::testing::ClickPoint;
+using pebron::testing::CountingForm1;
+using pebron::testing::Drawn;
+using pebron::testing::DrawnLook;
+using pebron::testing::IndexOf;
+using pebron::testing::LookAt;
+using pebron::testing::TempFolder;
+using pebron::testing::WithEachModal;
+using pebron::ui::Form4;
+
+namespace {
+
+// The indices of the selected option in each group: -1 when none is, -2 when more than one is.
+struct Selected {
+  int level;
+  int clear;
+};
+
+int SelectedIn(const Form4& dialog, int group, int count) {
+  int selected = -1;
+  for (int n = 0; n < count; ++n) {
+    auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("Option%1(%2)").arg(group).arg(n));
+    if (option && option->isChecked()) selected = selected == -1 ? n : -2;
+  }
+  return selected;
+}
+
+Selected SelectedIn(const Form4& dialog) { return {SelectedIn(dialog, 1, 6), SelectedIn(dialog, 2, 3)}; }
+
+void Choose(Form4& dialog, const QString& option) {
+  auto* button = dialog.findChild<QRadioButton*>(option);
+  QVERIFY(button);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
+}
+
+void PressOk(Form4& dialog) {
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+}
+
+// Three puzzles: the hook at level 1, then two level-2 puzzles of two stones in the bottom row.
+std::string ThreePuzzleSet() {
+  std::vector<std::string> corners(16);
+  corners[15] = "o..............o";
+  using pebron::testing::SetPuzzleLines;
+  return pebron::testing::Crlf("3\n" + SetPuzzleLines(1, 4, pebron::testing::kHook) + SetPuzzleLines(2, 2, corners) +
+                               SetPuzzleLines(2, 2, corners));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Selected)
+
+class Form4Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void init() { data_ = std::make_unique<GameData>(); }
+
+  void window();
+  void controls_data();
+  void controls();
+  void tabOrder();
+  void presetsFromTheFilters_data();
+  void presetsFromTheFilters();
+  void okStoresTheChoiceAndTheCloseBoxNothing();
+  void tabStopsAtTheSelectedOptionOfEachGroup_data();
+  void tabStopsAtTheSelectedOptionOfEachGroup();
+  void enterAndEscape();
+
+  void presetsAfterTheStartCommands_data();
+  void presetsAfterTheStartCommands();
+  void menuCommandShowsTheFirstPuzzleThatPasses_data();
+  void menuCommandShowsTheFirstPuzzleThatPasses();
+
+ private:
+  std::unique_ptr<GameData> data_;  // a few hundred kilobytes
+};
+
+void Form4Test::window() {
+  Form4 dialog(*data_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("面選択"));
+  QCOMPARE(dialog.size(), QSize(433, 371));
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+  const QImage drawn = dialog.grab().toImage();
+  QCOMPARE(drawn.pixelColor(3, 3), QColor(0xC0, 0xFF, 0xC0));
+  QCOMPARE(drawn.pixelColor(300, 300), QColor(0xC0, 0xFF, 0xC0));
+  // inside the level frame, between two option buttons
+  QCOMPARE(drawn.pixelColor(60, 140), QColor(0xC0, 0xFF, 0xC0));
+}
+
+void Form4Test::controls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("font");
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<bool>("bold");
+  const QString brush = QStringLiteral("江戸勘亭流");
+  const QString form = QStringLiteral("Form4");
+  QTest::newRow("Frame1") << "Frame1" << form << QRect(24, 16, 193, 337) << "レベル" << brush << 27 << false;
+  QTest::newRow("Frame2") << "Frame2" << form << QRect(240, 16, 169, 185) << "クリア" << brush << 27 << false;
+  QTest::newRow("Option1(0)") << "Option1(0)" << "Frame1" << QRect(32, 40, 137, 33) << "すべて" << brush << 27
+                              << false;
+  for (int n = 1; n <= 5; ++n) {
+    const QString name = QStringLiteral("Option1(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "Frame1" << QRect(32, 40 + 48 * n, 137, 33)
+                                    << QStringLiteral("Level %1").arg(n) << "Impact" << 32 << false;
+  }
+  const char* const clear[] = {"すべて", "ｸﾘｱ未", "ｸﾘｱ済"};
+  for (int n = 0; n < 3; ++n) {
+    const QString name = QStringLiteral("Option2(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "Frame2" << QRect(32, 32 + 48 * n, 129, 33)
+                                    << QString::fromUtf8(clear[n]) << brush << 27 << false;
+  }
+  QTest::newRow("Command1") << "Command1" << form << QRect(328, 320, 81, 33) << "OK" << brush << 27 << true;
+}
+
+void Form4Test::controls() {
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, rect);
+  QFETCH(QString, caption);
+  QFETCH(QString, font);
+  QFETCH(int, pixels);
+  QFETCH(bool, bold);
+  Form4 dialog(*data_);
+  auto* control = dialog.findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget()->objectName(), parent);
+  QCOMPARE(control->geometry(), rect);
+  if (auto* frame = qobject_cast<pebron::ui::FrameBox*>(control))
+    QCOMPARE(frame->title(), caption);
+  else
+    QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), caption);
+  QCOMPARE(control->font().family(), font);
+  QCOMPARE(control->font().pixelSize(), pixels);
+  // The stand-in for Impact is drawn bold, as Impact itself is heavy.
+  QCOMPARE(control->font().bold(), bold || (font == "Impact" && QFontInfo(control->font()).family() != "Impact"));
+}
+
+// The frames hold their places in the chain too, though they never take the focus themselves.
+void Form4Test::tabOrder() {
+  Form4 dialog(*data_);
+  const QStringList order = {"Frame1",     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)",
+                             "Frame2",     "Option2(0)", "Option1(5)", "Option2(1)", "Option2(2)", "Command1"};
+  QWidget* control = dialog.findChild<QWidget*>(order[0]);
+  for (int k = 1; k < order.size(); ++k) {
+    control = control->nextInFocusChain();
+    QCOMPARE(control->objectName(), order[k]);
+  }
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  QVERIFY(!ok->isDefault());
+  QVERIFY(!ok->autoDefault());
+}
+
+void Form4Test::presetsFromTheFilters_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("clear");
+  QTest::newRow("start values") << 0 << 1;
+  QTest::newRow("any, any") << 0 << 0;
+  QTest::newRow("level 2, cleared") << 2 << 2;
+  QTest::newRow("level 5, not cleared") << 5 << 1;
+}
+
+void Form4Test::presetsFromTheFilters() {
+  QFETCH(int, level);
+  QFETCH(int, clear);
+  data_->LevelFilter = level;
+  data_->ClearFilter = clear;
+  Form4 dialog(*data_);
+  const Selected selected = SelectedIn(dialog);
+  QCOMPARE(selected.level, level);
+  QCOMPARE(selected.clear, clear);
+}
+
+void Form4Test::okStoresTheChoiceAndTheCloseBoxNothing() {
+  data_->LevelFilter = 0;
+  data_->ClearFilter = 1;
+  {
+    Form4 dialog(*data_);
+    dialog.show();
+    Choose(dialog, "Option1(2)");
+    Choose(dialog, "Option2(2)");
+    QCOMPARE(SelectedIn(dialog).level, 2);  // one option per group
+    QVERIFY(dialog.close());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  }
+  QCOMPARE(data_->LevelFilter, 0);
+  QCOMPARE(data_->ClearFilter, 1);
+  {
+    Form4 dialog(*data_);
+    dialog.show();
+    Choose(dialog, "Option1(2)");
+    Choose(dialog, "Option2(2)");
+    PressOk(dialog);
+    QVERIFY(!dialog.isVisible());
+  }
+  QCOMPARE(data_->LevelFilter, 2);
+  QCOMPARE(data_->ClearFilter, 2);
+}
+
+// Tab visits the selected option of each group where it stands in the tab order: Level 5 comes
+// after the first clear option, so it is visited after that one and before the others.
+void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("clear");
+  QTest::addColumn<QStringList>("stops");  // from the focus at opening on, with Tab
+  QTest::newRow("any, not cleared") << 0 << 1 << QStringList{"Option1(0)", "Option2(1)", "Command1", "Option1(0)"};
+  QTest::newRow("level 3, cleared") << 3 << 2 << QStringList{"Option1(3)", "Option2(2)", "Command1", "Option1(3)"};
+  QTest::newRow("level 5, any") << 5 << 0 << QStringList{"Option2(0)", "Option1(5)", "Command1", "Option2(0)"};
+  QTest::newRow("level 5, cleared") << 5 << 2 << QStringList{"Option1(5)", "Option2(2)", "Command1", "Option1(5)"};
+}
+
+void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup() {
+  QFETCH(int, level);
+  QFETCH(int, clear);
+  QFETCH(QStringList, stops);
+  data_->LevelFilter = level;
+  data_->ClearFilter = clear;
+  Form4 dialog(*data_);
+  dialog.show();
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(QApplication::focusWidget()->objectName(), stops[0]);
+  for (int k = 1; k < stops.size(); ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), stops[k]);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), stops[stops.size() - 2]);
+  // The arrow keys move within a group and select as they go.
+  if (level == 0) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
+    QCOMPARE(SelectedIn(dialog).level, 1);
+  }
+}
+
+// Enter and Escape do nothing unless OK has the focus; Enter then presses it.
+void Form4Test::enterAndEscape() {
+  data_->LevelFilter = 0;
+  data_->ClearFilter = 1;
+  Form4 dialog(*data_);
+  dialog.show();
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  Choose(dialog, "Option1(4)");
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(dialog.isVisible());
+  }
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  ok->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ok, Qt::Key_Escape);
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(data_->LevelFilter, 0);
+  QTest::keyClick(ok, Qt::Key_Return);
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(data_->LevelFilter, 4);
+  QCOMPARE(data_->ClearFilter, 1);
+}
+
+// ---------------------------------------------------------------- opened from the puzzle menu
+
+namespace {
+
+struct MenuWindow {
+  MenuWindow() {
+    folder.Write("MENDATA.txt", ThreePuzzleSet());
+    window = std::make_unique<CountingForm1>(folder.Path());
+    loaded = window->Form_Load();
+    window->show();
+  }
+  void Trigger(const char* item) const {
+    window->menuBar()->findChild<QAction*>(QString::fromUtf8(item))->trigger();
+  }
+  void Click(const char* label) const {
+    auto* widget = window->centralWidget()->findChild<pebron::ui::LabelWidget*>(QString::fromUtf8(label));
+    pebron::testing::ClickAt(*window, widget->geometry().center());
+  }
+  QString Caption(const char* label) const {
+    return window->centralWidget()->findChild<pebron::ui::LabelWidget*>(QString::fromUtf8(label))->Caption();
+  }
+  // Clears the puzzle on the board: the hook, or the two stones of the bottom row.
+  void ClearPuzzle() const {
+    if (Caption("Label7") == "1")
+      for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window, x, y);
+    else
+      for (auto [x, y] : {std::pair{1, 16}, {16, 16}}) ClickPoint(*window, x, y);
+  }
+  // Opens the dialog from the menu, lets `handle` work in it while it is open, and closes it
+  // with its close box unless `handle` closed it.
+  void Select(const std::function<void(Form4&)>& handle) const {
+    int opened = 0;
+    WithEachModal([this] { Trigger("メニュー選択"); },
+                  [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<Form4*>(modal);
+                    if (!dialog) return;
+                    ++opened;
+                    handle(*dialog);
+                  });
+    QCOMPARE(opened, 1);
+  }
+  Selected SelectedNextTime() const {
+    Selected seen{-1, -1};
+    Select([&seen](Form4& dialog) { seen = SelectedIn(dialog); });
+    return seen;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<CountingForm1> window;
+  bool loaded = false;
+};
+
+}  // namespace
+
+// Each row plays some steps, then opens the dialog and reads what it shows. The steps: c clears
+// the puzzle on the board, n goes to the next one, A and C are "最初の面から始める" and
+// "続きの面から始める", s chooses Level 5 and ｸﾘｱ済 in the dialog, which no puzzle passes.
+void Form4Test::presetsAfterTheStartCommands_data() {
+  QTest::addColumn<QString>("steps");
+  QTest::addColumn<Selected>("shown");
+  QTest::newRow("program start") << "" << Selected{0, 1};
+  QTest::newRow("from the first puzzle") << "A" << Selected{0, 0};
+  QTest::newRow("from the first puzzle not cleared") << "AC" << Selected{0, 1};
+  QTest::newRow("every puzzle cleared, then continue") << "cncncC" << Selected{0, 0};
+  QTest::newRow("a choice no puzzle passes") << "s" << Selected{0, 0};
+}
+
+void Form4Test::presetsAfterTheStartCommands() {
+  QFETCH(QString, steps);
+  QFETCH(Selected, shown);
+  MenuWindow game;
+  QVERIFY(game.loaded);
+  for (QChar step : steps) {
+    switch (step.toLatin1()) {
+      case 'c': game.ClearPuzzle(); break;
+      case 'n': game.Click("Label12(1)"); break;
+      case 'A': game.Trigger("メニュー最初"); break;
+      case 'C': game.Trigger("メニュー続き"); break;
+      case 's':
+        game.Select([](Form4& dialog) {
+          Choose(dialog, "Option1(5)");
+          Choose(dialog, "Option2(2)");
+          PressOk(dialog);
+        });
+        QCOMPARE(game.Caption("Label7"), QStringLiteral("1"));
+        break;
+    }
+  }
+  const Selected seen = game.SelectedNextTime();
+  QCOMPARE(seen.level, shown.level);
+  QCOMPARE(seen.clear, shown.clear);
+}
+
+// Puzzle 3 is cleared. The dialog is modal over the main window; once it closes, the menu
+// command shows the first puzzle that passes the filters as they then stand, with a fresh play,
+// whether OK stored a choice or the close box left the filters alone.
+void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses_data() {
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<QString>("puzzle");
+  QTest::addColumn<Selected>("nextTime");
+  QTest::newRow("OK on level 2, cleared") << true << "3" << Selected{2, 2};
+  QTest::newRow("the close box") << false << "1" << Selected{0, 1};
+}
+
+void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
+  QFETCH(bool, ok);
+  QFETCH(QString, puzzle);
+  QFETCH(Selected, nextTime);
+  MenuWindow game;
+  QVERIFY(game.loaded);
+  game.Click("Label12(0)");
+  QCOMPARE(game.Caption("Label7"), QStringLiteral("3"));
+  game.ClearPuzzle();
+  game.Click("Label12(1)");
+  ClickPoint(*game.window, 2, 1);  // a play under way on puzzle 1
+  QCOMPARE(LookAt(Drawn(*game.window), IndexOf(2, 1)), DrawnLook::Ring);
+
+  game.Select([&game, ok](Form4& dialog) {
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.parentWidget(), game.window.get());
+    Choose(dialog, "Option1(2)");
+    Choose(dialog, "Option2(2)");
+    if (ok) PressOk(dialog);
+  });
+  QCOMPARE(game.Caption("Label7"), puzzle);
+  QCOMPARE(LookAt(Drawn(*game.window), IndexOf(puzzle == "1" ? 2 : 1, puzzle == "1" ? 1 : 16)), DrawnLook::Stone);
+  const Selected seen = game.SelectedNextTime();
+  QCOMPARE(seen.level, nextTime.level);
+  QCOMPARE(seen.clear, nextTime.clear);
+}
+
+QTEST_MAIN(Form4Test)
+#include "form4_test.moc"
