@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -227,7 +228,13 @@ std::string Form1::SystemDate() {
   return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
 
-void Form1::LoadFailed(const StoreError& error) { MessageBox(error.Message()); }
+void Form1::LoadFailed(const StoreError& error) {
+  MessageBox(error.Message());
+  // At start-up the program ends before the window ever shows. Later, when leaving the editor
+  // reads both files again and one has been damaged meanwhile, the game ends here, as it
+  // would at start-up, and writes nothing.
+  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+}
 
 void Form1::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
 
