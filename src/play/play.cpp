@@ -369,7 +369,14 @@ void Play::メニュー記録初期化_Click() {
 }
 
 void Play::メニュー面データ初期化_Click() {
-  if (auto error = store_.ResetStageData()) view_.SaveFailed(*error);
+  if (auto error = store_.ResetStageData()) {
+    view_.SaveFailed(*error);
+    return;
+  }
+  // The old puzzles are gone from memory too: the board shows what the next start will show,
+  // an empty set, rather than stones that can no longer be taken.
+  ChooseStartPuzzle();
+  ShowPuzzle();
 }
 
 }  // namespace pebron

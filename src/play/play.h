@@ -79,7 +79,8 @@ class Play {
   void Label6_Click(int index);
   void ShowRecordPath();
 
-  // --- throwing data away ---
+  // --- throwing data away: every record, or the whole set (after which the board shows the
+  // empty set, as the next start would) ---
   void メニュー記録初期化_Click();
   void メニュー面データ初期化_Click();
 

@@ -1,0 +1,270 @@
+// A long run of random player events on the real main window: clicks on every board point,
+// on every label used as a button, every menu command, the editor's operations, and the stage
+// selection dialog closed with OK or with its close box. After every event the data model
+// must hold together and both files on disk must load.
+//
+// The run is repeatable from its seed: PEBRON_RANDOM_PLAY_SEED picks it (a fixed one by
+// default) and PEBRON_RANDOM_PLAY_EVENTS the number of events; a failure prints the seed and
+// the events that led to it. Built with -DPEBRON_SANITIZE=ON it runs under AddressSanitizer and
+// UndefinedBehaviorSanitizer.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QAbstractButton>
+#include <QTest>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+
+// moc cannot read the core's Japanese names; it needs none of these headers.
+#ifndef Q_MOC_RUN
+#include "editor/game.h"
+#include "store/store.h"
+#endif
+#include "support/sample_files.h"
+#include "support/temp_folder.h"
+#include "ui/form1_fixture.h"
+
+namespace pebron::testing {
+namespace {
+
+unsigned long long EnvNumber(const char* name, unsigned long long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// A set with room to grow: four puzzles, one of them cleared, so the editor can add stages and
+// the resets have something to throw away.
+std::string StartingSet() {
+  return Crlf("4\n" + SetPuzzleLines(1, 4, kHook) + SetPuzzleLines(2, 3, {"o.o", "", "o"}) +
+              SetPuzzleLines(3, 5, {"", ".o..o", "", ".o..o", "...o"}) + SetPuzzleLines(6, 1, {"", "", "", "...o"}));
+}
+std::string StartingRecords() {
+  return Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n,0\n,0\n,0\n,0\n0,\"\",0\n,0\n");
+}
+
+// The stones a player could take next, found by walking from the last stone taken in each
+// direction but back: used only to steer the run towards long plays and clears.
+std::vector<int> Reachable(const GameData& d, int lastDx, int lastDy) {
+  const int p = d.CurrentPuzzle;
+  std::vector<int> points;
+  if (d.TakenCount == 1) {
+    for (int i = 0; i < 256; ++i)
+      if (d.PlayCells[p][i % 16 + 1][i / 16 + 1] == 1) points.push_back(i);
+    return points;
+  }
+  const int fromX = d.PathX[d.TakenCount - 1], fromY = d.PathY[d.TakenCount - 1];
+  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    if (dx * lastDx < 0 || dy * lastDy < 0) continue;
+    for (int x = fromX + dx, y = fromY + dy; x >= 1 && x <= 16 && y >= 1 && y <= 16; x += dx, y += dy)
+      if (d.PlayCells[p][x][y] == 1) {
+        points.push_back((y - 1) * 16 + (x - 1));
+        break;
+      }
+  }
+  return points;
+}
+
+int StonesInRows(const GameData& d, int p) {
+  int stones = 0;
+  for (int y = 1; y <= 16; ++y)
+    for (char c : d.PuzzleRows[p][y]) stones += c == '1';
+  return stones;
+}
+
+class RandomPlay : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void longRandomRunKeepsTheGameWhole();
+
+ private:
+  // One event, described for the failure report.
+  void Step();
+  void CheckInvariants();
+  void Note(const QString& event) {
+    recent_.push_back(event);
+    if (recent_.size() > 25) recent_.pop_front();
+  }
+  QString Report() const {
+    QString text = QStringLiteral("seed %1, event %2; the last events:\n").arg(seed_).arg(event_);
+    for (const QString& e : recent_) text += "  " + e + "\n";
+    return text;
+  }
+  void Restart() {
+    if (window_) TallySounds();
+    window_.reset();
+    window_ = std::make_unique<CountingForm1>(folder_.Path());
+    QVERIFY2(window_->Form_Load(), qPrintable(Report()));
+    window_->show();
+  }
+  void HandleModal(QWidget* modal);
+  void TallySounds() {
+    for (const std::string& sound : window_->sounds) (sound == "play CLEAR.wav" ? clears_ : takes_)++;
+    window_->sounds.clear();
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<CountingForm1> window_;
+  std::mt19937_64 random_;
+  unsigned long long seed_ = 0;
+  unsigned long long event_ = 0;
+  std::deque<QString> recent_;
+  // What the run got up to, printed at its end to show that it reached every part of the game.
+  int takes_ = 0, clears_ = 0, editorEvents_ = 0, dialogOks_ = 0, dialogCloses_ = 0, restarts_ = 0;
+  int mostPuzzles_ = 0;
+};
+
+void RandomPlay::longRandomRunKeepsTheGameWhole() {
+  seed_ = EnvNumber("PEBRON_RANDOM_PLAY_SEED", 20261213);
+  const unsigned long long events = EnvNumber("PEBRON_RANDOM_PLAY_EVENTS", 4000);
+  random_.seed(seed_);
+  qInfo("random play: seed %llu, %llu events", seed_, events);
+
+  folder_.Write("MENDATA.txt", StartingSet());
+  folder_.Write("MYDATA.txt", StartingRecords());
+  Restart();
+  for (event_ = 1; event_ <= events; ++event_) {
+    Step();
+    if (QTest::currentTestFailed()) return;
+    CheckInvariants();
+    if (QTest::currentTestFailed()) return;
+    editorEvents_ += window_->game().data.EditorMode;
+    mostPuzzles_ = std::max(mostPuzzles_, window_->game().data.PuzzleCount);
+  }
+  TallySounds();
+  qInfo("random play: %d stones taken, %d clears, %d events in the editor, up to %d puzzles, "
+        "dialog closed %d times with OK and %d with its close box, %d restarts",
+        takes_, clears_, editorEvents_, mostPuzzles_, dialogOks_, dialogCloses_, restarts_);
+}
+
+void RandomPlay::HandleModal(QWidget* modal) {
+  // The stage selection dialog: a random choice, then OK or the close box.
+  if (modal->objectName() == QStringLiteral("Form4")) {
+    const auto pick = [&](int group, int count) {
+      auto* option = modal->findChild<QRadioButton*>(QStringLiteral("Option%1(%2)").arg(group).arg(random_() % count));
+      if (option) option->click();
+    };
+    pick(1, 6);
+    pick(2, 3);
+    if (random_() % 2) {
+      Note("  dialog: OK");
+      ++dialogOks_;
+      if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("Command1"))) ok->click();
+    } else {
+      Note("  dialog: close box");
+      ++dialogCloses_;
+    }
+    return;
+  }
+  // Message boxes and the other windows: as their close box or OK would.
+  Note(QStringLiteral("  closed %1 \"%2\"").arg(modal->metaObject()->className(), modal->windowTitle()));
+}
+
+void RandomPlay::Step() {
+  const GameData& d = window_->game().data;
+  const int kind = static_cast<int>(random_() % 100);
+  if (kind < 60) {
+    // A board point: in play mostly a stone that can be taken, so that plays get somewhere.
+    int index = static_cast<int>(random_() % 256);
+    if (d.EditorMode == 0 && kind < 45) {
+      const int k = d.TakenCount;
+      const std::vector<int> reachable =
+          Reachable(d, k > 2 ? d.PathX[k - 1] - d.PathX[k - 2] : 0, k > 2 ? d.PathY[k - 1] - d.PathY[k - 2] : 0);
+      if (!reachable.empty()) index = reachable[random_() % reachable.size()];
+    }
+    Note(QStringLiteral("point (%1,%2)").arg(index % 16 + 1).arg(index / 16 + 1));
+    WithEachModal([&] { ClickPoint(*window_, index % 16 + 1, index / 16 + 1); },
+                  [&](QWidget* modal) { HandleModal(modal); });
+  } else if (kind < 87) {
+    static const char* const kButtons[] = {"Label10",   "Label11",   "Label12(0)", "Label12(1)", "Label6(0)",
+                                           "Label6(1)", "Label5(0)", "Label5(1)",  "Label7",     "Label9",
+                                           "Label16"};
+    const char* name = kButtons[random_() % std::size(kButtons)];
+    auto* label = window_->centralWidget()->findChild<QWidget*>(QString::fromUtf8(name));
+    QVERIFY2(label, name);
+    Note(QString::fromUtf8(name) + (label->isVisible() ? "" : " (hidden: a click there)"));
+    const QPoint at = label->geometry().center();
+    WithEachModal([&] { ClickAt(*window_, at); }, [&](QWidget* modal) { HandleModal(modal); });
+  } else if (kind < 99) {
+    // A menu command, as far as its menu can be opened and the item is enabled.
+    std::vector<QAction*> commands;
+    for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
+      if (!menu->menuAction()->isEnabled()) continue;
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled() && action->objectName() != QStringLiteral("メニュー終了"))
+          commands.push_back(action);
+    }
+    if (commands.empty()) return;
+    QAction* action = commands[random_() % commands.size()];
+    // Throwing the whole set away ends most of what the run could still do: seldom.
+    if (action->objectName() == QStringLiteral("メニュー面データ初期化") && random_() % 8 != 0) return;
+    Note(action->objectName());
+    WithEachModal([&] { action->trigger(); }, [&](QWidget* modal) { HandleModal(modal); });
+  } else {
+    // The player ends the game and starts it again: the files must load.
+    Note("exit and start again");
+    ++restarts_;
+    Restart();
+  }
+}
+
+void RandomPlay::CheckInvariants() {
+  const Game& game = window_->game();
+  const GameData& d = game.data;
+  const QString where = Report();
+  const int p = d.CurrentPuzzle;
+  QVERIFY2(p >= 0 && p <= MaxPuzzles, qPrintable(where));
+
+  if (d.EditorMode == 0) {
+    // The stones of a play are stones of the puzzle, and as many are gone as were taken.
+    int left = 0, stones = 0;
+    for (int x = 1; x <= 16; ++x)
+      for (int y = 1; y <= 16; ++y) {
+        QVERIFY2(d.PlayCells[p][x][y] != 1 || d.PuzzleCells[p][x][y] == 1, qPrintable(where));
+        left += d.PlayCells[p][x][y] == 1;
+        stones += d.PuzzleCells[p][x][y] == 1;
+        const int i = (y - 1) * 16 + (x - 1);
+        const CircleLook look = game.screen.Shape1(i);
+        const CircleLook expected = d.PlayCells[p][x][y] == 1   ? CircleLook::Stone
+                                    : d.PuzzleCells[p][x][y] == 1 ? CircleLook::Ring
+                                                                   : CircleLook::Hidden;
+        QVERIFY2(look == expected, qPrintable(where + QStringLiteral("look of (%1,%2)").arg(x).arg(y)));
+      }
+    QVERIFY2(d.TakenCount >= 1 && d.TakenCount <= MaxStones + 1, qPrintable(where));
+    QVERIFY2(stones - left == d.TakenCount - 1, qPrintable(where + "taken count and board disagree"));
+    // The length is the sum of the moves of the path.
+    int length = 0;
+    for (int k = 2; k < d.TakenCount; ++k)
+      length += std::abs(d.PathX[k] - d.PathX[k - 1]) + std::abs(d.PathY[k] - d.PathY[k - 1]);
+    QVERIFY2(length == game.play.PathLength, qPrintable(where + "path length"));
+  } else {
+    for (int i = 0; i < 256; ++i) {
+      const bool stone = d.PuzzleCells[p][i % 16 + 1][i / 16 + 1] == 1;
+      QVERIFY2(game.screen.Shape1(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
+    }
+    QVERIFY2(d.StoneTotal[p] == game.editor.EditorStoneCount, qPrintable(where));
+  }
+
+  // Every saved puzzle states the stones its rows hold, except a stage being edited.
+  for (int q = 1; q <= d.PuzzleCount; ++q) {
+    if (d.EditorMode == 1 && q == p) continue;
+    QVERIFY2(d.StoneTotal[q] == StonesInRows(d, q), qPrintable(where + QStringLiteral("puzzle %1").arg(q)));
+  }
+
+  // Both files on disk load, and agree with each other.
+  auto fromDisk = std::make_unique<GameData>();
+  Store store(*fromDisk, folder_.Path());
+  const auto error = store.LoadData();
+  QVERIFY2(!error, qPrintable(where + (error ? QString::fromStdString(error->Message()) : QString())));
+  for (int q = 1; q <= fromDisk->PuzzleCount; ++q)
+    QVERIFY2(fromDisk->StoneTotal[q] == StonesInRows(*fromDisk, q), qPrintable(where + "saved count"));
+}
+
+}  // namespace
+}  // namespace pebron::testing
+
+QTEST_MAIN(pebron::testing::RandomPlay)
+#include "random_play_test.moc"
