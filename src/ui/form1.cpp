@@ -153,6 +153,11 @@ bool Form1::Form_Load() {
   return loaded;
 }
 
+void Form1::Run(const std::function<void(Game&)>& command) {
+  command(*game_);
+  DrawChanges();
+}
+
 void Form1::Handle(const std::function<void(Play&)>& handler) {
   handler(game_->play);
   DrawChanges();

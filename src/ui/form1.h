@@ -46,6 +46,10 @@ class Form1 : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
+  // Runs a command of the game core as a click on the window would, then draws what it
+  // changed: for the tools that drive the window without a pointer.
+  void Run(const std::function<void(Game&)>& command);
+
   // --- GameView ---
   void Beep() override;
   void mciExecute(const std::string& command) override;
