@@ -22,6 +22,7 @@
 #include "ui/form1_layout.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
+#include "ui/window_commands.h"
 
 namespace pebron::ui {
 
@@ -69,6 +70,7 @@ Form1::Form1(const std::string& folder, QWidget* parent)
   BuildMenus();
   ConnectLabelClicks();
   ConnectMenuCommands();
+  ConnectWindowCommands();
 }
 
 Form1::~Form1() = default;
@@ -141,9 +143,20 @@ void Form1::ConnectMenuCommands() {
     auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
     connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
   }
-  // Exit ends the program at once: nothing is waiting to be saved.
-  connect(menuBar()->findChild<QAction*>(QStringLiteral("メニュー終了")), &QAction::triggered, this,
-          &QWidget::close);
+}
+
+// The commands that open the secondary windows or end the program: they leave the game as it is.
+void Form1::ConnectWindowCommands() {
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"メニュールール", [this] { メニュールール_Click(this); }},
+      {"メニュー操作", [this] { メニュー操作_Click(this); }},
+      {"メニューエディタ操作", [this] { メニューエディタ操作_Click(this); }},
+      {"メニュー記録表示", [this] { メニュー記録表示_Click(this, game_->data); }},
+      {"メニューバージョン", [this] { メニューバージョン_Click(this); }},
+      {"メニュー終了", [] { メニュー終了_Click(); }},
+  };
+  for (const auto& [name, command] : commands)
+    connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
 bool Form1::Form_Load() {

@@ -67,6 +67,7 @@ class Form1 : public QMainWindow, public GameView {
   void BuildMenus();
   void ConnectLabelClicks();
   void ConnectMenuCommands();
+  void ConnectWindowCommands();
 
   // Runs one handler of the play engine, then draws what it changed.
   void Handle(const std::function<void(Play&)>& handler);
