@@ -58,6 +58,8 @@ struct GameData {
   PerPuzzle<PerStep<int>> RecordPathY{};         // [p][k]
   int EditorMode = 0;                            // 1 while the stage editor is active
   PerLine<std::string> CoordCaption{};           // captions of the coordinate labels
+
+  bool operator==(const GameData&) const = default;
 };
 
 }  // namespace pebron

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/form1_layout.h"
+#include "ui/shape_painter.h"
 
 namespace pebron::ui {
 
@@ -17,17 +18,9 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), QColor::fromRgb(WindowBackground));
   const QColor border = palette().color(QPalette::WindowText);
-  // From the bottom up; a border is centred on the rectangle's outline, like the grid lines.
+  // From the bottom up.
   const auto& shapes = Form1Shapes();
-  for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-    const QRect r = shape->rect;
-    const int w = shape->borderWidth;
-    painter.fillRect(r, QColor::fromRgb(shape->fill));
-    painter.fillRect(QRect(r.x() - w / 2, r.y() - w / 2, w, r.height() + w), border);
-    painter.fillRect(QRect(r.x() + r.width() - w / 2, r.y() - w / 2, w, r.height() + w), border);
-    painter.fillRect(QRect(r.x() - w / 2, r.y() - w / 2, r.width() + w, w), border);
-    painter.fillRect(QRect(r.x() - w / 2, r.y() + r.height() - w / 2, r.width() + w, w), border);
-  }
+  for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) PaintShape(painter, *shape, border);
 }
 
 }  // namespace pebron::ui

@@ -24,6 +24,7 @@
 #include "ui/form4.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
+#include "ui/window_commands.h"
 
 namespace pebron::ui {
 
@@ -71,6 +72,7 @@ Form1::Form1(const std::string& folder, QWidget* parent)
   BuildMenus();
   ConnectLabelClicks();
   ConnectMenuCommands();
+  ConnectWindowCommands();
 }
 
 Form1::~Form1() = default;
@@ -130,11 +132,11 @@ void Form1::ConnectLabelClicks() {
   };
   for (const auto& [name, handler] : clicks) {
     auto* label = client_->findChild<LabelWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-    connect(label, &LabelWidget::clicked, this, [this, handler] { Handle(handler); });
+    connect(label, &LabelWidget::clicked, this, [this, handler] { Run(handler); });
   }
   // In the editor the play engine hands board clicks on to the editor.
   connect(board_, &BoardWidget::pointClicked, this,
-          [this](int index) { Handle([index](Game& game) { game.play.Label15_Click(index); }); });
+          [this](int index) { Run([index](Game& game) { game.play.Label15_Click(index); }); });
 }
 
 void Form1::ConnectMenuCommands() {
@@ -148,11 +150,22 @@ void Form1::ConnectMenuCommands() {
   };
   for (const auto& [name, handler] : commands) {
     auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
-    connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
+    connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
   }
-  // Exit ends the program at once: nothing is waiting to be saved.
-  connect(menuBar()->findChild<QAction*>(QStringLiteral("メニュー終了")), &QAction::triggered, this,
-          &QWidget::close);
+}
+
+// The commands that open the secondary windows or end the program: they leave the game as it is.
+void Form1::ConnectWindowCommands() {
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"メニュールール", [this] { メニュールール_Click(this); }},
+      {"メニュー操作", [this] { メニュー操作_Click(this); }},
+      {"メニューエディタ操作", [this] { メニューエディタ操作_Click(this); }},
+      {"メニュー記録表示", [this] { メニュー記録表示_Click(this, game_->data); }},
+      {"メニューバージョン", [this] { メニューバージョン_Click(this); }},
+      {"メニュー終了", [] { メニュー終了_Click(); }},
+  };
+  for (const auto& [name, command] : commands)
+    connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
 bool Form1::Form_Load() {
@@ -162,7 +175,7 @@ bool Form1::Form_Load() {
   return loaded;
 }
 
-void Form1::Handle(const std::function<void(Game&)>& handler) {
+void Form1::Run(const std::function<void(Game&)>& handler) {
   handler(*game_);
   DrawChanges();
 }

@@ -46,6 +46,11 @@ class Form1 : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
+  // Runs one handler of the game core (the play engine's or the stage editor's), then draws
+  // what it changed. Every click and menu command goes through here; tools that drive the
+  // window without a pointer use it too.
+  void Run(const std::function<void(Game&)>& handler);
+
   // --- GameView ---
   void Beep() override;
   void mciExecute(const std::string& command) override;
@@ -63,10 +68,8 @@ class Form1 : public QMainWindow, public GameView {
   void BuildMenus();
   void ConnectLabelClicks();
   void ConnectMenuCommands();
+  void ConnectWindowCommands();
 
-  // Runs one handler of the game (the play engine's or the stage editor's), then draws what it
-  // changed.
-  void Handle(const std::function<void(Game&)>& handler);
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
 

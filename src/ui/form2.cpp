@@ -1,0 +1,69 @@
+#include "ui/form2.h"
+
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cmath>
+
+#include "ui/label_widget.h"
+#include "ui/secondary_layouts.h"
+
+namespace pebron::ui {
+
+namespace {
+
+// The design's face, with its letters drawn just close enough together that the longest line
+// fits the box: a wider face standing in for the design's would otherwise wrap that line.
+QFont FittingFont(const TextBoxDesign& design, const QString& text) {
+  QFont font = DesignFont(design.font);
+  const QFontMetricsF metrics(font);
+  const double room = design.rect.width() - 2;  // a little to spare for rounding
+  for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+    const double excess = metrics.horizontalAdvance(line) - room;
+    if (excess <= 0) continue;
+    const double tighter = std::floor(-excess / line.size() * 10) / 10;
+    if (tighter < font.letterSpacing()) font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
+  }
+  return font;
+}
+
+// The text box: borderless, in the window's colours, never scrolled. The rules are the game's
+// own text: the player reads them and cannot change them.
+void BuildText1(QWidget* parent) {
+  const TextBoxDesign& design = Form2Text1;
+  auto* text = new QTextEdit(parent);
+  text->setObjectName(QString::fromUtf8(design.name));
+  text->setGeometry(design.rect);
+  text->setFrameStyle(QFrame::NoFrame);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = text->palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(design.background));
+  palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+  text->setPalette(palette);
+  text->setFont(FittingFont(design, QString::fromUtf8(RulesText)));
+  text->document()->setDocumentMargin(0);
+  text->setPlainText(QString::fromUtf8(RulesText));
+
+  QTextCursor all(text->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat spacing;
+  spacing.setLineHeight(design.lineHeight, QTextBlockFormat::FixedHeight);
+  all.mergeBlockFormat(spacing);
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : SecondaryWindow(Form2Design, parent) {
+  AddShape(Form2Shape3());
+  new LabelWidget(Form2Label3(), this);
+  BuildText1(this);
+  AddPicture(Form2Image1);
+}
+
+void Form2::PlaceOnScreen() { move(Form2ScreenPosition); }
+
+}  // namespace pebron::ui

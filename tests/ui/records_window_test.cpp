@@ -1,0 +1,146 @@
+// The records window: its width follows the columns in use, every puzzle's row stands in its
+// cell and the cells beyond the set stay empty, the table keeps its design, and its face is
+// fixed-pitch, so that the dates and the dashes of all rows line up.
+#include <QFontMetricsF>
+#include <QTest>
+#include <memory>
+
+#include "ui/design_fonts.h"
+#include "ui/form5.h"
+#include "ui/label_widget.h"
+// Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
+#ifndef Q_MOC_RUN
+#include "play/records_table.h"
+#include "store/game_data.h"
+#include "ui/form1_layout.h"
+#endif
+
+using pebron::GameData;
+using pebron::ui::Form5;
+using pebron::ui::LabelWidget;
+
+namespace {
+
+// A set of `count` puzzles, every third one cleared.
+std::unique_ptr<GameData> SetOf(int count) {
+  auto data = std::make_unique<GameData>();
+  data->PuzzleCount = count;
+  for (int p = 1; p <= count; ++p) {
+    data->PuzzleLevel[p] = 1 + p % 5;
+    if (p % 3 == 0) {
+      data->ClearFlag[p] = 1;
+      data->ClearDate[p] = "07-08-16";
+      data->RecordLength[p] = p;
+    }
+  }
+  return data;
+}
+
+LabelWidget* Cell(const QWidget& window, const QString& name) {
+  return window.findChild<LabelWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+LabelWidget* Label1(const QWidget& window, int j) { return Cell(window, QStringLiteral("Label1(%1)").arg(j)); }
+
+}  // namespace
+
+class RecordsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void widthFollowsTheColumnsInUse_data();
+  void widthFollowsTheColumnsInUse();
+  void tableKeepsItsDesign_data();
+  void tableKeepsItsDesign();
+  void rowsLineUpInTheFixedPitchFace();
+};
+
+void RecordsWindowTest::widthFollowsTheColumnsInUse_data() {
+  QTest::addColumn<int>("puzzles");
+  QTest::addColumn<int>("outerWidth");
+  QTest::newRow("no puzzles: one empty column") << 0 << 200;
+  QTest::newRow("20 puzzles") << 20 << 200;
+  QTest::newRow("26 puzzles") << 26 << 400;
+  QTest::newRow("100 puzzles") << 100 << 800;
+}
+
+void RecordsWindowTest::widthFollowsTheColumnsInUse() {
+  QFETCH(int, puzzles);
+  QFETCH(int, outerWidth);
+  const auto data = SetOf(puzzles);
+  Form5 window(*data, nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.OuterWidth(), outerWidth);
+  QTRY_COMPARE(window.frameGeometry().width(), outerWidth);
+  QCOMPARE(window.height(), 457);  // the height stays as designed
+
+  for (int j = 0; j < 100; ++j) {
+    LabelWidget* cell = Label1(window, j);
+    QVERIFY(cell->isVisible());
+    const QString expected = j < puzzles ? QString::fromStdString(pebron::RecordRowText(*data, j + 1)) : QString();
+    QCOMPARE(cell->Caption(), expected);
+  }
+  // The columns in use lie within the window; the next one starts beyond its right edge.
+  const int lastUsed = puzzles == 0 ? 0 : (puzzles - 1) / 25;
+  QVERIFY(Label1(window, lastUsed * 25)->geometry().right() < window.width());
+  if (lastUsed < 3) QVERIFY(Label1(window, (lastUsed + 1) * 25)->geometry().left() >= window.width());
+}
+
+void RecordsWindowTest::tableKeepsItsDesign_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<double>("points");
+  QTest::newRow("first header") << "Label2(0)" << QRect(16, 16, 177, 13) << 9.75;
+  QTest::newRow("last header") << "Label2(3)" << QRect(616, 16, 177, 13) << 9.75;
+  QTest::newRow("puzzle 1") << "Label1(0)" << QRect(8, 40, 185, 17) << 12.0;
+  QTest::newRow("puzzle 25, the foot of the first column") << "Label1(24)" << QRect(8, 424, 185, 17) << 12.0;
+  QTest::newRow("puzzle 26, the head of the second") << "Label1(25)" << QRect(208, 40, 185, 17) << 12.0;
+  QTest::newRow("puzzle 100") << "Label1(99)" << QRect(608, 424, 185, 17) << 12.0;
+}
+
+void RecordsWindowTest::tableKeepsItsDesign() {
+  QFETCH(QString, name);
+  QFETCH(QRect, rect);
+  QFETCH(double, points);
+  const auto data = SetOf(100);
+  Form5 window(*data, nullptr);
+  QCOMPARE(window.windowTitle(), QStringLiteral("記録の表示"));
+  const Qt::WindowFlags flags = window.windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+  LabelWidget* label = Cell(window, name);
+  QVERIFY(label);
+  QCOMPARE(label->geometry(), rect);
+  QCOMPARE(QString::fromUtf8(label->Design().font.family), QStringLiteral("ＭＳ ゴシック"));
+  QCOMPARE(label->Design().font.points, points);
+  QVERIFY(label->Design().font.bold);
+  QCOMPARE(label->TextColour(), QColor(Qt::black));
+  if (name.startsWith(QStringLiteral("Label2"))) QCOMPARE(label->Caption(), QStringLiteral("問題  LV ｸﾘｱ年月日 長さ"));
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QImage drawn = window.grab().toImage();
+  QCOMPARE(drawn.pixelColor(rect.right(), rect.top()), QColor(0xC0, 0xFF, 0xFF));
+  QCOMPARE(drawn.pixelColor(4, 4), QColor(0xC0, 0xFF, 0xFF));
+}
+
+// In a fixed-pitch face a full-width character takes two half-width cells: a cleared row with
+// a two-digit length and a row of dashes are both 20 cells, and the header is 23.
+void RecordsWindowTest::rowsLineUpInTheFixedPitchFace() {
+  const QFont font = pebron::ui::DesignFont({pebron::ui::GothicFont, 12, true});
+  const QFontMetricsF metrics(font);
+  const double cell = metrics.horizontalAdvance(QStringLiteral("0"));
+  auto cells = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)) / cell; };
+  QCOMPARE(cells("第 7問 3 07-08-16 25"), 20.0);
+  QCOMPARE(cells("第42問 5 -------- --"), 20.0);
+  QCOMPARE(cells("第100問 5 07-08-16100"), 21.0);
+  const QFontMetricsF header(pebron::ui::DesignFont({pebron::ui::GothicFont, 9.75, true}));
+  QCOMPARE(header.horizontalAdvance(QString::fromUtf8(pebron::RecordsHeader)) /
+               header.horizontalAdvance(QStringLiteral("0")),
+           23.0);
+}
+
+QTEST_MAIN(RecordsWindowTest)
+#include "records_window_test.moc"

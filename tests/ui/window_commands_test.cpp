@@ -1,0 +1,296 @@
+// The menu commands that open the secondary windows, the version box, the two resets and exit,
+// run from the main window's menus: each window opens modally over the main window with its
+// design and leaves the game as it was; the resets write the files they promise; exit writes
+// nothing.
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <memory>
+
+#include "form1_fixture.h"
+#include "modal_watcher.h"
+#include "ui/design_fonts.h"
+#include "ui/label_widget.h"
+// Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
+#ifndef Q_MOC_RUN
+#include "editor/game.h"
+#endif
+
+using pebron::GameData;
+using pebron::testing::ClickPoint;
+using pebron::testing::CloseModalWindows;
+using pebron::testing::CountingForm1;
+using pebron::testing::Drawn;
+using pebron::testing::TempFolder;
+using pebron::ui::LabelWidget;
+
+namespace {
+
+// The game as it stands: its data, the window's client area as drawn, and both files.
+struct GameSnapshot {
+  std::unique_ptr<GameData> data;
+  QImage drawn;
+  std::string set;
+  std::string records;
+  QStringList files;
+};
+
+GameSnapshot Snapshot(const CountingForm1& window, const TempFolder& folder) {
+  return {std::make_unique<GameData>(window.game().data),
+          Drawn(const_cast<CountingForm1&>(window)),
+          folder.Read("MENDATA.txt"),
+          folder.Read("MYDATA.txt"),
+          QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files)};
+}
+
+void CompareSnapshots(const GameSnapshot& before, const GameSnapshot& after) {
+  QVERIFY2(*before.data == *after.data, "the game data changed");
+  QVERIFY2(before.drawn == after.drawn, "the main window shows something else");
+  QCOMPARE(after.set, before.set);
+  QCOMPARE(after.records, before.records);
+  QCOMPARE(after.files, before.files);
+}
+
+QColor BackgroundOf(QWidget* window) { return window->grab().toImage().pixelColor(2, 2); }
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void init();
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void eachWindowOpensModallyAndChangesNothing_data();
+  void eachWindowOpensModallyAndChangesNothing();
+  void rulesWindowShowsTheRulesAndTheIllustration();
+  void pictureWindowsShowTheirPictures_data();
+  void pictureWindowsShowTheirPictures();
+  void recordsWindowShowsTheRecordsAsTheyAreNow();
+  void versionBoxShowsTwoLinesAndAnEmptyOne();
+  void recordsResetRewritesTheRecordFile();
+  void stageDataResetEmptiesBothFiles();
+  void exitAndCloseBoxWriteNothing_data();
+  void exitAndCloseBoxWriteNothing();
+
+ private:
+  void Trigger(const char* menuItem) {
+    window_->menuBar()->findChild<QAction*>(QString::fromUtf8(menuItem))->trigger();
+  }
+  // Runs a menu command and hands its one modal window to `look`.
+  void OpenWithMenu(const char* menuItem, const std::function<void(QWidget*)>& look) {
+    const int seen = CloseModalWindows([&] { Trigger(menuItem); }, look);
+    QCOMPARE(seen, 1);
+  }
+  LabelWidget* Label(const char* name) const {
+    return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
+  }
+  void ClearPuzzle1() {
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingForm1> window_;
+};
+
+void WindowCommandsTest::init() {
+  folder_ = std::make_unique<TempFolder>();
+  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  window_ = std::make_unique<CountingForm1>(folder_->Path());
+  QVERIFY(window_->Form_Load());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing_data() {
+  QTest::addColumn<QString>("menuItem");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QSize>("client");
+  QTest::addColumn<QColor>("background");
+  QTest::newRow("rules") << "メニュールール" << "Form2" << "ルールの説明" << QSize(671, 265) << QColor(0xFFFFC0);
+  QTest::newRow("how to play") << "メニュー操作" << "Form3" << "操作方法" << QSize(808, 496) << QColor(0xFFFFC0);
+  QTest::newRow("how to edit") << "メニューエディタ操作" << "Form6" << "面エディタ操作方法" << QSize(808, 496)
+                               << QColor(0xFFFFC0);
+  QTest::newRow("records") << "メニュー記録表示" << "Form5" << "記録の表示" << QSize(200, 457) << QColor(0xC0FFFF);
+  QTest::newRow("version") << "メニューバージョン" << "" << "バージョン情報" << QSize() << QColor();
+}
+
+// In the middle of a play, so that there is a play state to keep.
+void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing() {
+  QFETCH(QString, menuItem);
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QSize, client);
+  QFETCH(QColor, background);
+  ClickPoint(*window_, 2, 1);
+  const GameSnapshot before = Snapshot(*window_, *folder_);
+
+  OpenWithMenu(menuItem.toUtf8().constData(), [&](QWidget* opened) {
+    QVERIFY(opened->windowModality() != Qt::NonModal);
+    QCOMPARE(opened->parentWidget(), window_.get());
+    QCOMPARE(opened->windowTitle(), caption);
+    if (name.isEmpty()) return;  // the version box: its own test
+    QCOMPARE(opened->objectName(), name);
+    if (name == QStringLiteral("Form5")) {  // its outer width is set, frame included
+      QCOMPARE(opened->frameGeometry().width(), client.width());
+      QCOMPARE(opened->height(), client.height());
+    } else {
+      QCOMPARE(opened->size(), client);
+    }
+    QCOMPARE(BackgroundOf(opened), background);
+    const Qt::WindowFlags flags = opened->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+  });
+  QVERIFY(!QApplication::activeModalWidget());
+  CompareSnapshots(before, Snapshot(*window_, *folder_));
+  ClickPoint(*window_, 3, 1);  // and the play goes on where it was
+  QCOMPARE(window_->beeps, 0);
+  QCOMPARE(window_->game().data.TakenCount, 3);
+}
+
+void WindowCommandsTest::rulesWindowShowsTheRulesAndTheIllustration() {
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenWithMenu("メニュールール", [&](QWidget* form2) {
+      QCOMPARE(form2->pos(), QPoint(192, 149));
+      auto* text1 = form2->findChild<QTextEdit*>(QStringLiteral("Text1"));
+      QVERIFY(text1);
+      QCOMPARE(text1->geometry(), QRect(16, 104, 449, 137));
+      QCOMPARE(text1->toPlainText(), QStringLiteral("基本ルール\n"
+                                                    "①石はどこからでも取り始めてよい。\n"
+                                                    "②石のない所には移動できない。\n"
+                                                    "③石を取った所で、直進と右折・左折はできる。\n"
+                                                    "④後退と斜め方向には移動できない。\n"
+                                                    "⑤石を飛び越して取ることはできない。\n"));
+      // All six lines show, none is wrapped or cut off at the bottom.
+      QCOMPARE(text1->document()->blockCount(), 7);
+      for (auto block = text1->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+      // The sixth line, descenders included, ends inside the box.
+      const QTextLayout* sixth = text1->document()->findBlockByNumber(5).layout();
+      const QTextLine line = sixth->lineAt(0);
+      QVERIFY(sixth->position().y() + line.y() + line.ascent() + line.descent() <= 137);
+      QVERIFY(text1->isReadOnly());
+      if (opening == 0) text1->setPlainText(QStringLiteral("書き換え"));  // the next opening starts afresh
+
+      auto* label3 = form2->findChild<LabelWidget*>(QStringLiteral("Label3"));
+      QCOMPARE(label3->geometry(), QRect(24, 32, 145, 37));
+      QCOMPARE(label3->Caption(), QStringLiteral("ペブロン"));
+      const QImage drawn = form2->grab().toImage();
+      QCOMPARE(drawn.pixelColor(20, 28), QColor(0xC0C0FF));  // Shape3 round the title
+      QCOMPARE(drawn.pixelColor(16, 40), QColor(Qt::black));  // its border
+
+      auto* image1 = form2->findChild<QLabel*>(QStringLiteral("Image1"));
+      QCOMPARE(image1->geometry(), QRect(488, 48, 161, 196));
+      QCOMPARE(image1->pixmap().size(), QSize(161, 196));
+    });
+  }
+}
+
+void WindowCommandsTest::pictureWindowsShowTheirPictures_data() {
+  QTest::addColumn<QString>("menuItem");
+  QTest::newRow("Form3") << "メニュー操作";
+  QTest::newRow("Form6") << "メニューエディタ操作";
+}
+
+void WindowCommandsTest::pictureWindowsShowTheirPictures() {
+  QFETCH(QString, menuItem);
+  OpenWithMenu(menuItem.toUtf8().constData(), [](QWidget* form) {
+    auto* image1 = form->findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image1);
+    QCOMPARE(image1->geometry(), QRect(16, 16, 771, 461));
+    QCOMPARE(image1->pixmap().size(), QSize(771, 461));
+  });
+}
+
+void WindowCommandsTest::recordsWindowShowsTheRecordsAsTheyAreNow() {
+  auto rows = [this] {
+    QStringList seen;
+    OpenWithMenu("メニュー記録表示", [&seen](QWidget* form5) {
+      for (int j = 0; j < 3; ++j)
+        seen << form5->findChild<LabelWidget*>(QStringLiteral("Label1(%1)").arg(j))->Caption();
+    });
+    return seen;
+  };
+  QCOMPARE(rows(), QStringList({"第 1問 1 -------- --", "第 2問 2 -------- --", ""}));
+  ClearPuzzle1();
+  QCOMPARE(rows(), QStringList({"第 1問 1 07-08-16  3", "第 2問 2 -------- --", ""}));
+}
+
+void WindowCommandsTest::versionBoxShowsTwoLinesAndAnEmptyOne() {
+  OpenWithMenu("メニューバージョン", [](QWidget* opened) {
+    auto* box = qobject_cast<QMessageBox*>(opened);
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("バージョン情報"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(box->button(QMessageBox::Ok)->icon().isNull());
+    const QStringList lines = box->text().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("ペブロン Version " PEBRON_VERSION));
+    QVERIFY(lines[1].isEmpty());
+    QVERIFY(!lines[2].trimmed().isEmpty());
+  });
+}
+
+// Without a redraw: the window goes on showing what it showed.
+void WindowCommandsTest::recordsResetRewritesTheRecordFile() {
+  ClearPuzzle1();
+  const QImage drawn = Drawn(*window_);
+  Trigger("メニュー記録初期化");
+  QCOMPARE(folder_->Read("MYDATA.txt"), pebron::testing::Crlf("0\n"
+                                                              "0,\"\",0\n0,0\n0,0\n0,0\n0,0\n"
+                                                              "0,\"\",0\n0,0\n0,0\n"));
+  QCOMPARE(folder_->Read("MENDATA.txt"), pebron::testing::TwoPuzzleSet());
+  QCOMPARE(Drawn(*window_), drawn);
+}
+
+// The board then shows the empty set, as the next start will, not stones that are gone.
+void WindowCommandsTest::stageDataResetEmptiesBothFiles() {
+  ClearPuzzle1();
+  Trigger("メニュー面データ初期化");
+  QCOMPARE(folder_->Read("MENDATA.txt"), std::string("0\r\n"));
+  QCOMPARE(folder_->Read("MYDATA.txt"), std::string("0\r\n"));
+  const QImage drawn = Drawn(*window_);
+  for (int i = 0; i < 256; ++i) QVERIFY(pebron::testing::LookAt(drawn, i) == pebron::testing::DrawnLook::Hidden);
+  // The next start reads the empty set.
+  CountingForm1 restarted(folder_->Path());
+  QVERIFY(restarted.Form_Load());
+  QCOMPARE(restarted.game().data.PuzzleCount, 0);
+}
+
+void WindowCommandsTest::exitAndCloseBoxWriteNothing_data() {
+  QTest::addColumn<bool>("fromMenu");
+  QTest::newRow("ペブロンの終了") << true;
+  QTest::newRow("close box") << false;
+}
+
+// In the middle of a play, after a clear of another puzzle: the files stay as that clear left them.
+void WindowCommandsTest::exitAndCloseBoxWriteNothing() {
+  QFETCH(bool, fromMenu);
+  ClearPuzzle1();
+  Trigger("メニュー続き");
+  ClickPoint(*window_, 1, 16);
+  const std::string set = folder_->Read("MENDATA.txt");
+  const std::string records = folder_->Read("MYDATA.txt");
+  if (fromMenu) Trigger("メニュー終了");
+  else window_->close();
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(folder_->Read("MENDATA.txt"), set);
+  QCOMPARE(folder_->Read("MYDATA.txt"), records);
+  QCOMPARE(QDir(QString::fromStdString(folder_->Path())).entryList(QDir::Files),
+           QStringList({"MENDATA.txt", "MYDATA.txt"}));
+}
+
+QTEST_MAIN(WindowCommandsTest)
+#include "window_commands_test.moc"

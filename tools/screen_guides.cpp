@@ -1,0 +1,164 @@
+#include "screen_guides.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "editor/game.h"
+#include "picture_drawing.h"
+#include "ui/form1.h"
+#include "ui/form1_layout.h"
+
+namespace pebron::pictures {
+
+namespace {
+
+// The main window without sound or beep, on a fixed day.
+class QuietForm1 : public ui::Form1 {
+ public:
+  explicit QuietForm1(const std::string& folder) : Form1(folder) {}
+  void Beep() override {}
+  void mciExecute(const std::string&) override {}
+  std::string SystemDate() override { return "2025-11-03"; }
+};
+
+using Point = std::pair<int, int>;  // column, row: 1..16
+
+int IndexOf(Point p) { return (p.second - 1) * BoardSize + (p.first - 1); }
+
+// Puzzle 1 of the pictures: seven stones that wind inwards, taken in this order.
+const std::vector<Point> Spiral = {{6, 5}, {10, 5}, {10, 9}, {6, 9}, {6, 7}, {8, 7}, {8, 12}};
+constexpr int SpiralLength = 4 + 4 + 4 + 2 + 2 + 5;
+// The stage the editor picture shows being composed.
+const std::vector<Point> NewStage = {{4, 4}, {8, 4}, {12, 4}, {12, 8}, {8, 8}, {4, 8}, {4, 12}, {8, 12}, {12, 12}, {8, 14}};
+// The set holds 20 puzzles, so that the editor begins stage 21.
+constexpr int SetSize = 20;
+
+void PutPuzzle(GameData& data, int p, int level, const std::vector<Point>& stones) {
+  data.PuzzleLevel[p] = level;
+  data.StoneTotal[p] = static_cast<int>(stones.size());
+  for (int y = 1; y <= BoardSize; ++y) data.PuzzleRows[p][y] = std::string(BoardSize, '0');
+  for (const auto& [x, y] : stones) {
+    data.PuzzleCells[p][x][y] = 1;
+    data.PuzzleRows[p][y][x - 1] = '1';
+  }
+}
+
+// Writes the set and its records: puzzle 1 is the spiral, cleared with its whole length; the
+// others are rows of stones, not cleared.
+bool WriteGameFolder(const std::string& folder) {
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder);
+  data->PuzzleCount = SetSize;
+  PutPuzzle(*data, 1, 1, Spiral);
+  for (int p = 2; p <= SetSize; ++p) {
+    std::vector<Point> row;
+    for (int x = 1; x <= 2 + p % 7; ++x) row.emplace_back(x * 2 - 1 + p % 3, 3 + p % 10);
+    PutPuzzle(*data, p, 1 + p % 5, row);
+  }
+  data->ClearFlag[1] = 1;
+  data->ClearDate[1] = "25-10-26";
+  data->RecordLength[1] = SpiralLength;
+  for (size_t k = 0; k < Spiral.size(); ++k) {
+    data->RecordPathX[1][k + 1] = Spiral[k].first;
+    data->RecordPathY[1][k + 1] = Spiral[k].second;
+  }
+  data->ClearedCount = 1;
+  return !store.SavePuzzleSetAndRecords();
+}
+
+QImage Render(ui::Form1& window) {
+  window.show();
+  QApplication::processEvents();
+  return window.grab().toImage();
+}
+
+// A note on the picture: its text, where its box's top-left corner goes on the picture, and the
+// points of the window it points at, in the window's own pixels (client area).
+struct Note {
+  QString text;
+  QPointF boxAt;
+  std::vector<QPointF> targets;
+};
+
+// The picture's ground, the window's own colour behind the picture box.
+const QColor Ground(0xFF, 0xFF, 0xC0);
+constexpr double Scale = 0.6;
+// Where the window's top-left corner lies on the picture.
+constexpr QPointF WindowAt(6, 10);
+
+NoteStyle Style() {
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(14);
+  font.setBold(true);
+  return {font, QColor(0x10, 0x10, 0x40), QColor(0xFF, 0xFF, 0xFF), QColor(0xC0, 0x10, 0x10), 5};
+}
+
+// The window reduced and framed on the left, the notes on it and beside it.
+QImage Annotate(const QImage& window, const std::vector<Note>& notes) {
+  QImage picture(GuideWidth, GuideHeight, QImage::Format_RGB32);
+  picture.fill(Ground);
+  QPainter painter(&picture);
+  const QImage reduced = window.scaled(qRound(window.width() * Scale), qRound(window.height() * Scale),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QRectF frame(WindowAt, reduced.size());
+  painter.drawImage(WindowAt, reduced);
+  painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+  painter.drawRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5));
+
+  // From the window's client area to the picture: below the menu bar, reduced.
+  const double menuBar = window.height() - ui::ClientHeight;
+  auto onPicture = [menuBar](QPointF client) { return WindowAt + QPointF(client.x(), client.y() + menuBar) * Scale; };
+
+  const NoteStyle style = Style();
+  for (const Note& note : notes) {
+    const QRectF box = NoteBox(style, note.boxAt, note.text);
+    for (QPointF target : note.targets) DrawPointer(painter, style, box, onPicture(target));
+    DrawNote(painter, style, box, note.text);
+  }
+  return picture;
+}
+
+}  // namespace
+
+QImage DrawPlayGuide() {
+  QTemporaryDir folder;
+  if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
+  QuietForm1 window(folder.path().toStdString() + "/");
+  if (!window.Form_Load()) return {};
+  window.Run([](Game& game) { game.play.メニュー最初_Click(); });
+  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.Label15_Click(IndexOf(Spiral[k])); });
+  return Annotate(Render(window), {
+      {"取る石を左ボタンでクリックします", {40, 27}, {{324, 311}}},
+      {"問題の番号", {630, 130}, {{923, 247}}},
+      {"レベル\nLevel 1～Level 5", {630, 175}, {{922, 325}}},
+      {"石の数", {630, 232}, {{912, 392}}},
+      {"クリアした月日\n未クリアは「---」\n最長記録を出すと\n「記録更新」", {630, 268}, {{968, 500}}},
+      {"各操作のボタン", {630, 370}, {{972, 551}, {972, 607}}},
+  });
+}
+
+QImage DrawEditorGuide() {
+  QTemporaryDir folder;
+  if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
+  QuietForm1 window(folder.path().toStdString() + "/");
+  if (!window.Form_Load()) return {};
+  window.Run([](Game& game) {
+    game.editor.メニューエディタ_Click();
+    game.editor.Label9_Click();
+  });
+  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.Label15_Click(IndexOf(stone)); });
+  return Annotate(Render(window), {
+      {"空いた点をクリックすると石を置き、\n置いた石をクリックすると取り除きます", {40, 24}, {{164, 197}, {324, 225}}},
+      {"保存後にクリックで\n次の面へ", {630, 110}, {{923, 247}}},
+      {"クリックで\nレベルが上がる", {630, 170}, {{922, 325}}},
+      {"石の数は自動表示", {630, 232}, {{912, 392}}},
+      {"各操作のボタン", {630, 275}, {{972, 450}}},
+      {"クリックすると\n面エディタを終了", {630, 340}, {{930, 500}}},
+  });
+}
+
+}  // namespace pebron::pictures
