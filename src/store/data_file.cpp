@@ -13,6 +13,11 @@ namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+ReplaceFault g_fault = nullptr;
+
+// 0 when the step may go ahead; otherwise the errno it fails with.
+int Injected(ReplaceStep step) { return g_fault ? g_fault(step) : 0; }
+
 StoreError WriteError(const std::string& path, int error) {
   return StoreError{StoreError::Kind::WriteFailed, path, 0, {}, {}, false, SystemReason(error)};
 }
@@ -36,6 +41,8 @@ bool WriteAll(int fd, std::string_view content) {
 }
 
 }  // namespace
+
+void SetReplaceFaultForTesting(ReplaceFault fault) { g_fault = fault; }
 
 std::optional<StoreError> ReadDataFile(const std::string& path, std::string& content, bool& exists) {
   content.clear();
@@ -62,7 +69,8 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
   return std::nullopt;
 }
 
-std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_view content) {
+std::optional<StoreError> PrepareReplacement(const std::string& path, std::string_view content,
+                                             PendingReplacement& pending) {
   const std::string folder = FolderOf(path);
   const std::string name = path.substr(path.find_last_of('/') + 1);
   std::string temporaryPath = folder + "/." + name + ".XXXXXX";
@@ -85,8 +93,10 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
   }
   ::fchmod(fd, mode);
 
-  if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
-    const int error = errno;
+  int injected = 0;
+  if ((injected = Injected(ReplaceStep::Write)) != 0 || !WriteAll(fd, content) ||
+      (injected = Injected(ReplaceStep::Flush)) != 0 || ::fsync(fd) != 0) {
+    const int error = injected ? injected : errno;
     ::close(fd);
     ::unlink(temporaryPath.c_str());
     return WriteError(path, error);
@@ -96,18 +106,35 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
     ::unlink(temporaryPath.c_str());
     return WriteError(path, error);
   }
-  if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporaryPath.c_str());
-    return WriteError(path, error);
+  pending = {path, temporaryPath};
+  return std::nullopt;
+}
+
+std::optional<StoreError> CommitReplacement(const PendingReplacement& pending) {
+  int injected = 0;
+  if ((injected = Injected(ReplaceStep::Rename)) != 0 ||
+      ::rename(pending.temporaryPath.c_str(), pending.path.c_str()) != 0) {
+    const int error = injected ? injected : errno;
+    ::unlink(pending.temporaryPath.c_str());
+    return WriteError(pending.path, error);
   }
   // Make the rename itself durable; the file is already whole either way.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(FolderOf(pending.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return std::nullopt;
+}
+
+void AbandonReplacement(const PendingReplacement& pending) {
+  ::unlink(pending.temporaryPath.c_str());
+}
+
+std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_view content) {
+  PendingReplacement pending;
+  if (auto error = PrepareReplacement(path, content, pending)) return error;
+  return CommitReplacement(pending);
 }
 
 }  // namespace pebron

@@ -22,6 +22,14 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
+std::string FieldName::Words() const {
+  std::string words;
+  if (puzzle > 0) words = "第 " + std::to_string(puzzle) + " 問の";
+  words += before;
+  if (index > 0) words += std::to_string(index) + after;
+  return words;
+}
+
 FieldReader::FieldReader(std::string_view content, std::string path) : path_(std::move(path)) {
   // A byte order mark from a text editor is not part of the first field.
   if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
@@ -78,26 +86,26 @@ void FieldReader::SplitLine(std::string_view line, int lineNumber) {
   }
 }
 
-const FieldReader::Field* FieldReader::Next(const std::string& what) {
+const FieldReader::Field* FieldReader::Next(const FieldName& what) {
   if (failed_) return nullptr;
   if (next_ < fields_.size()) return &fields_[next_++];
   if (splitError_) {
     error_ = *splitError_;
   } else {
-    error_ = StoreError{StoreError::Kind::Damaged, path_, lastLine_, what, {}, true, {}};
+    error_ = StoreError{StoreError::Kind::Damaged, path_, lastLine_, what.Words(), {}, true, {}};
   }
   failed_ = true;
   return nullptr;
 }
 
-bool FieldReader::Fail(const std::string& what, const Field* field) {
+bool FieldReader::Fail(const FieldName& what, const Field* field) {
   std::string found = field->quoted ? "\"" + std::string(field->text) + "\"" : std::string(field->text);
-  error_ = StoreError{StoreError::Kind::Damaged, path_, field->line, what, Shown(found), false, {}};
+  error_ = StoreError{StoreError::Kind::Damaged, path_, field->line, what.Words(), Shown(found), false, {}};
   failed_ = true;
   return false;
 }
 
-bool FieldReader::TakeInt(int min, int max, const std::string& what, int& out) {
+bool FieldReader::TakeInt(int min, int max, const FieldName& what, int& out) {
   std::optional<int> value;
   if (!TakeOptionalInt(min, max, what, value)) return false;
   if (!value) return Fail(what, &fields_[next_ - 1]);
@@ -105,7 +113,7 @@ bool FieldReader::TakeInt(int min, int max, const std::string& what, int& out) {
   return true;
 }
 
-bool FieldReader::TakeOptionalInt(int min, int max, const std::string& what,
+bool FieldReader::TakeOptionalInt(int min, int max, const FieldName& what,
                                   std::optional<int>& out) {
   const Field* field = Next(what);
   if (!field) return false;
@@ -125,7 +133,7 @@ bool FieldReader::TakeOptionalInt(int min, int max, const std::string& what,
   return true;
 }
 
-bool FieldReader::TakeText(const std::string& what, std::string& out, TextCheck valid) {
+bool FieldReader::TakeText(const FieldName& what, std::string& out, TextCheck valid) {
   const Field* field = Next(what);
   if (!field) return false;
   if (valid && !valid(field->text)) return Fail(what, field);
@@ -133,7 +141,7 @@ bool FieldReader::TakeText(const std::string& what, std::string& out, TextCheck 
   return true;
 }
 
-bool FieldReader::TakeEnd(const std::string& what) {
+bool FieldReader::TakeEnd(const FieldName& what) {
   if (failed_) return false;
   if (next_ < fields_.size()) return Fail(what, &fields_[next_]);
   if (splitError_) {

@@ -15,6 +15,17 @@
 
 namespace pebron {
 
+// What a field should hold, for the error message: "第 3 問の" (when `puzzle` is set), then
+// `before`, then `index` and `after` (when `index` is set). It is put into words only when the
+// field turns out to be wrong, so that reading a good file builds no messages at all.
+struct FieldName {
+  const char* before;
+  int puzzle = 0;
+  int index = 0;
+  const char* after = "";
+  std::string Words() const;
+};
+
 class FieldReader {
  public:
   FieldReader(std::string_view content, std::string path);
@@ -22,14 +33,14 @@ class FieldReader {
   // Each Take* reads the next field into `out` and returns true, or records the error and
   // returns false; after a failure every Take* returns false. `what` says, for the error
   // message, what the field should hold.
-  bool TakeInt(int min, int max, const std::string& what, int& out);
+  bool TakeInt(int min, int max, const FieldName& what, int& out);
   // As TakeInt, but an empty field gives no value.
-  bool TakeOptionalInt(int min, int max, const std::string& what, std::optional<int>& out);
+  bool TakeOptionalInt(int min, int max, const FieldName& what, std::optional<int>& out);
   // A text, quoted or not; `valid`, when given, decides whether its value is acceptable.
   using TextCheck = bool (*)(std::string_view);
-  bool TakeText(const std::string& what, std::string& out, TextCheck valid = nullptr);
+  bool TakeText(const FieldName& what, std::string& out, TextCheck valid = nullptr);
   // True when no field is left; otherwise records an error about the first extra field.
-  bool TakeEnd(const std::string& what);
+  bool TakeEnd(const FieldName& what);
 
   // The first error met, once a Take* has returned false.
   const StoreError& Error() const { return error_; }
@@ -43,8 +54,8 @@ class FieldReader {
 
   void Split(std::string_view content);
   void SplitLine(std::string_view line, int lineNumber);
-  const Field* Next(const std::string& what);
-  bool Fail(const std::string& what, const Field* field);
+  const Field* Next(const FieldName& what);
+  bool Fail(const FieldName& what, const Field* field);
 
   std::string path_;
   std::vector<Field> fields_;

@@ -7,8 +7,6 @@
 namespace pebron {
 namespace {
 
-std::string Of(int p) { return "第 " + std::to_string(p) + " 問の"; }
-
 bool IsRow(std::string_view row) {
   // Any digit is kept as stored; only "1" counts as a stone.
   return row.size() == BoardSize &&
@@ -22,19 +20,19 @@ std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::strin
   FieldReader in(text, path);
   out.puzzles.clear();
   int count = 0;
-  if (!in.TakeInt(0, MaxPuzzles, "問題数 (0〜100 の整数)", count)) return in.Error();
+  if (!in.TakeInt(0, MaxPuzzles, {"問題数 (0〜100 の整数)"}, count)) return in.Error();
   out.puzzles.resize(count);
   for (int p = 1; p <= count; ++p) {
     StoredPuzzle& puzzle = out.puzzles[p - 1];
-    if (!in.TakeInt(1, MaxLevel, Of(p) + "レベル (1〜6 の整数)", puzzle.level)) return in.Error();
-    if (!in.TakeInt(0, MaxStones, Of(p) + "石数 (0〜100 の整数)", puzzle.stoneTotal))
+    if (!in.TakeInt(1, MaxLevel, {"レベル (1〜6 の整数)", p}, puzzle.level)) return in.Error();
+    if (!in.TakeInt(0, MaxStones, {"石数 (0〜100 の整数)", p}, puzzle.stoneTotal))
       return in.Error();
     for (int y = 1; y <= BoardSize; ++y) {
-      const std::string what = Of(p) + std::to_string(y) + " 段目 (16 桁の \"0\" と \"1\")";
-      if (!in.TakeText(what, puzzle.rows[y], IsRow)) return in.Error();
+      if (!in.TakeText({"", p, y, " 段目 (16 桁の \"0\" と \"1\")"}, puzzle.rows[y], IsRow))
+        return in.Error();
     }
   }
-  if (!in.TakeEnd("ファイルの終わり")) return in.Error();
+  if (!in.TakeEnd({"ファイルの終わり"})) return in.Error();
   return std::nullopt;
 }
 

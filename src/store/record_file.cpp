@@ -5,8 +5,6 @@
 namespace pebron {
 namespace {
 
-std::string Of(int p) { return "第 " + std::to_string(p) + " 問の"; }
-
 bool IsDate(std::string_view date) {
   if (date.empty()) return true;
   if (date.size() != 8) return false;
@@ -28,29 +26,29 @@ std::optional<StoreError> ParseRecords(std::string_view text, const std::string&
                                        const PuzzleSetContents& set, RecordContents& out) {
   FieldReader in(text, path);
   out.records.clear();
-  if (!in.TakeInt(0, MaxPuzzles, "クリアした問題数 (0〜100 の整数)", out.clearedCount))
+  if (!in.TakeInt(0, MaxPuzzles, {"クリアした問題数 (0〜100 の整数)"}, out.clearedCount))
     return in.Error();
   out.records.resize(set.puzzles.size());
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
     const int p = static_cast<int>(i) + 1;
     StoredRecord& record = out.records[i];
-    if (!in.TakeInt(0, 1, Of(p) + "クリア印 (0 か 1)", record.clearFlag)) return in.Error();
-    if (!in.TakeText(Of(p) + "クリア年月日 (空か yy-mm-dd)", record.clearDate, IsDate))
+    if (!in.TakeInt(0, 1, {"クリア印 (0 か 1)", p}, record.clearFlag)) return in.Error();
+    if (!in.TakeText({"クリア年月日 (空か yy-mm-dd)", p}, record.clearDate, IsDate))
       return in.Error();
-    if (!in.TakeInt(0, kMaxRecordLength, Of(p) + "記録の長さ (0 以上の整数)", record.recordLength))
+    if (!in.TakeInt(0, kMaxRecordLength, {"記録の長さ (0 以上の整数)", p}, record.recordLength))
       return in.Error();
     const int steps = set.puzzles[i].stoneTotal;
     record.pathX.resize(steps);
     record.pathY.resize(steps);
     for (int k = 1; k <= steps; ++k) {
-      const std::string step = Of(p) + "記録の " + std::to_string(k) + " 手目の";
-      if (!in.TakeOptionalInt(0, BoardSize, step + "列 (空か 0〜16 の整数)", record.pathX[k - 1]))
+      if (!in.TakeOptionalInt(0, BoardSize, {"記録の ", p, k, " 手目の列 (空か 0〜16 の整数)"},
+                              record.pathX[k - 1]))
         return in.Error();
-      if (!in.TakeInt(0, BoardSize, step + "行 (0〜16 の整数)", record.pathY[k - 1]))
+      if (!in.TakeInt(0, BoardSize, {"記録の ", p, k, " 手目の行 (0〜16 の整数)"}, record.pathY[k - 1]))
         return in.Error();
     }
   }
-  if (!in.TakeEnd("ファイルの終わり (これより先は別の問題集の記録です)")) return in.Error();
+  if (!in.TakeEnd({"ファイルの終わり (これより先は別の問題集の記録です)"})) return in.Error();
   return std::nullopt;
 }
 

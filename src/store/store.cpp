@@ -50,12 +50,22 @@ std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
   bool hadSet = false;
   if (auto error = ReadDataFile(PuzzleSetPath(), previousSet, hadSet)) {
     // Without the old bytes the pair could not be put back together after a failed second
-    // write, so nothing is written.
+    // rename, so nothing is written.
     error->kind = StoreError::Kind::WriteFailed;
     return error;
   }
-  if (auto error = SavePuzzleSet()) return error;
-  if (auto error = SaveRecords()) {
+  PendingReplacement set;
+  PendingReplacement records;
+  if (auto error = PrepareReplacement(PuzzleSetPath(), FormatPuzzleSet(data_), set)) return error;
+  if (auto error = PrepareReplacement(RecordPath(), FormatRecords(data_), records)) {
+    AbandonReplacement(set);
+    return error;
+  }
+  if (auto error = CommitReplacement(set)) {
+    AbandonReplacement(records);
+    return error;
+  }
+  if (auto error = CommitReplacement(records)) {
     if (hadSet) {
       ReplaceDataFile(PuzzleSetPath(), previousSet);
     } else {

@@ -36,8 +36,9 @@ class Store {
   std::optional<StoreError> SavePuzzleSet();
   // Writes "MYDATA.txt" from the records of puzzles 1..PuzzleCount.
   std::optional<StoreError> SaveRecords();
-  // Writes the set, then the records; if the records cannot be written, the set file is put
-  // back as it was, so that the two files still match.
+  // Writes the set and the records as a pair: both are written and flushed first and then
+  // renamed into place one right after the other; if the second cannot be put in place, the
+  // set file is put back as it was, so that the two files still match.
   std::optional<StoreError> SavePuzzleSetAndRecords();
 
   // Empties the record of every puzzle of the set, in memory only.

@@ -1,15 +1,10 @@
 // The game's entry point.
 #include <QApplication>
-#include <QMainWindow>
-#include <QWidget>
+
+#include "ui/game_main.h"
 
 int main(int argc, char* argv[]) {
+  pebron::ui::PrepareGameApplication();
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("ペブロン"));
-  auto* client = new QWidget;
-  client->setFixedSize(1016, 714);
-  window.setCentralWidget(client);
-  window.show();
-  return app.exec();
+  return pebron::ui::RunGame(app);
 }

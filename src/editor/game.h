@@ -1,10 +1,12 @@
-// The whole game core in one object: the data, its files, the screen state and the play
-// engine, wired to one view. The Qt window owns one; tests build one over a temporary folder.
+// The whole game core in one object: the data, its files, the screen state, the play engine
+// and the stage editor, wired to one view. The Qt window owns one; tests build one over a
+// temporary folder.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "editor/editor.h"
 #include "play/game_view.h"
 #include "play/play.h"
 #include "play/screen.h"
@@ -18,13 +20,15 @@ struct Game {
       : dataOnHeap(std::make_unique<GameData>()),
         data(*dataOnHeap),
         store(data, std::move(folder)),
-        play(data, store, screen, view) {}
+        play(data, store, screen, view),
+        editor(data, store, screen, view, play) {}
 
   std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes
   GameData& data;
   Store store;
   Screen screen;
   Play play;
+  Editor editor;
 };
 
 }  // namespace pebron

@@ -1,0 +1,95 @@
+// Start-up benchmark: runs the game's start-up probe and a bare Qt main window of the same size
+// side by side, many times, and prints the median time from process start to the first painted
+// frame and the median peak memory (resident set) of each, with the ratio game / bare window.
+//
+//   startup_bench RUNS GAME_PROBE BARE_PROBE
+//
+// The platform is whatever the environment says (QT_QPA_PLATFORM, DISPLAY): scripts/bench runs
+// it once offscreen and once under Xvfb.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Run {
+  double milliseconds;
+  double megabytes;
+};
+
+bool RunOnce(const std::string& program, Run& run) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  const long long start = Now();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string out;
+  char buffer[64];
+  ssize_t n;
+  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty())
+    return false;
+  run.milliseconds = static_cast<double>(std::atoll(out.c_str()) - start) / 1e6;
+  run.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s RUNS GAME_PROBE BARE_PROBE\n", argv[0]);
+    return 2;
+  }
+  const int runs = std::atoi(argv[1]);
+  const std::string programs[2] = {argv[2], argv[3]};
+  std::vector<double> times[2], memory[2];
+  // Interleaved, so that a change in the machine's load falls on both alike.
+  for (int i = 0; i < runs; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      Run run{};
+      if (!RunOnce(programs[k], run)) {
+        std::fprintf(stderr, "startup_bench: %s did not report its first frame\n", programs[k].c_str());
+        return 1;
+      }
+      times[k].push_back(run.milliseconds);
+      memory[k].push_back(run.megabytes);
+    }
+  }
+  const double gameTime = Median(times[0]), bareTime = Median(times[1]);
+  const double gameMemory = Median(memory[0]), bareMemory = Median(memory[1]);
+  std::printf("%-34s %10s %10s %8s\n", "start-up (median of runs)", "game", "bare", "ratio");
+  std::printf("%-34s %10.1f %10.1f %8.2f\n", "first painted frame (ms)", gameTime, bareTime, gameTime / bareTime);
+  std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident memory (MB)", gameMemory, bareMemory,
+              gameMemory / bareMemory);
+  return 0;
+}

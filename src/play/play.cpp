@@ -1,0 +1,375 @@
+#include "play/play.h"
+
+#include "play/move_rules.h"
+
+namespace pebron {
+namespace {
+
+// The number labels show a value's digits, cut to three characters.
+std::string NumberCaption(int n) { return std::to_string(n).substr(0, 3); }
+
+// The number text of fixed-width fields: a blank, then the digits, of which the last `width`
+// characters are kept (the whole text when it is shorter).
+std::string LastOfNumberText(int n, size_t width) {
+  const std::string text = " " + std::to_string(n);
+  return text.size() <= width ? text : text.substr(text.size() - width);
+}
+
+int IndexOf(int x, int y) { return (y - 1) * BoardSize + (x - 1); }
+
+}  // namespace
+
+Play::Play(GameData& data, Store& store, Screen& screen, GameView& view)
+    : d_(data), store_(store), screen_(screen), view_(view) {}
+
+// ---------------------------------------------------------------- start-up and the start puzzle
+
+bool Play::Form_Load() {
+  // Start with the first puzzle not yet cleared.
+  d_.ClearFilter = 1;
+  d_.LevelFilter = 0;
+  d_.CurrentPuzzle = 1;
+  d_.EditorMode = 0;
+  static const char* const kCaptions[] = {"", "１", "２", "３", "４", "５", "６", "７", "８", "９",
+                                          "10", "11", "12", "13", "14", "15", "16"};
+  for (int n = 1; n <= BoardSize; ++n) d_.CoordCaption[n] = kCaptions[n];
+  for (int i = 0; i < PointCount; ++i) screen_.SetShape1(i, CircleLook::Hidden);
+  for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, screen_.Label17(i).caption, false);
+  ShowCoordinates();
+  if (auto error = store_.LoadData()) {
+    view_.LoadFailed(*error);
+    return false;
+  }
+  ChooseStartPuzzle();
+  ShowPuzzle();
+  return true;
+}
+
+void Play::ShowCoordinates() {
+  // Labels 0..15 and 16..31 are the two copies on opposite sides of the board.
+  for (int i = 0; i < CoordinateLabelCount; ++i) {
+    const std::string& caption = d_.CoordCaption[i % BoardSize + 1];
+    screen_.SetLabel1(i, caption, true);
+    screen_.SetLabel2(i, caption, true);
+  }
+}
+
+void Play::ChooseStartPuzzle() {
+  // Each test reads the filters as they are then: a failed search leaves both at 0, so the
+  // last test applies as well, with the same result.
+  if (d_.LevelFilter == 0 && d_.ClearFilter != 0) FindByClear();
+  if (d_.LevelFilter != 0 && d_.ClearFilter == 0) FindByLevel();
+  if (d_.LevelFilter != 0 && d_.ClearFilter != 0) FindByLevelAndClear();
+  if (d_.LevelFilter == 0 && d_.ClearFilter == 0) d_.CurrentPuzzle = 1;
+}
+
+namespace {
+
+// The shape shared by the three searches: the lowest puzzle that matches, or, when none does,
+// puzzle 1 with both filters reset.
+template <class Matches>
+void FindFirst(GameData& d, Matches matches) {
+  for (int p = 1; p <= d.PuzzleCount; ++p) {
+    if (matches(p)) {
+      d.CurrentPuzzle = p;
+      return;
+    }
+  }
+  d.LevelFilter = 0;
+  d.ClearFilter = 0;
+  d.CurrentPuzzle = 1;
+}
+
+}  // namespace
+
+void Play::FindByClear() {
+  FindFirst(d_, [&](int p) { return d_.ClearFlag[p] == d_.ClearFilter - 1; });
+}
+
+void Play::FindByLevel() {
+  FindFirst(d_, [&](int p) { return d_.PuzzleLevel[p] == d_.LevelFilter; });
+}
+
+void Play::FindByLevelAndClear() {
+  FindFirst(d_, [&](int p) {
+    return d_.ClearFlag[p] == d_.ClearFilter - 1 && d_.PuzzleLevel[p] == d_.LevelFilter;
+  });
+}
+
+// ---------------------------------------------------------------- the puzzle on the board
+
+void Play::ShowPuzzle() {
+  ClearRecordPath();
+  ShowNumber();
+  ShowLevel();
+  ShowStoneCount();
+  ShowClearStatus();
+  ResetPlay();
+  // The board comes from the stored puzzle, so every stone is back whatever was taken.
+  for (int i = 0; i < PointCount; ++i) {
+    const int x = i % BoardSize + 1;
+    const int y = i / BoardSize + 1;
+    screen_.SetShape1(i, d_.PuzzleCells[d_.CurrentPuzzle][x][y] == 1 ? CircleLook::Stone
+                                                                       : CircleLook::Hidden);
+  }
+}
+
+void Play::ResetPlay() {
+  d_.TakenCount = 1;
+  MoveRefused = 0;
+  PlayCleared = 0;
+  PathLength = 0;
+  MoveDX = 0;
+  MoveDY = 0;
+  for (int k = 1; k <= MaxStones; ++k) {
+    d_.PathX[k] = 0;
+    d_.PathY[k] = 0;
+  }
+  d_.PlayCells[d_.CurrentPuzzle] = d_.PuzzleCells[d_.CurrentPuzzle];
+  for (int i = 0; i < PointCount; ++i) screen_.SetLabel15(i, "");
+}
+
+void Play::ClearRecordPath() {
+  for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, "", false);
+  // With its empty caption Label18 shows only the window's own green.
+  screen_.SetCaption(PanelLabel::Label18, "");
+  screen_.SetVisible(PanelLabel::Label18, true);
+}
+
+void Play::ShowNumber() {
+  screen_.SetCaption(PanelLabel::Label7, NumberCaption(d_.CurrentPuzzle));
+  screen_.SetVisible(PanelLabel::Label7, true);
+}
+
+void Play::ShowLevel() {
+  const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
+  screen_.SetCaption(PanelLabel::Label9, level == 6 ? "古典" : NumberCaption(level));
+  screen_.SetVisible(PanelLabel::Label9, true);
+}
+
+void Play::ShowStoneCount() {
+  screen_.SetCaption(PanelLabel::Label14, NumberCaption(d_.StoneTotal[d_.CurrentPuzzle]));
+  screen_.SetVisible(PanelLabel::Label14, true);
+}
+
+void Play::ShowClearStatus() {
+  const int p = d_.CurrentPuzzle;
+  screen_.SetCaption(PanelLabel::Label16, d_.ClearFlag[p] == 1 ? d_.ClearDate[p] + " ｸﾘｱ" : "---");
+  screen_.SetVisible(PanelLabel::Label16, true);
+}
+
+// ---------------------------------------------------------------- taking stones
+
+void Play::Label15_Click(int index) {
+  if (index < 0 || index >= PointCount) return;
+  ClickIndex = index;
+  ClickX = index % BoardSize + 1;
+  ClickY = index / BoardSize + 1;
+  if (d_.EditorMode == 1) {
+    if (editor_) editor_->ToggleStone();
+    return;
+  }
+  // Once cleared, the play is over until the puzzle is shown again. Normally no stone is left
+  // then; a set file that states fewer stones than its rows hold leaves some, and taking them
+  // would walk the path past its end.
+  if (PlayCleared == 1 || d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] != 1 ||
+      d_.TakenCount > MaxStones) {
+    view_.Beep();
+    return;
+  }
+  TakeStone();
+  if (d_.TakenCount > d_.StoneTotal[d_.CurrentPuzzle]) FinishPuzzle();
+}
+
+void Play::TakeStone() {
+  const int k = d_.TakenCount;
+  // The clicked point is written before it is judged; a refusal leaves it for the next click
+  // to overwrite.
+  d_.PathX[k] = ClickX;
+  d_.PathY[k] = ClickY;
+  CheckMove();
+  if (MoveRefused == 1) {
+    view_.Beep();
+    return;
+  }
+  view_.mciExecute("play PEBRON.wav");
+  screen_.SetShape1(ClickIndex, CircleLook::Ring);
+  d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] = 0;
+  if (k >= 2) {
+    PathLength += rules::MoveLength(MoveDX, MoveDY);
+    MarkPath();
+  }
+  d_.TakenCount = k + 1;
+}
+
+void Play::CheckMove() {
+  const int k = d_.TakenCount;
+  MoveRefused = 0;
+  if (k == 1) return;  // the first stone may be any stone
+  MoveDX = d_.PathX[k] - d_.PathX[k - 1];
+  MoveDY = d_.PathY[k] - d_.PathY[k - 1];
+  CheckLine();
+  if (k > 2) CheckBackward();
+}
+
+void Play::CheckLine() {
+  if (rules::IsOffLine(MoveDX, MoveDY)) {
+    MoveRefused = 1;
+    return;
+  }
+  if (MoveDX == 0) CheckColumnBetween();
+  if (MoveDY == 0) CheckRowBetween();
+}
+
+void Play::CheckRowBetween() {
+  const int k = d_.TakenCount;
+  const auto& cells = d_.PlayCells[d_.CurrentPuzzle];
+  if (rules::StoneBetweenInRow(d_.PathX[k - 1], d_.PathX[k], d_.PathY[k],
+                               [&](int x, int y) { return cells[x][y] == 1; }))
+    MoveRefused = 1;
+}
+
+void Play::CheckColumnBetween() {
+  const int k = d_.TakenCount;
+  const auto& cells = d_.PlayCells[d_.CurrentPuzzle];
+  if (rules::StoneBetweenInColumn(d_.PathX[k], d_.PathY[k - 1], d_.PathY[k],
+                                  [&](int x, int y) { return cells[x][y] == 1; }))
+    MoveRefused = 1;
+}
+
+void Play::CheckBackward() {
+  const int k = d_.TakenCount;
+  PrevDX = d_.PathX[k - 1] - d_.PathX[k - 2];
+  PrevDY = d_.PathY[k - 1] - d_.PathY[k - 2];
+  if (rules::IsBackward(MoveDX, MoveDY, PrevDX, PrevDY)) MoveRefused = 1;
+}
+
+void Play::MarkPath() {
+  const int k = d_.TakenCount;
+  ClickIndex = IndexOf(d_.PathX[k], d_.PathY[k]);
+  if (MoveDX == 0 && MoveDY > 0) screen_.SetLabel15(ClickIndex, "↓");
+  if (MoveDX == 0 && MoveDY < 0) screen_.SetLabel15(ClickIndex, "↑");
+  if (MoveDX > 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, "→");
+  if (MoveDX < 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, "←");
+}
+
+// ---------------------------------------------------------------- the clear and the record
+
+void Play::FinishPuzzle() {
+  PlayCleared = 1;
+  view_.mciExecute("play CLEAR.wav");
+  ShowClearMessage();
+  UpdateRecord();
+  // The record file is written on every clear, whether or not the record changed.
+  if (auto error = store_.SaveRecords()) view_.SaveFailed(*error);
+}
+
+void Play::ShowClearMessage() {
+  // Compared with the record as it stood before this clear.
+  screen_.SetCaption(PanelLabel::Label16, "ｸﾘｱ! おめでとう");
+  if (PathLength > d_.RecordLength[d_.CurrentPuzzle] && PathLength > 0)
+    screen_.SetCaption(PanelLabel::Label16, "ｸﾘｱ! 記録更新");
+  screen_.SetVisible(PanelLabel::Label16, true);
+}
+
+void Play::UpdateRecord() {
+  const int p = d_.CurrentPuzzle;
+  // Only a longer path is a better record; an equal or shorter one changes nothing. So a
+  // puzzle of one stone, whose path has length 0, never gets a record.
+  if (PathLength <= d_.RecordLength[p]) return;
+  d_.ClearFlag[p] = 1;
+  const std::string today = view_.SystemDate();  // yyyy-mm-dd
+  d_.ClearDate[p] = today.size() >= 8 ? today.substr(today.size() - 8) : today;
+  d_.RecordLength[p] = PathLength;
+  for (int k = 1; k <= d_.StoneTotal[p]; ++k) {
+    d_.RecordPathX[p][k] = d_.PathX[k];
+    d_.RecordPathY[p][k] = d_.PathY[k];
+  }
+  d_.ClearedCount = 0;
+  for (int q = 1; q <= d_.PuzzleCount; ++q)
+    if (d_.ClearFlag[q] == 1) ++d_.ClearedCount;
+}
+
+// ---------------------------------------------------------------- undo and restart
+
+void Play::Label10_Click() {
+  if (d_.TakenCount == 1 || PlayCleared == 1) return;
+  const int k = d_.TakenCount - 1;
+  d_.TakenCount = k;
+  d_.PlayCells[d_.CurrentPuzzle][d_.PathX[k]][d_.PathY[k]] = 1;
+  if (k >= 2)
+    PathLength -= rules::MoveLength(d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]);
+  ClickIndex = IndexOf(d_.PathX[k], d_.PathY[k]);
+  screen_.SetShape1(ClickIndex, CircleLook::Stone);
+  screen_.SetLabel15(ClickIndex, "");
+}
+
+void Play::Label11_Click() { ShowPuzzle(); }
+
+// ---------------------------------------------------------------- moving through the set
+
+void Play::Label12_Click(int index) {
+  if (index == 0) --d_.CurrentPuzzle;
+  if (index == 1) ++d_.CurrentPuzzle;
+  // Both tests, in this order: on an empty set previous gives 0 and stays there (an empty
+  // board), next gives 1.
+  if (d_.CurrentPuzzle < 1) d_.CurrentPuzzle = d_.PuzzleCount;
+  if (d_.CurrentPuzzle > d_.PuzzleCount) d_.CurrentPuzzle = 1;
+  ShowPuzzle();
+}
+
+void Play::メニュー最初_Click() {
+  d_.LevelFilter = 0;
+  d_.ClearFilter = 0;
+  ChooseStartPuzzle();
+  ShowPuzzle();
+}
+
+void Play::メニュー続き_Click() {
+  d_.ClearFilter = 1;
+  d_.LevelFilter = 0;
+  ChooseStartPuzzle();
+  ShowPuzzle();
+}
+
+void Play::メニュー選択_Click() {
+  // Closing the dialog with its close box is not a cancel: the filters stay as they were and
+  // the board still moves to the first puzzle that passes them.
+  view_.ShowStageSelection();
+  ChooseStartPuzzle();
+  ShowPuzzle();
+}
+
+// ---------------------------------------------------------------- the recorded path
+
+void Play::Label6_Click(int /*index: "第" and "問" do the same*/) {
+  if (d_.ClearFlag[d_.CurrentPuzzle] == 1) ShowRecordPath();
+}
+
+void Play::ShowRecordPath() {
+  const int p = d_.CurrentPuzzle;
+  const int n = d_.StoneTotal[p] <= PathCellCount ? d_.StoneTotal[p] : PathCellCount;
+  for (int k = 1; k <= n; ++k) {
+    // A column that was never set shows as an empty text.
+    const PathColumn& x = d_.RecordPathX[p][k];
+    const std::string column = x ? LastOfNumberText(*x, 2) : std::string();
+    screen_.SetLabel17(k - 1, column + "," + LastOfNumberText(d_.RecordPathY[p][k], 2), true);
+  }
+  // Lengths of 1000 and more are shown whole rather than cut to their last three digits.
+  const int length = d_.RecordLength[p];
+  screen_.SetCaption(PanelLabel::Label18,
+                     length >= 1000 ? std::to_string(length) : LastOfNumberText(length, 3));
+  screen_.SetVisible(PanelLabel::Label18, true);
+}
+
+// ---------------------------------------------------------------- throwing data away
+
+void Play::メニュー記録初期化_Click() {
+  if (auto error = store_.ResetRecords()) view_.SaveFailed(*error);
+}
+
+void Play::メニュー面データ初期化_Click() {
+  if (auto error = store_.ResetStageData()) view_.SaveFailed(*error);
+}
+
+}  // namespace pebron

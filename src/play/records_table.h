@@ -1,0 +1,25 @@
+// The texts of the records window: one fixed-width row per puzzle, in four columns of 25.
+//
+//   問題  LV ｸﾘｱ年月日 長さ
+//   第 7問 3 07-08-16 25      <- cleared: date and length of the record
+//   第42問 5 -------- --      <- not cleared
+#pragma once
+
+#include <string>
+
+#include "store/game_data.h"
+
+namespace pebron {
+
+inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長さ";
+inline constexpr int RecordsRowsPerColumn = 25;
+inline constexpr int RecordsColumnWidth = 200;  // pixels of the window's outer width per column
+
+// The row of puzzle p. A number too wide for its field (puzzle 100, a length of 1000 or more)
+// is shown whole rather than cut to its last digits.
+std::string RecordRowText(const GameData& data, int p);
+
+// Columns in use: 1 for 0..25 puzzles, 2 for 26..50, 3 for 51..75, 4 for 76..100.
+int RecordsColumns(int puzzleCount);
+
+}  // namespace pebron

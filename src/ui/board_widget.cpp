@@ -1,0 +1,91 @@
+#include "ui/board_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include "play/screen.h"
+#include "ui/caption_painter.h"
+#include "ui/form1_layout.h"
+
+namespace pebron::ui {
+
+namespace {
+
+QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+}  // namespace
+
+BoardWidget::BoardWidget(const Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+  setObjectName(QStringLiteral("Board"));
+  setGeometry(ToQRect(BoardArea));
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QRect BoardWidget::PointRectInWidget(int index) const {
+  return ToQRect(PointRect(index)).translated(-BoardArea.x, -BoardArea.y);
+}
+
+void BoardWidget::UpdatePoint(int index) { update(PointRectInWidget(index)); }
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // Everything below is laid out in the coordinates of the window's client area.
+  painter.translate(-BoardArea.x, -BoardArea.y);
+  const QRect dirty = event->rect().translated(BoardArea.x, BoardArea.y);
+  const QColor lineColour = palette().color(QPalette::WindowText);
+
+  // Shape2 and its border, then Line1 and Line2: the border is the outermost grid line.
+  painter.fillRect(ToQRect(BoardRect), QColor::fromRgb(BoardFill));
+  for (int k = 0; k < BoardLines; ++k) {
+    painter.fillRect(ToQRect(VerticalLine(k)), lineColour);
+    painter.fillRect(ToQRect(HorizontalLine(k)), lineColour);
+  }
+
+  // Shape1: a circle of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
+  // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).
+  painter.setPen(QPen(lineColour, 1));
+  for (int i = 0; i < PointCount; ++i) {
+    const CircleLook look = screen_.Shape1(i);
+    if (look == CircleLook::Hidden) continue;
+    const QRect rect = ToQRect(PointRect(i));
+    if (!rect.intersects(dirty)) continue;
+    painter.setBrush(look == CircleLook::Stone ? QBrush(QColor::fromRgb(StoneFill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
+  }
+
+  // Label15: the arrow marks, each kept inside its point's rectangle.
+  painter.setPen(QColor::fromRgb(PointCaptionColour));
+  for (int i = 0; i < PointCount; ++i) {
+    const std::string& caption = screen_.Label15(i);
+    if (caption.empty()) continue;
+    const QRect rect = ToQRect(PointRect(i));
+    if (!rect.intersects(dirty)) continue;
+    painter.save();
+    painter.setClipRect(rect);
+    DrawCaption(painter, rect, PointCaptionFont(i), Align::Left, QString::fromStdString(caption));
+    painter.restore();
+  }
+}
+
+std::optional<int> BoardWidget::PointUnder(QPointF position) const {
+  // The pixel that holds the position: on a scaled screen a position can fall between pixels.
+  return PointAt(qFloor(position.x()) + BoardArea.x, qFloor(position.y()) + BoardArea.y);
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  pressedPoint_ = event->button() == Qt::LeftButton ? PointUnder(event->position()) : std::nullopt;
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const std::optional<int> pressed = pressedPoint_;
+  pressedPoint_.reset();
+  if (event->button() != Qt::LeftButton || !pressed) return;
+  if (PointUnder(event->position()) == pressed) emit pointClicked(*pressed);
+}
+
+// The second click of a double click is not a click of its own, as on the labels.
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent*) { pressedPoint_.reset(); }
+
+}  // namespace pebron::ui

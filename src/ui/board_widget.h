@@ -1,0 +1,49 @@
+// The board: one widget that paints the yellow board with its border (Shape2), the grid lines
+// (Line1, Line2), the 256 circles in their three looks (Shape1) and the arrow marks (Label15)
+// from the screen state, in that order from the bottom up, and turns a click into the index of
+// the point whose 25 × 25 rectangle holds it.
+//
+// It repaints only what it is told changed: one point for a take or an undo, everything for a
+// new puzzle.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "ui/board_geometry.h"
+
+namespace pebron {
+class Screen;
+}
+
+namespace pebron::ui {
+
+class BoardWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  BoardWidget(const Screen& screen, QWidget* parent);
+
+  // Schedules a repaint of the rectangle of one point.
+  void UpdatePoint(int index);
+  // The rectangle of one point in this widget's coordinates.
+  QRect PointRectInWidget(int index) const;
+
+ signals:
+  // A left button pressed and released on the same point: Label15_Click(index).
+  void pointClicked(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  std::optional<int> PointUnder(QPointF position) const;
+
+  const Screen& screen_;
+  std::optional<int> pressedPoint_;
+};
+
+}  // namespace pebron::ui

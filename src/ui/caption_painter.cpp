@@ -1,0 +1,44 @@
+#include "ui/caption_painter.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+namespace pebron::ui {
+namespace {
+
+// The brush face that stands in here draws "-" as a wedge, which turns the status "---" and
+// the hyphens of a clear date into arrowheads. Its en dash is the plain stroke the design
+// shows, so that is what a hyphen is drawn with in that face.
+QString DrawnText(const QFont& font, const QString& caption) {
+  if (!caption.contains(u'-') || QFontInfo(font).family() != QStringLiteral("Reggae One")) return caption;
+  QString text = caption;
+  text.replace(u'-', QChar(0x2013));
+  return text;
+}
+
+}  // namespace
+
+double CaptionScale(const QFont& font, const QString& caption, double width) {
+  const double advance = QFontMetricsF(font).horizontalAdvance(caption);
+  return advance > width ? width / advance : 1.0;
+}
+
+void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& spec, Align align, const QString& caption) {
+  if (caption.isEmpty()) return;
+  const QFont font = DesignFont(spec);
+  const QString text = DrawnText(font, caption);
+  const double advance = QFontMetricsF(font).horizontalAdvance(text);
+  const double scale = CaptionScale(font, text, box.width());
+  const double left = align == Align::Centre ? box.left() + (box.width() - advance * scale) / 2 : box.left();
+  // A caption scaled down keeps its baseline, so it still lines up with its neighbours.
+  const double baseline = box.top() + DesignBaseline(spec);
+
+  painter.save();
+  painter.setFont(font);
+  painter.translate(left, baseline);
+  painter.scale(scale, scale);
+  painter.drawText(QPointF(0, 0), text);
+  painter.restore();
+}
+
+}  // namespace pebron::ui

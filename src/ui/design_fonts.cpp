@@ -1,0 +1,59 @@
+#include "ui/design_fonts.h"
+
+#include <QFontDatabase>
+#include <QtMath>
+
+namespace pebron::ui {
+
+namespace {
+
+// Japanese faces put the baseline at about 0.86 of the font size below the top of the line;
+// the labels of the design are exactly one font size high for them. Impact's line starts a
+// little above its font size.
+constexpr double JapaneseAscent = 0.86;
+constexpr double ImpactAscent = 1.01;
+
+const DesignFace* FindFace(const QString& family) {
+  for (const auto& face : DesignFaces())
+    if (family == QString::fromUtf8(face.family)) return &face;
+  return nullptr;
+}
+
+}  // namespace
+
+const QList<DesignFace>& DesignFaces() {
+  static const QList<DesignFace> faces = {
+      {BrushFont, {"Reggae One", "AoyagiKouzanFontT"}, false, JapaneseAscent},
+      {GothicFont, {"IPAGothic"}, false, JapaneseAscent},
+      {ProportionalGothicFont, {"IPAPGothic"}, false, JapaneseAscent},
+      {ImpactFont, {"DejaVu Sans Condensed"}, true, ImpactAscent},
+  };
+  return faces;
+}
+
+void RegisterFontSubstitutes() {
+  for (const auto& face : DesignFaces())
+    QFont::insertSubstitutions(QString::fromUtf8(face.family), face.substitutes);
+}
+
+int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
+
+QFont DesignFont(const FontSpec& spec) {
+  const QString family = QString::fromUtf8(spec.family);
+  QFont font(family);
+  font.setPixelSize(PointsToPixels(spec.points));
+  bool bold = spec.bold;
+  if (const DesignFace* face = FindFace(family);
+      face && face->substituteBold && !QFontDatabase::hasFamily(family))
+    bold = true;
+  font.setBold(bold);
+  return font;
+}
+
+double DesignBaseline(const FontSpec& spec) {
+  const DesignFace* face = FindFace(QString::fromUtf8(spec.family));
+  const double ascent = face ? face->ascent : JapaneseAscent;
+  return ascent * PointsToPixels(spec.points);
+}
+
+}  // namespace pebron::ui

@@ -1,0 +1,224 @@
+#include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "editor/game.h"
+#include "play/screen.h"
+#include "ui/board_widget.h"
+#include "ui/client_area.h"
+#include "ui/form1_layout.h"
+#include "ui/label_widget.h"
+#include "ui/sound_player.h"
+
+namespace pebron::ui {
+
+namespace {
+
+// The recorded path cells show white text once the game has started.
+constexpr Colour PathCellText = Rgb(0xFFFFFF);
+
+void Show(LabelWidget* label, const LabelState& state) {
+  label->SetCaption(QString::fromStdString(state.caption));
+  label->setVisible(state.visible);
+}
+
+}  // namespace
+
+struct Form1::ScreenControls {
+  std::array<LabelWidget*, PanelLabelCount> panel{};
+  std::array<LabelWidget*, CoordinateLabelCount> label1{};
+  std::array<LabelWidget*, CoordinateLabelCount> label2{};
+  std::array<LabelWidget*, PathCellCount> label17{};
+  std::vector<std::pair<Menu, QAction*>> menus;
+};
+
+Form1::Form1(const std::string& folder, QWidget* parent)
+    : QMainWindow(parent),
+      game_(std::make_unique<Game>(folder, *this)),
+      sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(folder))),
+      controls_(std::make_unique<ScreenControls>()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(Form1Caption));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icon-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icon-32.png"), QSize(32, 32));
+  setWindowIcon(icon);
+  // A close box and nothing else: the window is neither minimised nor maximised.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  client_ = new ClientArea(this);
+  setCentralWidget(client_);
+  // The layout has one size: the window follows its fixed client area and cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  BuildLabels();
+  board_ = new BoardWidget(game_->screen, client_);
+  BuildMenus();
+  ConnectLabelClicks();
+  ConnectMenuCommands();
+}
+
+Form1::~Form1() = default;
+
+// Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
+// board comes last: none of the labels drawn above its point labels overlaps it.
+void Form1::BuildLabels() {
+  const auto& labels = Form1Labels();
+  for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
+    auto* label = new LabelWidget(*design, client_);
+    const RunTimeSource& source = design->source;
+    switch (source.kind) {
+      case RunTimeSource::Kind::Fixed: break;
+      case RunTimeSource::Kind::Panel: controls_->panel[static_cast<int>(source.panel)] = label; break;
+      case RunTimeSource::Kind::Label1: controls_->label1[source.index] = label; break;
+      case RunTimeSource::Kind::Label2: controls_->label2[source.index] = label; break;
+      case RunTimeSource::Kind::Label17: controls_->label17[source.index] = label; break;
+    }
+  }
+}
+
+void Form1::BuildMenus() {
+  QMenu* menu = nullptr;
+  for (const MenuDesign& design : Form1Menus()) {
+    QAction* action = nullptr;
+    switch (design.kind) {
+      case MenuDesign::Kind::Menu:
+        menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        menu->setObjectName(QString::fromUtf8(design.name));
+        action = menu->menuAction();
+        break;
+      case MenuDesign::Kind::Item:
+        action = menu->addAction(QString::fromUtf8(design.caption));
+        break;
+      case MenuDesign::Kind::Separator:
+        action = menu->addSeparator();
+        break;
+    }
+    action->setObjectName(QString::fromUtf8(design.name));
+    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
+  }
+}
+
+void Form1::ConnectLabelClicks() {
+  const std::vector<std::pair<const char*, std::function<void(Play&)>>> clicks = {
+      {"Label10", [](Play& play) { play.Label10_Click(); }},
+      {"Label11", [](Play& play) { play.Label11_Click(); }},
+      {"Label12(0)", [](Play& play) { play.Label12_Click(0); }},
+      {"Label12(1)", [](Play& play) { play.Label12_Click(1); }},
+      {"Label6(0)", [](Play& play) { play.Label6_Click(0); }},
+      {"Label6(1)", [](Play& play) { play.Label6_Click(1); }},
+  };
+  for (const auto& [name, handler] : clicks) {
+    auto* label = client_->findChild<LabelWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    connect(label, &LabelWidget::clicked, this, [this, handler] { Handle(handler); });
+  }
+  connect(board_, &BoardWidget::pointClicked, this,
+          [this](int index) { Handle([index](Play& play) { play.Label15_Click(index); }); });
+}
+
+void Form1::ConnectMenuCommands() {
+  const std::vector<std::pair<const char*, std::function<void(Play&)>>> commands = {
+      {"メニュー最初", [](Play& play) { play.メニュー最初_Click(); }},
+      {"メニュー続き", [](Play& play) { play.メニュー続き_Click(); }},
+      {"メニュー選択", [](Play& play) { play.メニュー選択_Click(); }},
+      {"メニュー記録初期化", [](Play& play) { play.メニュー記録初期化_Click(); }},
+      {"メニュー面データ初期化", [](Play& play) { play.メニュー面データ初期化_Click(); }},
+  };
+  for (const auto& [name, handler] : commands) {
+    auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, this, [this, handler] { Handle(handler); });
+  }
+  // Exit ends the program at once: nothing is waiting to be saved.
+  connect(menuBar()->findChild<QAction*>(QStringLiteral("メニュー終了")), &QAction::triggered, this,
+          &QWidget::close);
+}
+
+bool Form1::Form_Load() {
+  for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
+  const bool loaded = game_->play.Form_Load();
+  DrawChanges();
+  return loaded;
+}
+
+void Form1::Handle(const std::function<void(Play&)>& handler) {
+  handler(game_->play);
+  DrawChanges();
+}
+
+void Form1::DrawChanges() {
+  const ScreenChanges changes = game_->screen.TakeChanges();
+  const Screen& screen = game_->screen;
+  if (changes.points.all()) {
+    board_->update();
+  } else {
+    for (int i = 0; i < PointCount; ++i)
+      if (changes.points.test(i)) board_->UpdatePoint(i);
+  }
+  if (changes.panel)
+    for (int k = 0; k < PanelLabelCount; ++k) Show(controls_->panel[k], screen.Panel(static_cast<PanelLabel>(k)));
+  if (changes.coordinates)
+    for (int i = 0; i < CoordinateLabelCount; ++i) {
+      Show(controls_->label1[i], screen.Label1(i));
+      Show(controls_->label2[i], screen.Label2(i));
+    }
+  if (changes.pathCells)
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.Label17(i));
+  if (changes.menus)
+    for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
+}
+
+void Form1::PlaceOnScreen() {
+  move(ClientScreenX, ClientScreenY - menuBar()->sizeHint().height());
+}
+
+// A window manager that puts its frame around the window moves the client area; once the
+// window shows, it is moved again by what is still missing.
+void Form1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placedOnce_) return;
+  placedOnce_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const QPoint missing = QPoint(ClientScreenX, ClientScreenY) - client_->mapToGlobal(QPoint(0, 0));
+    if (!missing.isNull()) move(pos() + missing);
+  });
+}
+
+void Form1::Beep() { QApplication::beep(); }
+
+void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
+
+void Form1::MessageBox(const std::string& text) {
+  DrawChanges();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  // The game's message boxes show no icon, on their button either.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  box.exec();
+}
+
+// The stage selection dialog is not part of the game yet: the command then starts from the
+// filters as they stand.
+void Form1::ShowStageSelection() {}
+
+std::string Form1::SystemDate() {
+  return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+void Form1::LoadFailed(const StoreError& error) { MessageBox(error.Message()); }
+
+void Form1::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
+
+}  // namespace pebron::ui

@@ -1,0 +1,83 @@
+// The main window Form1: the board, the side panel, the coordinate labels, the recorded path
+// cells and the menu bar, over one game.
+//
+// The window holds no rules. It hands every click to a handler of the play engine, then draws
+// what the engine's screen state says changed, and nothing more; it carries out the effects
+// the engine asks for (beep, sounds, message boxes, the date) as the engine's GameView.
+//
+// The window icon comes from the resources ":/icon-16.png" and ":/icon-32.png", which the
+// program links in (pebron_assets).
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "play/game_view.h"
+
+namespace pebron {
+struct Game;
+class Play;
+class SoundPlayer;
+}  // namespace pebron
+
+namespace pebron::ui {
+
+class BoardWidget;
+class ClientArea;
+
+class Form1 : public QMainWindow, public GameView {
+  Q_OBJECT
+
+ public:
+  // `folder` holds the game's data files and ends in "/": the program passes Mypath().
+  explicit Form1(const std::string& folder, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The window's load event, to run before it is first shown: the start-up sequence of the
+  // game, then the drawing of its result. False when a data file could not be read: the
+  // player has been told, nothing has been written, and the program is to end.
+  bool Form_Load();
+
+  // Moves the window so that its client area's top-left corner lies at its place on the
+  // screen, where the platform lets a window choose its place. Call it before show().
+  void PlaceOnScreen();
+
+  const Game& game() const { return *game_; }
+
+  // --- GameView ---
+  void Beep() override;
+  void mciExecute(const std::string& command) override;
+  void MessageBox(const std::string& text) override;
+  void ShowStageSelection() override;
+  std::string SystemDate() override;
+  void LoadFailed(const StoreError& error) override;
+  void SaveFailed(const StoreError& error) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildLabels();
+  void BuildMenus();
+  void ConnectLabelClicks();
+  void ConnectMenuCommands();
+
+  // Runs one handler of the play engine, then draws what it changed.
+  void Handle(const std::function<void(Play&)>& handler);
+  // Repaints exactly what the screen state reports as changed since the last drawing.
+  void DrawChanges();
+
+  // The labels and menu items that show the screen state, found by what they show.
+  struct ScreenControls;
+
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<ScreenControls> controls_;
+  ClientArea* client_ = nullptr;
+  BoardWidget* board_ = nullptr;
+  bool placedOnce_ = false;
+};
+
+}  // namespace pebron::ui

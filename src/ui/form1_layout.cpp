@@ -1,0 +1,130 @@
+#include "ui/form1_layout.h"
+
+namespace pebron::ui {
+
+namespace {
+
+using Source = RunTimeSource::Kind;
+
+constexpr FontSpec Brush(double points) { return {BrushFont, points, false}; }
+
+constexpr QRgb TitlePanel = 0xC0C0FF;
+constexpr QRgb TitleText = 0x000040;
+constexpr QRgb NumberPanel = 0xFFC0FF;
+constexpr QRgb Green = 0x008000;
+constexpr QRgb Yellow = 0xFFFF00;
+constexpr QRgb Orange = 0xFF8000;
+constexpr QRgb StatusRed = 0xC00000;
+constexpr QRgb CoordinateGreen = 0xC0FFC0;
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Black = 0x000000;
+
+RunTimeSource FromPanel(PanelLabel label) { return {Source::Panel, label, 0}; }
+
+// A label used as a button: grey face, border, the brush face at 24 points.
+LabelDesign Button(const char* name, QRect rect, const char* caption, PanelLabel label) {
+  return {name, rect, ButtonFace, ButtonText, Brush(24), caption, Align::Left, true, FromPanel(label)};
+}
+
+// Label1(i) and Label2(i): the numbers of the columns above (i < 16) and below the board, and
+// of the rows left (i < 16) and right of it.
+LabelDesign CoordinateLabel(const char* array, Source source, int i, QRect rect) {
+  return {QStringLiteral("%1(%2)").arg(array).arg(i), rect, Rgb(CoordinateGreen), ButtonText,
+          {ProportionalGothicFont, 15.75, true}, QString(), Align::Centre, false, {source, {}, i}};
+}
+QRect ColumnNumberRect(int i) { return {88 + 32 * (i % 16), i < 16 ? 88 : 632, 25, 25}; }
+QRect RowNumberRect(int i) { return {i < 16 ? 56 : 600, 120 + 32 * (i % 16), 25, 25}; }
+
+// Label17(i): ten cells to a row, three rows above the board and two below it.
+LabelDesign PathCell(int i) {
+  static constexpr int RowY[] = {16, 40, 64, 664, 688};
+  return {QStringLiteral("Label17(%1)").arg(i), QRect(64 + 56 * (i % 10), RowY[i / 10], 49, 17), Rgb(Green),
+          ButtonText, {GothicFont, 9.75, true}, QString(), Align::Centre, false, {Source::Label17, {}, i}};
+}
+
+std::vector<LabelDesign> BuildLabels() {
+  std::vector<LabelDesign> labels;
+  auto add = [&labels](LabelDesign design) { labels.push_back(std::move(design)); };
+
+  add(Button("Label5(0)", {696, 432, 132, 36}, "面の消去", PanelLabel::Label5_0));
+  add(Button("Label5(1)", {840, 432, 132, 36}, "面の保存", PanelLabel::Label5_1));
+  add({"Label18", {0, 24, 57, 33}, Rgb(Green), Rgb(White), {GothicFont, 20.25, true}, "", Align::Centre, false,
+       FromPanel(PanelLabel::Label18)});
+  for (int i = 0; i < PathCellCount; ++i) add(PathCell(i));
+  add({"Label16", {696, 480, 273, 40}, Rgb(Green), Rgb(StatusRed), Brush(27.75), "", Align::Centre, false,
+       FromPanel(PanelLabel::Label16)});
+  // Label15, the point labels, lie here in the drawing order: the board draws them.
+  add({"Label14", {864, 368, 56, 48}, Rgb(Green), Rgb(Orange), Brush(36), "", Align::Centre, false,
+       FromPanel(PanelLabel::Label14)});
+  add({"Label13", {752, 368, 97, 48}, Rgb(Green), Rgb(Orange), Brush(36), "石数", Align::Centre, false, {}});
+  add({"Label3", {702, 53, 257, 64}, Rgb(TitlePanel), Rgb(TitleText), Brush(48), "ペブロン", Align::Centre, false,
+       {}});
+  add({"Label4", {711, 125, 241, 48}, Rgb(TitlePanel), Rgb(TitleText), Brush(36), "ぽっくりこ", Align::Centre,
+       false, {}});
+  add({"Label6(0)", {754, 229, 37, 37}, Rgb(NumberPanel), Rgb(Black), Brush(27.75), "第", Align::Centre, false,
+       {}});
+  add({"Label6(1)", {873, 229, 37, 37}, Rgb(NumberPanel), Rgb(Black), Brush(27.75), "問", Align::Centre, false,
+       {}});
+  add({"Label7", {797, 229, 66, 37}, Rgb(NumberPanel), ButtonText, Brush(27.75), "", Align::Centre, false,
+       FromPanel(PanelLabel::Label7)});
+  add({"Label8", {744, 293, 129, 60}, Rgb(Green), Rgb(Yellow), {ImpactFont, 36, false}, "Level", Align::Centre,
+       false, {}});
+  add({"Label9", {888, 296, 121, 60}, Rgb(Green), Rgb(Yellow), Brush(36), "", Align::Left, false,
+       FromPanel(PanelLabel::Label9)});
+  add(Button("Label10", {696, 533, 132, 36}, "一手戻る", PanelLabel::Label10));
+  add(Button("Label11", {840, 533, 132, 36}, "やり直し", PanelLabel::Label11));
+  add(Button("Label12(0)", {696, 589, 132, 36}, "前の問題", PanelLabel::Label12_0));
+  add(Button("Label12(1)", {840, 589, 132, 36}, "次の問題", PanelLabel::Label12_1));
+  // Shape1, the circles, lie here: the board draws them.
+  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label1", Source::Label1, i, ColumnNumberRect(i)));
+  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label2", Source::Label2, i, RowNumberRect(i)));
+  // Line1 and Line2, the grid, lie here: the board draws them.
+  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label1", Source::Label1, i, ColumnNumberRect(i)));
+  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label2", Source::Label2, i, RowNumberRect(i)));
+  return labels;
+}
+
+}  // namespace
+
+const std::vector<LabelDesign>& Form1Labels() {
+  static const std::vector<LabelDesign> labels = BuildLabels();
+  return labels;
+}
+
+const std::vector<ShapeDesign>& Form1Shapes() {
+  // Shape2, the board, comes first in the drawing order: the board draws it.
+  static const std::vector<ShapeDesign> shapes = {
+      {"Shape3", {680, 37, 297, 153}, 0xFFC0C0FF, 2},
+      {"Shape4", {744, 221, 177, 57}, 0xFFFFC0FF, 2},
+  };
+  return shapes;
+}
+
+FontSpec PointCaptionFont(int index) { return {WindowFont, 20, index == 0}; }
+
+const std::vector<MenuDesign>& Form1Menus() {
+  using Kind = MenuDesign::Kind;
+  static const std::vector<MenuDesign> menus = {
+      {Kind::Menu, "メニューパズル", "パズル(&P)", Menu::パズル},
+      {Kind::Item, "メニュー最初", "最初の面から始める(&A)"},
+      {Kind::Item, "メニュー続き", "続きの面から始める(&C)"},
+      {Kind::Item, "メニュー選択", "選択した面から始める(&S)"},
+      {Kind::Separator, "区分線1", "-"},
+      {Kind::Item, "メニュー終了", "ペブロンの終了(&X)"},
+      {Kind::Menu, "メニューオプション", "オプション(&O)"},
+      {Kind::Item, "メニューエディタ", "面エディタ(&E)", Menu::エディタ},
+      {Kind::Item, "メニューエディタ操作", "面エディタ操作方法(&D)"},
+      {Kind::Item, "メニュー記録表示", "記録の表示(&J)", Menu::記録表示},
+      {Kind::Separator, "区分線2", "-"},
+      {Kind::Item, "メニュー記録初期化", "記録の初期化(&N)", Menu::記録初期化},
+      {Kind::Separator, "区分線3", "-"},
+      {Kind::Item, "メニュー面データ初期化", "面データの初期化(&M)", Menu::面データ初期化},
+      {Kind::Menu, "メニューヘルプ", "ヘルプ(&H)", Menu::ヘルプ},
+      {Kind::Item, "メニュールール", "ルールの説明(&R)"},
+      {Kind::Item, "メニュー操作", "操作方法(&F)"},
+      {Kind::Item, "メニューバージョン", "バージョン情報(&V)"},
+  };
+  return menus;
+}
+
+}  // namespace pebron::ui

@@ -1,0 +1,87 @@
+// The design of the main window Form1 as data: its size and colours, every label around the
+// board with its rectangle, colours, font, caption, alignment and border, the two panel shapes,
+// and the menu tree. The window is built from these tables in one place; the tests hold the
+// same tables up against the built window.
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "play/screen.h"
+#include "ui/control_look.h"
+#include "ui/design_fonts.h"
+
+namespace pebron::ui {
+
+inline constexpr const char* Form1Caption = "ペブロン";
+inline constexpr int ClientWidth = 1016;
+inline constexpr int ClientHeight = 714;
+inline constexpr QRgb WindowBackground = 0xFF008000;
+// The client area's top-left corner on the screen, which puts the frame at the screen's corner.
+inline constexpr int ClientScreenX = 4;
+inline constexpr int ClientScreenY = 57;
+
+
+// Where a label's caption and visibility come from while the game runs.
+struct RunTimeSource {
+  enum class Kind {
+    Fixed,     // the design's caption, always shown
+    Panel,     // Screen::Panel(panel)
+    Label1,    // Screen::Label1(index)
+    Label2,    // Screen::Label2(index)
+    Label17,   // Screen::Label17(index)
+  };
+  Kind kind = Kind::Fixed;
+  PanelLabel panel = PanelLabel::Label7;
+  int index = 0;
+};
+
+struct LabelDesign {
+  QString name;  // the control name, with its index for a control array: "Label12(0)"
+  QRect rect;
+  Colour background;
+  Colour text;
+  FontSpec font;
+  QString caption;  // at design
+  Align align = Align::Left;
+  bool border = false;  // a single-line border in the window-text colour
+  RunTimeSource source;
+};
+
+// Every label of the window except the 256 point labels on the board, which the board draws:
+// side panel, coordinate labels, recorded path cells. Listed in drawing order, the label drawn
+// on top first.
+const std::vector<LabelDesign>& Form1Labels();
+
+// A filled rectangle with a border: the title panel and the number panel under their labels.
+struct ShapeDesign {
+  QString name;
+  QRect rect;
+  QRgb fill;
+  int borderWidth;  // in the window-text colour, centred on the rectangle's outline
+};
+// Drawn below every label; the first listed is drawn on top.
+const std::vector<ShapeDesign>& Form1Shapes();
+
+// The board's own colours.
+inline constexpr QRgb BoardFill = 0xFFFFFF00;      // Shape2
+inline constexpr QRgb StoneFill = 0xFF000000;      // a stone's fill (Shape1)
+inline constexpr QRgb PointCaptionColour = 0xFFFF0000;  // the arrow marks (Label15)
+// The arrow marks: 20 points, in the window font, Label15(0) in bold.
+FontSpec PointCaptionFont(int index);
+
+// One entry of the menu bar: a top-level menu, an item of the menu above it, or a separator.
+struct MenuDesign {
+  enum class Kind { Menu, Item, Separator };
+  Kind kind;
+  const char* name;     // the control name, also the Qt object name
+  const char* caption;  // with its access key after "&"
+  std::optional<Menu> enabledBy = std::nullopt;  // greyed while the editor is active
+};
+// The menu tree in bar order, each menu followed by its items.
+const std::vector<MenuDesign>& Form1Menus();
+
+}  // namespace pebron::ui

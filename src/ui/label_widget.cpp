@@ -1,0 +1,59 @@
+#include "ui/label_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/caption_painter.h"
+#include "ui/form1_layout.h"
+
+namespace pebron::ui {
+
+LabelWidget::LabelWidget(const LabelDesign& design, QWidget* parent)
+    : QWidget(parent), design_(design), caption_(design.caption), textColour_(design.text) {
+  setObjectName(design.name);
+  setGeometry(design.rect);
+  setFocusPolicy(Qt::NoFocus);
+  // A label with a background covers its whole rectangle: the window need not paint below it.
+  setAttribute(Qt::WA_OpaquePaintEvent, design.background.kind != Colour::Kind::Transparent);
+}
+
+void LabelWidget::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void LabelWidget::SetTextColour(const Colour& colour) {
+  if (colour == textColour_) return;
+  textColour_ = colour;
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRectF box = rect();
+  if (design_.background.kind != Colour::Kind::Transparent)
+    painter.fillRect(rect(), ResolveColour(design_.background, palette()));
+  if (design_.border) {
+    painter.setPen(QPen(ResolveColour(WindowText, palette()), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    box.adjust(1, 1, -1, -1);
+  }
+  painter.setPen(TextColour());
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  DrawCaption(painter, box, design_.font, design_.align, caption_);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
+}  // namespace pebron::ui

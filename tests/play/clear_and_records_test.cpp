@@ -1,0 +1,138 @@
+// Taking the last stone clears the puzzle: the clear sound and message, the longest path kept
+// as the record, and the record file written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/play_harness.h"
+
+namespace pebron {
+namespace {
+
+using testing::Crlf;
+using testing::PlayHarness;
+
+const std::vector<testing::DrawnPuzzle> kSet = {
+    {1, {"o.o", "..o"}},      // an L of three stones
+    {2, {"", "o.o.o"}},       // a bar of three
+    {1, {"", "", ".o"}},      // a single stone
+};
+
+TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
+  PlayHarness game(kSet);
+  ASSERT_EQ(game.data.CurrentPuzzle, 1);
+  game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
+
+  EXPECT_EQ(game.play.PlayCleared, 1);
+  EXPECT_EQ(game.view.sounds,
+            (std::vector<std::string>{"play PEBRON.wav", "play PEBRON.wav", "play PEBRON.wav",
+                                      "play CLEAR.wav"}));
+  EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! 記録更新");
+  EXPECT_EQ(game.data.ClearFlag[1], 1);
+  EXPECT_EQ(game.data.ClearDate[1], "07-08-16");
+  EXPECT_EQ(game.data.RecordLength[1], 3);
+  EXPECT_EQ(game.data.ClearedCount, 1);
+  EXPECT_EQ(game.folder.Read("MYDATA.txt"),
+            Crlf("1\n1,\"07-08-16\",3\n1,1\n3,1\n3,2\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n"));
+  EXPECT_TRUE(game.view.saveErrors.empty());
+}
+
+// A rectangle of four stones, cleared around its short sides (length 5) or its long ones (7).
+TEST(Clear, OnlyALongerPathReplacesTheRecordButEveryClearWritesTheFile) {
+  PlayHarness game({{1, {"o..o", "o..o"}}});
+  struct Round {
+    std::vector<std::pair<int, int>> path;
+    const char* today;
+    const char* message;
+    int recordLength;
+    const char* recordDate;
+    std::pair<int, int> recordStart;
+  };
+  const Round rounds[] = {
+      {{{4, 2}, {4, 1}, {1, 1}, {1, 2}}, "2026-01-01", "ｸﾘｱ! 記録更新", 5, "26-01-01", {4, 2}},
+      {{{1, 2}, {1, 1}, {4, 1}, {4, 2}}, "2026-01-02", "ｸﾘｱ! おめでとう", 5, "26-01-01", {4, 2}},
+      {{{1, 1}, {4, 1}, {4, 2}, {1, 2}}, "2026-02-03", "ｸﾘｱ! 記録更新", 7, "26-02-03", {1, 1}},
+      {{{4, 1}, {1, 1}, {1, 2}, {4, 2}}, "2026-03-04", "ｸﾘｱ! おめでとう", 7, "26-02-03", {1, 1}},
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.today);
+    game.play.Label11_Click();
+    game.view.today = round.today;
+    std::filesystem::remove(game.folder.File("MYDATA.txt"));
+    for (auto [x, y] : round.path) game.Click(x, y);
+
+    EXPECT_EQ(game.view.beeps, 0);
+    EXPECT_EQ(game.Caption(PanelLabel::Label16), round.message);
+    EXPECT_EQ(game.data.RecordLength[1], round.recordLength);
+    EXPECT_EQ(game.data.ClearDate[1], round.recordDate);
+    EXPECT_EQ(game.data.RecordPathX[1][1], round.recordStart.first);
+    EXPECT_EQ(game.data.RecordPathY[1][1], round.recordStart.second);
+    EXPECT_EQ(game.data.ClearedCount, 1);
+    EXPECT_TRUE(game.folder.Exists("MYDATA.txt")) << "the record file is written on every clear";
+  }
+  game.play.Label11_Click();
+  EXPECT_EQ(game.Caption(PanelLabel::Label16), "26-02-03 ｸﾘｱ") << "restart shows the new date";
+}
+
+TEST(Clear, ASingleStoneClearsWithLengthZeroAndNoRecord) {
+  PlayHarness game(kSet);
+  game.data.CurrentPuzzle = 3;
+  game.play.ShowPuzzle();
+  game.Click(2, 3);
+  EXPECT_EQ(game.play.PlayCleared, 1);
+  EXPECT_EQ(game.play.PathLength, 0);
+  EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! おめでとう");
+  EXPECT_EQ(game.data.ClearFlag[3], 0);
+  EXPECT_EQ(game.data.ClearedCount, 0);
+  EXPECT_TRUE(game.folder.Exists("MYDATA.txt"));
+}
+
+TEST(Clear, HappensExactlyOnceAndThePlayIsOverAfterIt) {
+  PlayHarness game(kSet);
+  game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
+  const int beeps = game.view.beeps;
+  game.ClickAll({{1, 1}, {3, 2}, {9, 9}});
+  EXPECT_EQ(game.view.beeps, beeps + 3);
+  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), "play CLEAR.wav"), 1);
+
+  game.play.Label10_Click();
+  EXPECT_EQ(game.data.TakenCount, 4) << "undo does nothing after a clear";
+  EXPECT_EQ(game.Look(3, 2), CircleLook::Ring);
+  EXPECT_EQ(game.Mark(3, 2), "↓") << "the whole path stays marked";
+}
+
+// A set file may state a stone count that differs from its rows; it is played as stated.
+TEST(Clear, FollowsTheStatedStoneCount) {
+  {
+    SCOPED_TRACE("fewer stated than drawn: the clear comes early and the rest cannot be taken");
+    PlayHarness game({{1, {"o.o.o"}, 2}});
+    game.ClickAll({{1, 1}, {3, 1}});
+    EXPECT_EQ(game.play.PlayCleared, 1);
+    EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! 記録更新");
+    game.Click(5, 1);
+    EXPECT_EQ(game.view.beeps, 1);
+    EXPECT_EQ(game.data.PlayCells[1][5][1], 1);
+    EXPECT_EQ(game.data.TakenCount, 3);
+  }
+  {
+    SCOPED_TRACE("more stated than drawn: no clear");
+    PlayHarness game({{1, {"o.o"}, 3}});
+    game.ClickAll({{1, 1}, {3, 1}});
+    EXPECT_EQ(game.play.PlayCleared, 0);
+    EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
+  }
+}
+
+TEST(Clear, AFailedRecordWriteIsReportedAndPlayGoesOn) {
+  PlayHarness game(kSet);
+  std::filesystem::create_directory(game.folder.File("MYDATA.txt"));
+  game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
+  ASSERT_EQ(game.view.saveErrors.size(), 1u);
+  EXPECT_EQ(game.view.saveErrors[0].FileName(), "MYDATA.txt");
+  EXPECT_EQ(game.data.ClearFlag[1], 1) << "the record stands in memory";
+  game.play.Label12_Click(1);
+  EXPECT_EQ(game.data.CurrentPuzzle, 2);
+}
+
+}  // namespace
+}  // namespace pebron

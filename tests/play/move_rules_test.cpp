@@ -1,0 +1,140 @@
+// Judging clicks on the board in play: which stone may be taken next.
+#include <gtest/gtest.h>
+
+#include "support/play_harness.h"
+
+namespace pebron {
+namespace {
+
+using testing::PlayHarness;
+
+enum Verdict { Take, Refuse };
+
+struct Step {
+  int x, y;
+  Verdict verdict;
+};
+
+struct MoveCase {
+  const char* name;
+  std::vector<std::string> board;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+
+const MoveCase kMoveCases[] = {
+    {"the first stone may be any stone", {"o.....o", "", "", "...o"}, {{4, 4, Take}}},
+    {"a remaining stone between blocks the move",
+     {"", "", ".o.o.o"},
+     {{2, 3, Take}, {6, 3, Refuse}, {4, 3, Take}, {6, 3, Take}}},
+    {"going back is refused even with nothing between",
+     {"", ".......o", "", "", ".o..o..o..o", "", "", "", ".......o"},
+     {{5, 5, Take}, {8, 5, Take}, {2, 5, Refuse}, {11, 5, Take}}},
+    {"turning left is accepted",
+     {"", ".......o", "", "", ".o..o..o..o", "", "", "", ".......o"},
+     {{5, 5, Take}, {8, 5, Take}, {8, 2, Take}}},
+    {"turning right is accepted",
+     {"", ".......o", "", "", ".o..o..o..o", "", "", "", ".......o"},
+     {{5, 5, Take}, {8, 5, Take}, {8, 9, Take}}},
+    {"the second stone may lie in any direction, at any distance",
+     {"", "", "", "", "", "o....o.........o"},
+     {{6, 6, Take}, {1, 6, Take}}},
+    {"the second stone may lie upward", {"...o", "", "", "", "", "", "...o"}, {{4, 7, Take}, {4, 1, Take}}},
+    {"diagonal neighbours and stones off both lines are refused",
+     {"o", ".o", "....o", ".o"},
+     {{2, 2, Take}, {1, 1, Refuse}, {5, 3, Refuse}, {2, 4, Take}}},
+    {"a click on an empty point or a taken stone beeps",
+     {"oo"},
+     {{1, 1, Take}, {5, 5, Refuse}, {1, 1, Refuse}, {2, 1, Take}}},
+    {"a taken stone between does not block",
+     {"", "oo.o", "", ".o.o"},
+     {{2, 2, Take}, {2, 4, Take}, {4, 4, Take}, {4, 2, Take}, {1, 2, Take}}},
+};
+
+class MoveRules : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
+  const MoveCase& c = GetParam();
+  PlayHarness game({{1, c.board}});
+  ASSERT_TRUE(game.started);
+  int taken = 0;
+  for (const Step& step : c.steps) {
+    SCOPED_TRACE("click on (" + std::to_string(step.x) + "," + std::to_string(step.y) + ")");
+    const int beepsBefore = game.view.beeps;
+    const size_t soundsBefore = game.view.sounds.size();
+    const CircleLook lookBefore = game.Look(step.x, step.y);
+    const Cells cellsBefore = game.data.PlayCells;
+    const int lengthBefore = game.play.PathLength;
+    game.Click(step.x, step.y);
+    if (step.verdict == Take) {
+      ++taken;
+      EXPECT_EQ(game.view.beeps, beepsBefore);
+      EXPECT_EQ(game.view.sounds.at(soundsBefore), "play PEBRON.wav");
+      EXPECT_EQ(game.Look(step.x, step.y), CircleLook::Ring);
+      EXPECT_EQ(game.data.PlayCells[1][step.x][step.y], 0);
+      EXPECT_EQ(game.data.PathX[taken], step.x);
+      EXPECT_EQ(game.data.PathY[taken], step.y);
+    } else {
+      EXPECT_EQ(game.view.beeps, beepsBefore + 1);
+      EXPECT_EQ(game.view.sounds.size(), soundsBefore);
+      EXPECT_EQ(game.Look(step.x, step.y), lookBefore);
+      EXPECT_EQ(game.data.PlayCells, cellsBefore);
+      EXPECT_EQ(game.play.PathLength, lengthBefore);
+    }
+    EXPECT_EQ(game.data.TakenCount, taken + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, MoveRules, ::testing::ValuesIn(kMoveCases));
+
+TEST(PathLength, IsTheSumOfTheGridStepsOfEachMove) {
+  PlayHarness game({{1, {"o..o", "", "...o", "", "", "", "", "", "o"}}});
+  game.Click(1, 1);
+  EXPECT_EQ(game.play.PathLength, 0);
+  game.Click(4, 1);
+  EXPECT_EQ(game.play.PathLength, 3);
+  game.Click(4, 3);
+  EXPECT_EQ(game.play.PathLength, 5);
+}
+
+// The arrow on each taken stone after the first shows the direction of the move that reached it.
+TEST(PathMarks, EachMoveMarksItsStoneWithItsDirection) {
+  // The stone at (1,9) is never reached, so the play does not end in a clear.
+  PlayHarness game({{1, {"", "...o....o", "..o", "", "", "", "..o.....o", "", "o"}}});
+  struct Expect {
+    int x, y;
+    const char* mark;
+  };
+  const Expect steps[] = {{3, 3, ""}, {3, 7, "↓"}, {9, 7, "→"}, {9, 2, "↑"}, {4, 2, "←"}};
+  for (const Expect& step : steps) {
+    game.Click(step.x, step.y);
+    EXPECT_EQ(game.Mark(step.x, step.y), step.mark) << step.x << "," << step.y;
+  }
+  EXPECT_EQ(game.Mark(3, 3), "") << "the first stone never gets a mark";
+  EXPECT_EQ(game.view.beeps, 0);
+
+  game.play.Label10_Click();
+  EXPECT_EQ(game.Mark(4, 2), "") << "undo removes the mark of the stone given back";
+  EXPECT_EQ(game.Mark(9, 2), "↑") << "and only that one";
+}
+
+TEST(EditorClicks, NeverBeepOrTakeWhileTheEditorHasTheBoard) {
+  struct Taker : BoardClickTaker {
+    void ToggleStone() override { ++toggles; }
+    int toggles = 0;
+  } editor;
+  PlayHarness game({{1, {"oo"}}});
+  game.play.SetEditor(&editor);
+  game.data.EditorMode = 1;
+  game.Click(1, 1);
+  game.Click(5, 5);
+  EXPECT_EQ(editor.toggles, 2);
+  EXPECT_EQ(game.play.ClickX, 5);
+  EXPECT_EQ(game.play.ClickY, 5);
+  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.data.PlayCells[1][1][1], 1);
+}
+
+}  // namespace
+}  // namespace pebron

@@ -1,0 +1,93 @@
+// Moving through the set: previous and next, and the three start commands of the puzzle menu.
+#include <gtest/gtest.h>
+
+#include "support/play_harness.h"
+
+namespace pebron {
+namespace {
+
+using testing::DrawnPuzzle;
+using testing::PlayHarness;
+
+std::vector<DrawnPuzzle> SetOf(int count) { return std::vector<DrawnPuzzle>(count, DrawnPuzzle{1, {"o.o"}}); }
+
+TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
+  struct Case {
+    int count;
+    int from;
+    int button;  // 0 previous, 1 next
+    int to;
+  };
+  const Case cases[] = {
+      {20, 1, 0, 20}, {20, 20, 1, 1}, {20, 7, 1, 8}, {20, 7, 0, 6},
+      {1, 1, 0, 1},   {1, 1, 1, 1},
+      // An empty set: previous lands on slot 0, an empty board; next on slot 1.
+      {0, 1, 0, 0},   {0, 1, 1, 1}, {0, 0, 1, 1}, {0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " puzzles, from " + std::to_string(c.from) +
+                 (c.button ? " next" : " previous"));
+    PlayHarness game(SetOf(c.count));
+    game.data.LevelFilter = 3;
+    game.data.ClearFilter = 2;
+    game.data.CurrentPuzzle = c.from;
+    game.play.Label12_Click(c.button);
+    EXPECT_EQ(game.data.CurrentPuzzle, c.to);
+    EXPECT_EQ(game.data.LevelFilter, 3);
+    EXPECT_EQ(game.data.ClearFilter, 2);
+    if (c.count == 0) {
+      for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Shape1(i), CircleLook::Hidden);
+    }
+  }
+}
+
+TEST(PreviousNext, StartAFreshPlayEvenOfTheSamePuzzle) {
+  PlayHarness game(SetOf(1));
+  game.Click(1, 1);
+  game.play.Label12_Click(1);
+  EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
+  EXPECT_EQ(game.data.TakenCount, 1);
+}
+
+// Puzzles of levels 1, 2, 3, 2, 5: which puzzle each command shows and the filters it leaves.
+TEST(StartCommands, ChooseByTheFiltersTheySet) {
+  struct Case {
+    const char* name;
+    std::vector<int> cleared;
+    void (Play::*command)();
+    int dialogLevel, dialogClear;  // chosen in the dialog; -1: closed with its close box
+    int puzzle, levelFilter, clearFilter;
+  };
+  const Case cases[] = {
+      {"first puzzle", {1, 2}, &Play::メニュー最初_Click, 0, 0, 1, 0, 0},
+      {"first uncleared", {1, 2, 3}, &Play::メニュー続き_Click, 0, 0, 4, 0, 1},
+      {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, &Play::メニュー続き_Click, 0, 0, 1, 0, 0},
+      {"selected: level 2, cleared", {1, 4}, &Play::メニュー選択_Click, 2, 2, 4, 2, 2},
+      {"selected: level 2, uncleared", {2}, &Play::メニュー選択_Click, 2, 1, 4, 2, 1},
+      {"selected: level 5, cleared, none passes", {1}, &Play::メニュー選択_Click, 5, 2, 1, 0, 0},
+      {"selected: close box keeps the filters", {}, &Play::メニュー選択_Click, -1, -1, 3, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayHarness game({{1, {"oo"}}, {2, {"oo"}}, {3, {"oo"}}, {2, {"oo"}}, {5, {"oo"}}});
+    for (int p : c.cleared) game.data.ClearFlag[p] = 1;
+    game.data.LevelFilter = 3;
+    game.data.ClearFilter = 1;
+    game.view.onStageSelection = [&] {
+      if (c.dialogLevel < 0) return;
+      game.data.LevelFilter = c.dialogLevel;
+      game.data.ClearFilter = c.dialogClear;
+    };
+    game.data.CurrentPuzzle = 2;
+    game.Click(1, 1);  // a play in progress is abandoned
+    (game.play.*c.command)();
+    EXPECT_EQ(game.data.CurrentPuzzle, c.puzzle);
+    EXPECT_EQ(game.data.LevelFilter, c.levelFilter);
+    EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
+    EXPECT_EQ(game.data.TakenCount, 1);
+    EXPECT_EQ(game.view.stageSelections, c.command == &Play::メニュー選択_Click ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace pebron

@@ -1,0 +1,156 @@
+// What a crash or a full disk in the middle of a write leaves behind: always the previous file,
+// whole, or the new one, and never a pair of files that do not belong together.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+#include "store/data_file.h"
+#include "store/game_data.h"
+#include "store/store.h"
+#include "support/sample_files.h"
+
+namespace pebron {
+namespace {
+
+using testing::Crlf;
+using testing::OnePuzzleSet;
+using testing::TempFolder;
+
+const std::string kRecords = Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n");
+
+struct Saved {
+  TempFolder folder;
+  std::unique_ptr<GameData> data = std::make_unique<GameData>();
+  Store store{*data, folder.Path()};
+  Saved() {
+    folder.Write("MENDATA.txt", OnePuzzleSet());
+    folder.Write("MYDATA.txt", kRecords);
+    EXPECT_FALSE(store.LoadData());
+  }
+  ~Saved() { SetReplaceFaultForTesting(nullptr); }
+
+  // Both files still load, and hold what they held before.
+  void ExpectPreviousFilesWhole() {
+    EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
+    EXPECT_EQ(folder.Read("MYDATA.txt"), kRecords);
+    auto reloaded = std::make_unique<GameData>();
+    Store again(*reloaded, folder.Path());
+    EXPECT_FALSE(again.LoadData());
+    EXPECT_EQ(reloaded->RecordLength[1], 3);
+  }
+  // Appends a second puzzle, as the editor's save does: set and records must change together.
+  void AddPuzzle() {
+    data->PuzzleCount = 2;
+    data->PuzzleLevel[2] = 1;
+    data->StoneTotal[2] = 1;
+    for (int y = 1; y <= 16; ++y) data->PuzzleRows[2][y] = "0000000000000000";
+    data->PuzzleRows[2][1] = "1000000000000000";
+  }
+};
+
+// The process dies at a chosen step of a write, as a power cut or a kill would stop it.
+template <ReplaceStep kStep, int kNth>
+int DieAt(ReplaceStep step) {
+  static int seen = 0;
+  if (step == kStep && ++seen == kNth) ::raise(SIGKILL);
+  return 0;
+}
+
+TEST(CrashSafety, AKillBeforeTheRenameLeavesThePreviousFileWhole) {
+  Saved game;
+  game.data->RecordLength[1] = 99;
+  EXPECT_EXIT(
+      {
+        SetReplaceFaultForTesting(DieAt<ReplaceStep::Rename, 1>);
+        game.store.SaveRecords();
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  game.ExpectPreviousFilesWhole();
+}
+
+TEST(CrashSafety, AKillWhileThePairIsWrittenLeavesTheOldPair) {
+  struct Case {
+    const char* name;
+    ReplaceFault fault;
+  };
+  const Case cases[] = {
+      {"writing the set", DieAt<ReplaceStep::Write, 1>},
+      {"flushing the records", DieAt<ReplaceStep::Flush, 2>},
+      {"about to put the set in place", DieAt<ReplaceStep::Rename, 1>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Saved game;
+    game.AddPuzzle();
+    EXPECT_EXIT(
+        {
+          SetReplaceFaultForTesting(c.fault);
+          game.store.SavePuzzleSetAndRecords();
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    game.ExpectPreviousFilesWhole();
+  }
+}
+
+int DiskFull(ReplaceStep step) { return step == ReplaceStep::Write ? ENOSPC : 0; }
+int RenameRefused(ReplaceStep step) { return step == ReplaceStep::Rename ? EACCES : 0; }
+
+TEST(CrashSafety, AFailedWriteIsReportedAndLosesNothing) {
+  for (ReplaceFault fault : {DiskFull, RenameRefused}) {
+    Saved game;
+    game.AddPuzzle();
+    SetReplaceFaultForTesting(fault);
+    const auto pair = game.store.SavePuzzleSetAndRecords();
+    const auto records = game.store.SaveRecords();
+    SetReplaceFaultForTesting(nullptr);
+    ASSERT_TRUE(pair);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(pair->kind, StoreError::Kind::WriteFailed);
+    EXPECT_EQ(pair->reason, std::strerror(fault == DiskFull ? ENOSPC : EACCES));
+    game.ExpectPreviousFilesWhole();
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(game.folder.Path())) ++files;
+    EXPECT_EQ(files, 2u) << "no temporary file is left behind";
+  }
+}
+
+// A real full disk: a tiny memory file system holding the game's folder. Mounting needs root;
+// without it the injected failure above stands in.
+TEST(CrashSafety, ARealFullDiskIsReportedAndLosesNothing) {
+  TempFolder mountPoint;
+  if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount(path.c_str()); }
+  } unmount{mountPoint.Path()};
+
+  mountPoint.Write("MENDATA.txt", OnePuzzleSet());
+  mountPoint.Write("MYDATA.txt", kRecords);
+  auto data = std::make_unique<GameData>();
+  Store store(*data, mountPoint.Path());
+  ASSERT_FALSE(store.LoadData());
+  // Fill what is left of the disk.
+  mountPoint.Write("filler", std::string(64 * 1024, 'x'));
+
+  data->PuzzleCount = 100;  // a set far larger than the space left
+  for (int p = 2; p <= 100; ++p) {
+    data->PuzzleLevel[p] = 1;
+    data->StoneTotal[p] = 0;
+    for (int y = 1; y <= 16; ++y) data->PuzzleRows[p][y] = "0000000000000000";
+  }
+  const auto error = store.SavePuzzleSetAndRecords();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->reason, std::strerror(ENOSPC));
+  EXPECT_EQ(mountPoint.Read("MENDATA.txt"), OnePuzzleSet());
+  EXPECT_EQ(mountPoint.Read("MYDATA.txt"), kRecords);
+}
+
+}  // namespace
+}  // namespace pebron

@@ -1,0 +1,35 @@
+// A GameView that records what the core asked of the window, for tests without a screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "play/game_view.h"
+
+namespace pebron::testing {
+
+class FakeView : public GameView {
+ public:
+  void Beep() override { ++beeps; }
+  void mciExecute(const std::string& command) override { sounds.push_back(command); }
+  void MessageBox(const std::string& text) override { messages.push_back(text); }
+  void ShowStageSelection() override {
+    ++stageSelections;
+    if (onStageSelection) onStageSelection();
+  }
+  std::string SystemDate() override { return today; }
+  void LoadFailed(const StoreError& error) override { loadErrors.push_back(error); }
+  void SaveFailed(const StoreError& error) override { saveErrors.push_back(error); }
+
+  int beeps = 0;
+  std::vector<std::string> sounds;
+  std::vector<std::string> messages;
+  int stageSelections = 0;
+  std::function<void()> onStageSelection;  // what the player does in the dialog
+  std::string today = "2007-08-16";
+  std::vector<StoreError> loadErrors;
+  std::vector<StoreError> saveErrors;
+};
+
+}  // namespace pebron::testing

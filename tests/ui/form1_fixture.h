@@ -1,0 +1,94 @@
+// What the window tests share: a main window over a temporary folder holding a small puzzle
+// set, with its beeps and sounds counted instead of made; clicking as a player does; and
+// reading back from the window's pixels what the board shows at a point.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "support/sample_files.h"
+#include "support/temp_folder.h"
+#include "ui/board_geometry.h"
+#include "ui/form1.h"
+
+namespace pebron::testing {
+
+class CountingForm1 : public ui::Form1 {
+ public:
+  explicit CountingForm1(const std::string& folder) : Form1(folder) {}
+  void Beep() override { ++beeps; }
+  void mciExecute(const std::string& command) override { sounds.push_back(command); }
+  std::string SystemDate() override { return "2007-08-16"; }
+
+  int beeps = 0;
+  std::vector<std::string> sounds;
+};
+
+// Puzzle 1: the hook (2,1) → (3,1) → (3,2) → (3,3), a right move, a turn down and straight on.
+// Puzzle 2: two stones at (1,16) and (16,16).
+inline std::string TwoPuzzleSet() {
+  std::vector<std::string> corners(16);
+  corners[15] = "o..............o";
+  return Crlf("2\n" + SetPuzzleLines(1, 4, kHook) + SetPuzzleLines(2, 2, corners));
+}
+
+inline int IndexOf(int x, int y) { return (y - 1) * 16 + (x - 1); }
+
+inline QRect PointRectInClient(int index) {
+  const ui::PixelRect r = ui::PointRect(index);
+  return {r.x, r.y, r.width, r.height};
+}
+
+// Clicks the pixel `at` of the client area on whatever control lies there, as a player would.
+inline void ClickAt(QMainWindow& window, QPoint at) {
+  QWidget* client = window.centralWidget();
+  QWidget* target = client->childAt(at);
+  if (!target) target = client;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
+}
+
+inline void ClickPoint(QMainWindow& window, int x, int y) {
+  ClickAt(window, PointRectInClient(IndexOf(x, y)).center());
+}
+
+// The client area as drawn, pixel for pixel.
+inline QImage Drawn(QMainWindow& window) { return window.centralWidget()->grab().toImage(); }
+
+enum class DrawnLook { Hidden, Ring, Stone };
+
+// Reads the look of a point from its 25 × 25 rectangle, leaving out the two grid lines that
+// cross it: a stone is a black disc, a ring a thin dark outline, a hidden point plain board.
+inline DrawnLook LookAt(const QImage& client, int index) {
+  const QRect rect = PointRectInClient(index);
+  const ui::PixelRect column = ui::VerticalLine(index % 16);
+  const ui::PixelRect row = ui::HorizontalLine(index / 16);
+  int dark = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (x >= column.x && x < column.x + column.width) continue;
+      if (y >= row.y && y < row.y + row.height) continue;
+      const QColor c = client.pixelColor(x, y);
+      // black, or black blended with the yellow board or the green window; not the red marks
+      if (c.red() < 160 && c.green() < 100 && c.blue() < 100) ++dark;
+    }
+  if (dark > 150) return DrawnLook::Stone;
+  if (dark > 10) return DrawnLook::Ring;
+  return DrawnLook::Hidden;
+}
+
+// Whether a red arrow mark shows on a point.
+inline bool MarkAt(const QImage& client, int index) {
+  const QRect rect = PointRectInClient(index);
+  int red = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor c = client.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+    }
+  return red > 10;
+}
+
+}  // namespace pebron::testing

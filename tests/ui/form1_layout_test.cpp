@@ -1,0 +1,313 @@
+// The main window against its design: the window itself, the rectangles of its controls, the
+// board's geometry, the looks of the side panel, the faces that stand in for the design fonts,
+// and the menu tree.
+#include <QAction>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "support/temp_folder.h"
+#include "ui/board_geometry.h"
+#include "ui/design_fonts.h"
+#include "ui/form1.h"
+#include "ui/label_widget.h"
+#include "form1_fixture.h"
+
+using pebron::testing::CountingForm1;
+using pebron::testing::TempFolder;
+using pebron::ui::LabelWidget;
+
+class Form1LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void init();
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void window();
+  void controlRectangles_data();
+  void controlRectangles();
+  void pointAtPixel_data();
+  void pointAtPixel();
+  void pointRectangles();
+  void gridLinesCrossEveryPoint();
+  void panelLooks_data();
+  void panelLooks();
+  void visibleAtStart();
+  void wideCaptionIsScaledNotCut();
+  void designFontsAndSubstitutes_data();
+  void designFontsAndSubstitutes();
+  void menuTree();
+
+ private:
+  LabelWidget* Label(const char* name) const {
+    return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
+  }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingForm1> window_;
+};
+
+void Form1LayoutTest::init() {
+  folder_ = std::make_unique<TempFolder>();
+  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  window_ = std::make_unique<CountingForm1>(folder_->Path());
+  QVERIFY(window_->Form_Load());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void Form1LayoutTest::window() {
+  QCOMPARE(window_->windowTitle(), QStringLiteral("ペブロン"));
+  const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
+  QWidget* client = window_->centralWidget();
+  QCOMPARE(client->size(), QSize(1016, 714));
+  QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), window_->menuBar()->height());
+  // Not resizable: the window's size is fixed at the client area and the menu bar.
+  QCOMPARE(window_->minimumSize(), window_->maximumSize());
+  QCOMPARE(window_->size().height(), 714 + window_->menuBar()->height());
+  const Qt::WindowFlags flags = window_->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  const QImage drawn = pebron::testing::Drawn(*window_);
+  QCOMPARE(drawn.pixelColor(5, 5), QColor(0x00, 0x80, 0x00));
+  QCOMPARE(drawn.pixelColor(1010, 700), QColor(0x00, 0x80, 0x00));
+}
+
+void Form1LayoutTest::controlRectangles_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("rect");
+  const struct {
+    const char* name;
+    QRect rect;
+  } rows[] = {
+      {"Label3", {702, 53, 257, 64}},      {"Label4", {711, 125, 241, 48}},
+      {"Label6(0)", {754, 229, 37, 37}},   {"Label7", {797, 229, 66, 37}},
+      {"Label6(1)", {873, 229, 37, 37}},   {"Label8", {744, 293, 129, 60}},
+      {"Label9", {888, 296, 121, 60}},     {"Label13", {752, 368, 97, 48}},
+      {"Label14", {864, 368, 56, 48}},     {"Label5(0)", {696, 432, 132, 36}},
+      {"Label5(1)", {840, 432, 132, 36}},  {"Label16", {696, 480, 273, 40}},
+      {"Label10", {696, 533, 132, 36}},    {"Label11", {840, 533, 132, 36}},
+      {"Label12(0)", {696, 589, 132, 36}}, {"Label12(1)", {840, 589, 132, 36}},
+      {"Label18", {0, 24, 57, 33}},
+      // the column numbers above and below the board, the row numbers left and right of it
+      {"Label1(0)", {88, 88, 25, 25}},     {"Label1(15)", {568, 88, 25, 25}},
+      {"Label1(16)", {88, 632, 25, 25}},   {"Label1(31)", {568, 632, 25, 25}},
+      {"Label2(0)", {56, 120, 25, 25}},    {"Label2(15)", {56, 600, 25, 25}},
+      {"Label2(16)", {600, 120, 25, 25}},  {"Label2(31)", {600, 600, 25, 25}},
+      // the path cells: three rows of ten above the board, two below it
+      {"Label17(0)", {64, 16, 49, 17}},    {"Label17(9)", {568, 16, 49, 17}},
+      {"Label17(10)", {64, 40, 49, 17}},   {"Label17(29)", {568, 64, 49, 17}},
+      {"Label17(30)", {64, 664, 49, 17}},  {"Label17(49)", {568, 688, 49, 17}},
+      // the board: the circles of the outer points stand out half a circle over its border
+      {"Board", {88, 120, 505, 505}},
+  };
+  for (const auto& row : rows) QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.rect;
+}
+
+void Form1LayoutTest::controlRectangles() {
+  QFETCH(QString, name);
+  QFETCH(QRect, rect);
+  QWidget* control = window_->centralWidget()->findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->geometry(), rect);
+}
+
+void Form1LayoutTest::pointAtPixel_data() {
+  QTest::addColumn<QPoint>("pixel");
+  QTest::addColumn<int>("point");  // -1: no point
+  QTest::newRow("top-left pixel of point 0") << QPoint(88, 120) << 0;
+  QTest::newRow("bottom-right pixel of point 0") << QPoint(112, 144) << 0;
+  QTest::newRow("gap right of point 0") << QPoint(113, 130) << -1;
+  QTest::newRow("gap below point 0") << QPoint(100, 145) << -1;
+  QTest::newRow("last pixel of the gap") << QPoint(119, 130) << -1;
+  QTest::newRow("first pixel of point 1") << QPoint(120, 130) << 1;
+  QTest::newRow("point 15, top-right") << QPoint(592, 120) << 15;
+  QTest::newRow("point 16, second row") << QPoint(88, 152) << 16;
+  QTest::newRow("point 240, bottom-left") << QPoint(88, 624) << 240;
+  QTest::newRow("point 255, its last pixel") << QPoint(592, 624) << 255;
+  QTest::newRow("right of the board") << QPoint(593, 624) << -1;
+  QTest::newRow("below the board") << QPoint(592, 625) << -1;
+  QTest::newRow("one pixel left of the board") << QPoint(87, 130) << -1;
+  QTest::newRow("one pixel above the board") << QPoint(100, 119) << -1;
+  QTest::newRow("negative within a pitch") << QPoint(-5, 130) << -1;
+  QTest::newRow("a pitch left of the board") << QPoint(56, 120) << -1;
+  QTest::newRow("far outside") << QPoint(-100, -100) << -1;
+}
+
+void Form1LayoutTest::pointAtPixel() {
+  QFETCH(QPoint, pixel);
+  QFETCH(int, point);
+  QCOMPARE(pebron::ui::PointAt(pixel.x(), pixel.y()).value_or(-1), point);
+}
+
+void Form1LayoutTest::pointRectangles() {
+  using pebron::ui::PixelRect;
+  QCOMPARE(pebron::ui::PointRect(0), (PixelRect{88, 120, 25, 25}));
+  QCOMPARE(pebron::ui::PointRect(15), (PixelRect{568, 120, 25, 25}));
+  QCOMPARE(pebron::ui::PointRect(16), (PixelRect{88, 152, 25, 25}));
+  QCOMPARE(pebron::ui::PointRect(240), (PixelRect{88, 600, 25, 25}));
+  QCOMPARE(pebron::ui::PointRect(255), (PixelRect{568, 600, 25, 25}));
+}
+
+// Every point, on the border or inside, is the crossing of a black line of its column and
+// one of its row, both through the middle of its circle; between the lines lies the board.
+void Form1LayoutTest::gridLinesCrossEveryPoint() {
+  const QImage drawn = pebron::testing::Drawn(*window_);
+  const QColor black(0, 0, 0);
+  const QColor yellow(0xFF, 0xFF, 0x00);
+  for (int index : {0, 15, 17, 240, 255, 119}) {
+    const QRect rect = pebron::testing::PointRectInClient(index);
+    const int x = 100 + 32 * (index % 16);
+    const int y = 133 + 32 * (index / 16);
+    QVERIFY(rect.contains(x, y));
+    QCOMPARE(qAbs(rect.center().x() - x) <= 1 && qAbs(rect.center().y() - y) <= 1, true);
+    // a hidden point shows the bare crossing, its lines running on towards the board's middle
+    const int inwardX = x < 340 ? 8 : -8;
+    const int inwardY = y < 373 ? 8 : -8;
+    QCOMPARE(drawn.pixelColor(x, y + inwardY), black);
+    QCOMPARE(drawn.pixelColor(x + inwardX, y), black);
+    QCOMPARE(drawn.pixelColor(x + inwardX, y + inwardY), yellow);
+  }
+  QCOMPARE(drawn.pixelColor(116, 149), yellow);  // inside the first square of the board
+  QCOMPARE(drawn.pixelColor(98, 149), QColor(0x00, 0x80, 0x00));  // left of the border
+}
+
+void Form1LayoutTest::panelLooks_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QColor>("background");  // at the label's top-left pixel inside any border
+  QTest::addColumn<bool>("border");
+  const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+  QTest::newRow("title") << "Label3" << QColor(0xC0, 0xC0, 0xFF) << false;
+  QTest::newRow("number") << "Label7" << QColor(0xFF, 0xC0, 0xFF) << false;
+  QTest::newRow("Level") << "Label8" << QColor(0x00, 0x80, 0x00) << false;
+  QTest::newRow("undo") << "Label10" << buttonFace << true;
+  QTest::newRow("next") << "Label12(1)" << buttonFace << true;
+  QTest::newRow("column number") << "Label1(3)" << QColor(0xC0, 0xFF, 0xC0) << false;
+  QTest::newRow("path cell") << "Label18" << QColor(0x00, 0x80, 0x00) << false;
+}
+
+void Form1LayoutTest::panelLooks() {
+  QFETCH(QString, name);
+  QFETCH(QColor, background);
+  QFETCH(bool, border);
+  const QImage drawn = pebron::testing::Drawn(*window_);
+  const QRect rect = window_->centralWidget()->findChild<QWidget*>(name)->geometry();
+  const QColor corner = drawn.pixelColor(rect.topLeft());
+  QCOMPARE(corner, border ? QApplication::palette().color(QPalette::WindowText) : background);
+  QCOMPARE(drawn.pixelColor(rect.topLeft() + QPoint(1, 1)), background);
+}
+
+void Form1LayoutTest::visibleAtStart() {
+  for (const char* name : {"Label5(0)", "Label5(1)", "Label17(0)", "Label17(49)"})
+    QVERIFY2(!Label(name)->isVisible(), name);
+  for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
+    QVERIFY2(Label(name)->isVisible(), name);
+  QCOMPARE(Label("Label1(0)")->Caption(), QStringLiteral("１"));
+  QCOMPARE(Label("Label2(31)")->Caption(), QStringLiteral("16"));
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  QCOMPARE(Label("Label17(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
+  for (QAction* action : window_->menuBar()->findChildren<QAction*>())
+    QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+}
+
+// A number three digits wide is wider than the stone count label in the stand-in face: it is
+// drawn smaller, whole, inside the label.
+void Form1LayoutTest::wideCaptionIsScaledNotCut() {
+  LabelWidget* count = Label("Label14");
+  count->SetCaption(QStringLiteral("100"));
+  const QImage drawn = count->grab().toImage();
+  auto orangeInColumn = [&drawn](int x) {
+    for (int y = 0; y < drawn.height(); ++y) {
+      const QColor c = drawn.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 60 && c.blue() < 80) return true;
+    }
+    return false;
+  };
+  QVERIFY(!orangeInColumn(0));
+  QVERIFY(!orangeInColumn(drawn.width() - 1));
+  QVERIFY(orangeInColumn(drawn.width() / 2) || orangeInColumn(drawn.width() / 2 + 3));
+}
+
+void Form1LayoutTest::designFontsAndSubstitutes_data() {
+  QTest::addColumn<QString>("design");
+  QTest::addColumn<QString>("drawnWith");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("brush") << "江戸勘亭流" << "Reggae One" << false;
+  QTest::newRow("gothic") << "ＭＳ ゴシック" << "IPAGothic" << false;
+  QTest::newRow("proportional gothic") << "ＭＳ Ｐゴシック" << "IPAPGothic" << false;
+  QTest::newRow("condensed Latin") << "Impact" << "DejaVu Sans Condensed" << true;
+}
+
+void Form1LayoutTest::designFontsAndSubstitutes() {
+  QFETCH(QString, design);
+  QFETCH(QString, drawnWith);
+  QFETCH(bool, bold);
+  const QByteArray family = design.toUtf8();
+  const QFont font = pebron::ui::DesignFont({family.constData(), 36, false});
+  QCOMPARE(font.family(), design);
+  QCOMPARE(font.pixelSize(), 48);
+  const QFontInfo used(font);
+  QCOMPARE(used.family(), drawnWith);
+  QCOMPARE(used.bold(), bold);
+}
+
+void Form1LayoutTest::menuTree() {
+  struct Row {
+    const char* name;
+    const char* caption;  // "-" for a separator
+  };
+  const Row menus[][8] = {
+      {{"メニューパズル", "パズル(&P)"},
+       {"メニュー最初", "最初の面から始める(&A)"},
+       {"メニュー続き", "続きの面から始める(&C)"},
+       {"メニュー選択", "選択した面から始める(&S)"},
+       {"区分線1", "-"},
+       {"メニュー終了", "ペブロンの終了(&X)"}},
+      {{"メニューオプション", "オプション(&O)"},
+       {"メニューエディタ", "面エディタ(&E)"},
+       {"メニューエディタ操作", "面エディタ操作方法(&D)"},
+       {"メニュー記録表示", "記録の表示(&J)"},
+       {"区分線2", "-"},
+       {"メニュー記録初期化", "記録の初期化(&N)"},
+       {"区分線3", "-"},
+       {"メニュー面データ初期化", "面データの初期化(&M)"}},
+      {{"メニューヘルプ", "ヘルプ(&H)"},
+       {"メニュールール", "ルールの説明(&R)"},
+       {"メニュー操作", "操作方法(&F)"},
+       {"メニューバージョン", "バージョン情報(&V)"}},
+  };
+  const QList<QAction*> bar = window_->menuBar()->actions();
+  QCOMPARE(bar.size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    QMenu* menu = bar[m]->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString::fromUtf8(menus[m][0].name));
+    QCOMPARE(menu->title(), QString::fromUtf8(menus[m][0].caption));
+    const QList<QAction*> items = menu->actions();
+    int expected = 0;
+    while (expected + 1 < 8 && menus[m][expected + 1].name) ++expected;
+    QCOMPARE(items.size(), expected);
+    for (int i = 0; i < expected; ++i) {
+      const Row& row = menus[m][i + 1];
+      QCOMPARE(items[i]->objectName(), QString::fromUtf8(row.name));
+      if (QByteArray(row.caption) == "-") {
+        QVERIFY(items[i]->isSeparator());
+      } else {
+        QCOMPARE(items[i]->text(), QString::fromUtf8(row.caption));
+        QVERIFY(items[i]->shortcut().isEmpty());
+      }
+    }
+  }
+}
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,301 @@
+// Playing in the main window as a player does: clicks on the board and on the labels used as
+// buttons reach the game, and the window then shows what the game says, repainting only what
+// changed. Data-file failures reach the player in a message box.
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "form1_fixture.h"
+#include "ui/board_widget.h"
+#include "ui/design_fonts.h"
+#include "ui/label_widget.h"
+
+using pebron::testing::ClickAt;
+using pebron::testing::ClickPoint;
+using pebron::testing::CountingForm1;
+using pebron::testing::Drawn;
+using pebron::testing::DrawnLook;
+using pebron::testing::IndexOf;
+using pebron::testing::LookAt;
+using pebron::testing::MarkAt;
+using pebron::testing::TempFolder;
+using pebron::ui::LabelWidget;
+
+namespace {
+
+// A message box seen while an action ran.
+struct SeenBox {
+  QString text;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Runs `action`, closing every message box it opens and noting what each one said. The
+// watcher polls, because the box opens only once the action is under way.
+std::vector<SeenBox> CloseMessageBoxes(const std::function<void()>& action) {
+  std::vector<SeenBox> seen;
+  QTimer watcher;
+  watcher.setInterval(10);
+  QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen.push_back({box->text(), box->icon(), box->standardButtons()});
+      box->accept();
+    }
+  });
+  watcher.start();
+  action();
+  return seen;
+}
+
+// Notes the regions a widget is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+}  // namespace
+
+class Form1PlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void init();
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void clickReachesThePointUnderIt_data();
+  void clickReachesThePointUnderIt();
+  void takesShowRingsAndArrows();
+  void refusedClickBeepsAndChangesNothing();
+  void undoGivesBackOneStoneAtATime();
+  void restartBringsEveryStoneBack();
+  void clearShowsTheMessageAndKeepsTheRecord();
+  void oneTakeRepaintsOnePointOnly();
+  void nextAndPreviousPuzzle();
+  void recordPathAndMenuCommands();
+  void damagedSetIsReportedAndNothingWritten();
+  void failedWriteIsReportedAndPlayGoesOn();
+
+ private:
+  LabelWidget* Label(const char* name) const {
+    return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
+  }
+  void ClickLabel(const char* name) { ClickAt(*window_, Label(name)->geometry().center()); }
+  void Trigger(const char* menuItem) {
+    window_->menuBar()->findChild<QAction*>(QString::fromUtf8(menuItem))->trigger();
+  }
+  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
+  bool Mark(int x, int y) const { return MarkAt(Drawn(*window_), IndexOf(x, y)); }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingForm1> window_;
+};
+
+void Form1PlayTest::init() {
+  folder_ = std::make_unique<TempFolder>();
+  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  window_ = std::make_unique<CountingForm1>(folder_->Path());
+  QVERIFY(window_->Form_Load());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+// Puzzle 1 has a stone at (2,1), point 1, whose rectangle spans the pixels 120..144 across and
+// 120..144 down. A click on an empty point beeps; a click beside every point is no click.
+void Form1PlayTest::clickReachesThePointUnderIt_data() {
+  QTest::addColumn<QPoint>("pixel");
+  QTest::addColumn<bool>("takesTheStone");
+  QTest::addColumn<int>("beeps");
+  QTest::newRow("top-left pixel of the stone's point") << QPoint(120, 120) << true << 0;
+  QTest::newRow("bottom-right pixel of the stone's point") << QPoint(144, 144) << true << 0;
+  QTest::newRow("the gap right of it") << QPoint(145, 130) << false << 0;
+  QTest::newRow("the gap below it") << QPoint(130, 146) << false << 0;
+  QTest::newRow("the empty point left of it") << QPoint(112, 132) << false << 1;
+  QTest::newRow("the bottom-right point") << QPoint(592, 624) << false << 1;
+  QTest::newRow("left of the board") << QPoint(87, 132) << false << 0;
+}
+
+void Form1PlayTest::clickReachesThePointUnderIt() {
+  QFETCH(QPoint, pixel);
+  QFETCH(bool, takesTheStone);
+  QFETCH(int, beeps);
+  ClickAt(*window_, pixel);
+  QCOMPARE(Look(2, 1), takesTheStone ? DrawnLook::Ring : DrawnLook::Stone);
+  QCOMPARE(window_->beeps, beeps);
+  QCOMPARE(window_->sounds.size(), size_t(takesTheStone ? 1 : 0));
+}
+
+void Form1PlayTest::takesShowRingsAndArrows() {
+  QCOMPARE(Look(1, 1), DrawnLook::Hidden);
+  QCOMPARE(Look(3, 3), DrawnLook::Stone);
+  ClickPoint(*window_, 2, 1);
+  ClickPoint(*window_, 3, 1);
+  ClickPoint(*window_, 3, 2);
+  QCOMPARE(Look(2, 1), DrawnLook::Ring);
+  QCOMPARE(Look(3, 1), DrawnLook::Ring);
+  QCOMPARE(Look(3, 2), DrawnLook::Ring);
+  QCOMPARE(Look(3, 3), DrawnLook::Stone);
+  QVERIFY(!Mark(2, 1));  // the first stone has no arrow
+  QVERIFY(Mark(3, 1));
+  QVERIFY(Mark(3, 2));
+  QCOMPARE(window_->beeps, 0);
+  QCOMPARE(window_->sounds, std::vector<std::string>(3, "play PEBRON.wav"));
+}
+
+void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
+  ClickPoint(*window_, 2, 1);
+  ClickPoint(*window_, 3, 2);  // diagonal
+  QCOMPARE(window_->beeps, 1);
+  QCOMPARE(Look(3, 2), DrawnLook::Stone);
+  QVERIFY(!Mark(3, 2));
+  ClickPoint(*window_, 2, 1);  // already taken
+  QCOMPARE(window_->beeps, 2);
+  QCOMPARE(window_->sounds.size(), size_t(1));
+}
+
+void Form1PlayTest::undoGivesBackOneStoneAtATime() {
+  ClickLabel("Label10");  // nothing to undo: no beep
+  QCOMPARE(window_->beeps, 0);
+  ClickPoint(*window_, 2, 1);
+  ClickPoint(*window_, 3, 1);
+  ClickPoint(*window_, 3, 2);
+  ClickLabel("Label10");
+  QCOMPARE(Look(3, 2), DrawnLook::Stone);
+  QVERIFY(!Mark(3, 2));
+  QCOMPARE(Look(3, 1), DrawnLook::Ring);
+  QVERIFY(Mark(3, 1));
+  ClickLabel("Label10");
+  ClickLabel("Label10");
+  QCOMPARE(Look(2, 1), DrawnLook::Stone);
+  QCOMPARE(Look(3, 1), DrawnLook::Stone);
+  QVERIFY(!Mark(3, 1));
+  // the play is at its start again: any stone may come first
+  ClickPoint(*window_, 3, 3);
+  QCOMPARE(Look(3, 3), DrawnLook::Ring);
+  QCOMPARE(window_->beeps, 0);
+}
+
+void Form1PlayTest::restartBringsEveryStoneBack() {
+  ClickPoint(*window_, 2, 1);
+  ClickPoint(*window_, 3, 1);
+  ClickLabel("Label11");
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) {
+    QCOMPARE(Look(x, y), DrawnLook::Stone);
+    QVERIFY(!Mark(x, y));
+  }
+}
+
+void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  QCOMPARE(window_->sounds.back(), std::string("play CLEAR.wav"));
+  QVERIFY(folder_->Exists("MYDATA.txt"));
+  ClickPoint(*window_, 3, 3);  // the play is over
+  QCOMPARE(window_->beeps, 1);
+  ClickLabel("Label10");  // and cannot be undone
+  QCOMPARE(Look(3, 3), DrawnLook::Ring);
+  ClickLabel("Label11");
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  QCOMPARE(Look(3, 3), DrawnLook::Stone);
+}
+
+// A take changes one point: the board repaints that point's rectangle and no label repaints.
+void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
+  auto* board = window_->centralWidget()->findChild<pebron::ui::BoardWidget*>();
+  QTRY_VERIFY(!board->visibleRegion().isEmpty());
+  QApplication::processEvents();
+  PaintRecorder onBoard(board);
+  std::vector<std::unique_ptr<PaintRecorder>> onLabels;
+  for (LabelWidget* label : window_->centralWidget()->findChildren<LabelWidget*>())
+    onLabels.push_back(std::make_unique<PaintRecorder>(label));
+
+  ClickPoint(*window_, 3, 1);
+  QTRY_VERIFY(!onBoard.painted.isEmpty());
+  QApplication::processEvents();
+  QCOMPARE(onBoard.painted, QRegion(board->PointRectInWidget(IndexOf(3, 1))));
+  for (const auto& label : onLabels) QVERIFY(label->painted.isEmpty());
+}
+
+void Form1PlayTest::nextAndPreviousPuzzle() {
+  ClickPoint(*window_, 2, 1);
+  ClickLabel("Label12(1)");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Look(1, 16), DrawnLook::Stone);
+  QCOMPARE(Look(16, 16), DrawnLook::Stone);
+  QCOMPARE(Look(2, 1), DrawnLook::Hidden);
+  ClickLabel("Label12(0)");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Look(2, 1), DrawnLook::Stone);  // shown afresh
+  QCOMPARE(Look(1, 16), DrawnLook::Hidden);
+}
+
+// The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
+// commands move the board to the puzzle they choose.
+void Form1PlayTest::recordPathAndMenuCommands() {
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  ClickLabel("Label6(0)");
+  const char* const steps[] = {" 2, 1", " 3, 1", " 3, 2", " 3, 3"};
+  for (int k = 0; k < 4; ++k) {
+    const QByteArray name = QByteArray("Label17(") + QByteArray::number(k) + ")";
+    QVERIFY(Label(name.constData())->isVisible());
+    QCOMPARE(Label(name.constData())->Caption(), QString::fromUtf8(steps[k]));
+  }
+  QVERIFY(!Label("Label17(4)")->isVisible());
+  QCOMPARE(Label("Label18")->Caption(), QStringLiteral(" 3"));
+
+  Trigger("メニュー続き");  // the first puzzle not cleared
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
+  QVERIFY(!Label("Label17(0)")->isVisible());
+  Trigger("メニュー最初");
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  Trigger("メニュー記録初期化");
+  Trigger("メニュー続き");  // every puzzle is uncleared again
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+}
+
+void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", pebron::testing::Crlf("1\n1\n4\n\"0110\"\n"));
+  CountingForm1 window(folder.Path());
+  bool loaded = true;
+  const auto boxes = CloseMessageBoxes([&] { loaded = window.Form_Load(); });
+  QVERIFY(!loaded);
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("MENDATA.txt")), qPrintable(boxes[0].text));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("4 行目")), qPrintable(boxes[0].text));
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(!window.isVisible());
+  QCOMPARE(QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files), QStringList{"MENDATA.txt"});
+}
+
+void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
+  // A folder where the record file should be: it cannot be replaced.
+  QVERIFY(QDir(QString::fromStdString(folder_->Path())).mkdir(QStringLiteral("MYDATA.txt")));
+  const auto boxes = CloseMessageBoxes([this] {
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  });
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY(boxes[0].text.contains(QStringLiteral("MYDATA.txt")));
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  ClickLabel("Label11");
+  QCOMPARE(Look(2, 1), DrawnLook::Stone);
+}
+
+QTEST_MAIN(Form1PlayTest)
+#include "form1_play_test.moc"
