@@ -143,8 +143,9 @@ Solution Solver::Search::Run() {
   uint32_t total = 0;
   int longest = -1;
   Point longestStart;
-  for (int y = 0; y < BoardSize && !stopped_; ++y) {
-    for (int x = 0; x < BoardSize && !stopped_; ++x) {
+  const auto enough = [&] { return stopped_ || (!options_.findLongest && total >= cap_); };
+  for (int y = 0; y < BoardSize && !enough(); ++y) {
+    for (int x = 0; x < BoardSize && !enough(); ++x) {
       if (!allStones_.Has(x, y)) continue;
       position_ = allStones_;
       position_.Take(x, y, NoDirection);
@@ -157,9 +158,7 @@ Solution Solver::Search::Run() {
           longestStart = Point{x + 1, y + 1};
         }
       }
-      if (!options_.findLongest && total >= cap_) break;
     }
-    if (!options_.findLongest && total >= cap_) break;
   }
 
   solution.complete = !stopped_;

@@ -51,7 +51,8 @@ struct Solution {
   // Clearing paths, at most the cap; a lower bound when the search is not complete.
   uint64_t pathCount = 0;
   // The longest length of a clearing path and one path that reaches it, stone by stone. When the
-  // search is not complete, or did not look for the longest, these are the first path found.
+  // search is not complete these are the first path it found; without findLongest, the longest
+  // of the paths it met.
   int longestLength = -1;
   std::vector<Point> longestPath;
   // Positions visited.

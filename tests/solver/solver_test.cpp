@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "solver/solver.h"
-#include "solver/every_path.h"
+#include "support/every_path.h"
 
 namespace pebron::solver {
 namespace {
@@ -134,7 +134,7 @@ TEST(Solver, BudgetSmallerThanOnePathGivesUnknown) {
 
 TEST(Solver, BudgetStopsAFullCountButKeepsThePathFound) {
   SolveOptions options;
-  options.nodeBudget = 200'000;
+  options.nodeBudget = 50'000;
   const Solution solution = Solve(FullBlock(), options);
   EXPECT_EQ(solution.clearable, Clearable::Yes);
   EXPECT_FALSE(solution.complete);
