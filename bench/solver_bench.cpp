@@ -73,14 +73,17 @@ void SolveAll(benchmark::State& state, const std::vector<StoneBoard>& boards,
     Solver& solver = fresh ? once : kept;
     for (const StoneBoard& board : boards) {
       const Solution solution = solver.Solve(board, options);
-      if (solution.clearable != solver::Clearable::Yes) state.SkipWithError("a puzzle was not cleared");
+      if (solution.clearable != solver::Clearable::Yes)
+        state.SkipWithError("a puzzle was not cleared");
       positions += solution.nodes;
       benchmark::DoNotOptimize(solution);
     }
   }
   state.counters["puzzles"] = static_cast<double>(boards.size());
-  state.counters["positions"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kAvgIterations);
-  state.counters["positions/s"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
+  state.counters["positions"] =
+      benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kAvgIterations);
+  state.counters["positions/s"] =
+      benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
 }
 
 void BM_BundledSetFullAnswers(benchmark::State& state) {
@@ -116,7 +119,9 @@ void BM_HundredStonesFullSearchMillionPositions(benchmark::State& state) {
   options.nodeBudget = 1'000'000;
   SolveAll(state, {HundredStones().at(state.range(0))}, options, false);
 }
-BENCHMARK(BM_HundredStonesFullSearchMillionPositions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredStonesFullSearchMillionPositions)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

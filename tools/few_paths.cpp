@@ -14,7 +14,8 @@ constexpr uint32_t kManyPaths = 100;
 
 int PointsChanged(const StoneBoard& a, const StoneBoard& b) {
   int changed = 0;
-  for (int y = 1; y <= BoardSize; ++y) changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
+  for (int y = 1; y <= BoardSize; ++y)
+    changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
   return changed;
 }
 

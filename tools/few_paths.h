@@ -5,8 +5,8 @@
 // never passes over a taken stone can be walked backwards, its last stones can often be taken
 // in another order, and so on. Cutting off the end of the walk, or its beginning, and walking
 // on from its end reshapes exactly those parts, and the stones always stay clearable, since
-// they are still a walk. A hand-drawn figure is changed point by point instead (a stone added or taken away
-// near the figure), never more than a few points away from the drawing.
+// they are still a walk. A hand-drawn figure gets a few stones added near it instead and keeps
+// all of its own, so that the drawing stays whole.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,8 @@ std::optional<Walk> FewPathWalk(RandomSource& random, const WalkShape& shape, ui
 // The figure with at most maxEdits stones added so that it has exactly one clearing path, or
 // nothing when `restarts` climbs of `rounds` changes each all fail. The added stones stay
 // within one point of the figure's outline box.
-std::optional<solver::StoneBoard> UniqueVariant(RandomSource& random, const solver::StoneBoard& figure,
-                                                int maxEdits, solver::Solver& solver, int restarts,
-                                                int rounds);
+std::optional<solver::StoneBoard> UniqueVariant(RandomSource& random,
+                                                const solver::StoneBoard& figure, int maxEdits,
+                                                solver::Solver& solver, int restarts, int rounds);
 
 }  // namespace pebron::tools

@@ -85,8 +85,9 @@ class Progress {
     // On a terminal the line is rewritten in place; into a file, a line every few seconds.
     if (!onTerminal_ && now - lastShown_ < std::chrono::seconds(5)) return;
     lastShown_ = now;
-    std::fprintf(stderr, "%spebron-check: puzzle %d of %d, %llu positions%s", onTerminal_ ? "\r" : "",
-                 number, puzzles_, static_cast<unsigned long long>(positions), onTerminal_ ? "\x1b[K" : "\n");
+    std::fprintf(stderr, "%spebron-check: puzzle %d of %d, %llu positions%s",
+                 onTerminal_ ? "\r" : "", number, puzzles_,
+                 static_cast<unsigned long long>(positions), onTerminal_ ? "\x1b[K" : "\n");
     shown_ = true;
   }
   void Done() {

@@ -65,7 +65,9 @@ PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& 
   return check;
 }
 
-std::string CheckTableHeading() { return " No. Level Stones   Paths Longest     Positions        ms"; }
+std::string CheckTableHeading() {
+  return " No. Level Stones   Paths Longest     Positions        ms";
+}
 
 std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions& options) {
   const solver::Solution& answer = check.answer;

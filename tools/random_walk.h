@@ -20,7 +20,7 @@ namespace pebron::tools {
 
 struct WalkShape {
   int stones = 10;
-  int width = 16;       // the walk stays inside a width × height area of the board
+  int width = 16;  // the walk stays inside a width × height area of the board
   int height = 16;
   int longestStep = 4;  // the most grid steps one move may make
 };

@@ -43,10 +43,11 @@ MadePuzzle Graded(solver::Solver& solver, int level, std::string origin,
 
 void Tell(std::ostream& log, const MadePuzzle& puzzle) {
   char line[160];
-  std::snprintf(line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  %8llu positions  %s\n",
-                puzzle.level, puzzle.board.Count(),
-                static_cast<unsigned long long>(puzzle.answer.pathCount), puzzle.answer.longestLength,
-                static_cast<unsigned long long>(puzzle.answer.nodes), puzzle.origin.c_str());
+  std::snprintf(
+      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  %8llu positions  %s\n",
+      puzzle.level, puzzle.board.Count(), static_cast<unsigned long long>(puzzle.answer.pathCount),
+      puzzle.answer.longestLength, static_cast<unsigned long long>(puzzle.answer.nodes),
+      puzzle.origin.c_str());
   log << line << std::flush;
 }
 
@@ -83,7 +84,8 @@ bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figur
         return false;
       }
       if (plan.maxPaths == 1 && paths > 1) {
-        const auto variant = UniqueVariant(random, board, kFigureEdits, solver, kFigureRestarts, kFigureRounds);
+        const auto variant =
+            UniqueVariant(random, board, kFigureEdits, solver, kFigureRestarts, kFigureRounds);
         if (!variant) {
           error = "figure \"" + figure.name + "\" keeps more than one clearing path";
           return false;
@@ -106,15 +108,15 @@ bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figur
       }
       const WalkShape shape{random.Between(plan.fewestStones, plan.mostStones), plan.width,
                             plan.height, plan.longestStep};
-      const std::optional<Walk> walk = FewPathWalk(random, shape, plan.maxPaths, solver, kWalkRounds);
+      const std::optional<Walk> walk =
+          FewPathWalk(random, shape, plan.maxPaths, solver, kWalkRounds);
       if (!walk || AlreadyIn(level, walk->board) || AlreadyIn(set, walk->board)) continue;
       level.push_back(Graded(solver, plan.level, "walk", walk->board));
       Tell(log, level.back());
     }
 
-    std::stable_sort(level.begin(), level.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
-      return a.effort < b.effort;
-    });
+    std::stable_sort(level.begin(), level.end(),
+                     [](const MadePuzzle& a, const MadePuzzle& b) { return a.effort < b.effort; });
     set.insert(set.end(), level.begin(), level.end());
   }
   return true;

@@ -23,7 +23,7 @@ namespace pebron::tools {
 
 struct LevelPlan {
   int level;
-  int fewestStones;   // stone counts of the random walks
+  int fewestStones;  // stone counts of the random walks
   int mostStones;
   uint32_t maxPaths;  // clearing paths a random walk may keep
   int width;          // the area the walks stay in, and their longest move
@@ -38,7 +38,7 @@ inline constexpr uint32_t kFigurePathLimit = 300;
 
 struct MadePuzzle {
   int level = 1;
-  std::string origin;       // the figure's name, or "walk"
+  std::string origin;  // the figure's name, or "walk"
   solver::StoneBoard board;
   solver::Solution answer;  // paths up to the cap, the longest length, positions searched
   double effort = 0;        // positions searched per clearing path

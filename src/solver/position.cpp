@@ -48,7 +48,8 @@ int LegalMoves(const Position& p, Move (&moves)[4]) {
     if (dy == 0 ? rules::StoneBetweenInRow(p.x, tx, p.y, stoneAt)
                 : rules::StoneBetweenInColumn(p.x, p.y, ty, stoneAt))
       continue;
-    moves[count++] = Move{d, static_cast<int8_t>(tx), static_cast<int8_t>(ty), rules::MoveLength(dx, dy)};
+    moves[count++] =
+        Move{d, static_cast<int8_t>(tx), static_cast<int8_t>(ty), rules::MoveLength(dx, dy)};
   }
   return count;
 }

@@ -46,9 +46,9 @@ class Solver::Search {
   uint64_t budget_;
   uint64_t nodes_ = 0;
   uint64_t nextProgress_ = kProgressEvery;
-  bool stopped_ = false;             // the budget ran out
-  std::vector<Point> path_;          // the stones taken on the way to the current position
-  std::vector<Point> firstPath_;     // the first clearing path met
+  bool stopped_ = false;          // the budget ran out
+  std::vector<Point> path_;       // the stones taken on the way to the current position
+  std::vector<Point> firstPath_;  // the first clearing path met
 };
 
 Outcome Solver::Search::Visit() {

@@ -30,7 +30,9 @@ class StoneBoard {
 
   bool Has(Point p) const { return (rows_[p.y - 1] >> (p.x - 1)) & 1u; }
   void Put(Point p) { rows_[p.y - 1] = static_cast<uint16_t>(rows_[p.y - 1] | (1u << (p.x - 1))); }
-  void Remove(Point p) { rows_[p.y - 1] = static_cast<uint16_t>(rows_[p.y - 1] & ~(1u << (p.x - 1))); }
+  void Remove(Point p) {
+    rows_[p.y - 1] = static_cast<uint16_t>(rows_[p.y - 1] & ~(1u << (p.x - 1)));
+  }
 
   int Count() const;
   std::vector<Point> Stones() const;  // row by row from the top-left, as the point index runs

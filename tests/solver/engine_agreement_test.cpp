@@ -47,7 +47,8 @@ void ExpectEngineClears(PlayHarness& game, const std::vector<Point>& path, int l
 // clear, undo is closed, so the puzzle is restarted and the path so far clicked again.
 class EngineExplorer {
  public:
-  EngineExplorer(PlayHarness& game, const StoneBoard& board) : game_(game), stones_(board.Stones()) {}
+  EngineExplorer(PlayHarness& game, const StoneBoard& board)
+      : game_(game), stones_(board.Stones()) {}
 
   void Explore() {
     for (const Point& stone : stones_) {
@@ -79,12 +80,8 @@ class EngineExplorer {
 };
 
 const std::vector<std::vector<std::string>> kSmallBoards = {
-    {".oo", "..o", "..o"},
-    {"oo", "oo", ".o"},
-    {"o.o", "...", "o.o"},
-    {".o.", "ooo", ".o."},
-    {"oo.o", ".o.o", "...o"},
-    {"o.oo", "oo.o", ".oo."},
+    {".oo", "..o", "..o"}, {"oo", "oo", ".o"},       {"o.o", "...", "o.o"},
+    {".o.", "ooo", ".o."}, {"oo.o", ".o.o", "...o"}, {"o.oo", "oo.o", ".oo."},
 };
 
 TEST(SolverAndEngine, EveryClickTriedThroughTheEngineFindsTheSolversPaths) {

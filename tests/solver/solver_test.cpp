@@ -1,12 +1,13 @@
 // The solver's answers: counts and longest lengths on boards worked out by hand, boards that
 // cannot be cleared, agreement with trying every click on many small random boards, the node
 // budget, the path cap and a transposition table too small to keep everything.
+#include "solver/solver.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 
-#include "solver/solver.h"
 #include "support/every_path.h"
 
 namespace pebron::solver {

@@ -10,7 +10,8 @@ StoredPuzzle Stored(int level, int statedStones, const std::vector<std::string>&
   StoredPuzzle puzzle{level, statedStones, {}};
   for (int y = 1; y <= BoardSize; ++y) {
     puzzle.rows[y].assign(BoardSize, '0');
-    if (y <= static_cast<int>(rows.size())) puzzle.rows[y].replace(0, rows[y - 1].size(), rows[y - 1]);
+    if (y <= static_cast<int>(rows.size()))
+      puzzle.rows[y].replace(0, rows[y - 1].size(), rows[y - 1]);
   }
   return puzzle;
 }
@@ -26,17 +27,35 @@ struct CheckCase {
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 const CheckCase kCases[] = {
-    {"a sound puzzle", Stored(1, 4, {"0110", "0010", "0010"}), 0, {},
+    {"a sound puzzle",
+     Stored(1, 4, {"0110", "0010", "0010"}),
+     0,
+     {},
      "   7     1      4       2       3"},
-    {"one that cannot be cleared", Stored(2, 5, {"010", "111", "010"}), 0, {"cannot be cleared"},
+    {"one that cannot be cleared",
+     Stored(2, 5, {"010", "111", "010"}),
+     0,
+     {"cannot be cleared"},
      "   7     2      5       0       -"},
-    {"a stated count the rows do not hold", Stored(1, 5, {"0110", "0010", "0010"}), 0,
-     {"the file says 5 stones, its rows hold 4"}, "   7     1      4       2       3"},
-    {"a digit other than 1 is no stone", Stored(1, 3, {"0112", "0010"}), 0, {},
+    {"a stated count the rows do not hold",
+     Stored(1, 5, {"0110", "0010", "0010"}),
+     0,
+     {"the file says 5 stones, its rows hold 4"},
+     "   7     1      4       2       3"},
+    {"a digit other than 1 is no stone",
+     Stored(1, 3, {"0112", "0010"}),
+     0,
+     {},
      "   7     1      3       2       2"},
-    {"two paths where one is wanted", Stored(3, 4, {"0110", "0010", "0010"}), 3,
-     {"2 clearing paths where one is wanted"}, "   7     3      4       2       3"},
-    {"two paths below the level that wants one", Stored(2, 4, {"0110", "0010", "0010"}), 3, {},
+    {"two paths where one is wanted",
+     Stored(3, 4, {"0110", "0010", "0010"}),
+     3,
+     {"2 clearing paths where one is wanted"},
+     "   7     3      4       2       3"},
+    {"two paths below the level that wants one",
+     Stored(2, 4, {"0110", "0010", "0010"}),
+     3,
+     {},
      "   7     2      4       2       3"},
 };
 
@@ -75,7 +94,8 @@ TEST(Check, CountsAtTheCapAndUndecidedAnswersAreMarked) {
   stopped.solve.nodeBudget = 2;
   const PuzzleCheck undecided = CheckPuzzle(block, 1, solver, stopped);
   EXPECT_EQ(undecided.problems, std::vector<std::string>{"not decided within 2 positions"});
-  EXPECT_EQ(CheckTableLine(undecided, stopped.solve).substr(0, 33), "   1     1     16       ?       ?");
+  EXPECT_EQ(CheckTableLine(undecided, stopped.solve).substr(0, 33),
+            "   1     1     16       ?       ?");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reading the hand-drawn figures of the bundled set.
-#include <gtest/gtest.h>
-
 #include "tools/figure_file.h"
+
+#include <gtest/gtest.h>
 
 namespace pebron::tools {
 namespace {
@@ -25,7 +25,8 @@ TEST(FigureFile, ReadsEveryFigureCentredWithItsLevel) {
   ASSERT_EQ(figures.size(), 2u);
   EXPECT_EQ(figures[0].name, "corner");
   EXPECT_EQ(figures[0].level, 1);
-  EXPECT_EQ(figures[0].board, StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
+  EXPECT_EQ(figures[0].board,
+            StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
   EXPECT_EQ(figures[1].name, "letter L");
   EXPECT_EQ(figures[1].level, 4);
   EXPECT_EQ(figures[1].board.Count(), 4);
@@ -40,11 +41,13 @@ struct BadFile {
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
 const BadFile kBadFiles[] = {
-    {"drawing before any figure", "oo\n", "line 1: a drawing before the first \"= LEVEL NAME\" line"},
+    {"drawing before any figure", "oo\n",
+     "line 1: a drawing before the first \"= LEVEL NAME\" line"},
     {"level 6", "= 6 six\no\n", "line 1: expected \"= LEVEL NAME\" with a level from 1 to 5"},
     {"no name", "= 2\no\n", "line 1: expected \"= LEVEL NAME\" with a level from 1 to 5"},
     {"stray character", "= 1 x\no.x\n", "line 2: a drawing line holds only 'o' and '.'"},
-    {"row of 17 points", "= 1 x\n.................\n", "line 2: the drawing is larger than the 16 x 16 board"},
+    {"row of 17 points", "= 1 x\n.................\n",
+     "line 2: the drawing is larger than the 16 x 16 board"},
     {"17 rows", "= 1 x\no\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n",
      "line 18: the drawing is larger than the 16 x 16 board"},
     {"no stones", "= 1 empty\n...\n", "figure \"empty\" has no stones"},

@@ -47,7 +47,8 @@ TEST(RandomWalk, PatientWalkPlacesAHundredStones) {
 TEST(RandomWalk, CentringPutsTheStonesInTheMiddle) {
   const StoneBoard corner = StoneBoard::FromPicture({"oo", "o."});
   const StoneBoard centred = Centred(corner);
-  EXPECT_EQ(centred, StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
+  EXPECT_EQ(centred,
+            StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
 }
 
 TEST(FewPaths, ClimbedWalkHasNoMorePathsThanAsked) {
@@ -66,7 +67,8 @@ TEST(FewPaths, ClimbedWalkHasNoMorePathsThanAsked) {
 
 TEST(FewPaths, UniqueVariantKeepsTheDrawingAndAddsAFewStones) {
   // The letter G as drawn has 17 clearing paths.
-  const StoneBoard figure = Centred(StoneBoard::FromPicture({".oooo", "o....", "o..oo", "o...o", ".ooo."}));
+  const StoneBoard figure =
+      Centred(StoneBoard::FromPicture({".oooo", "o....", "o..oo", "o...o", ".ooo."}));
   RandomSource random(5);
   solver::Solver solver;
   const std::optional<StoneBoard> variant = UniqueVariant(random, figure, 3, solver, 200, 200);
@@ -115,7 +117,8 @@ TEST(GradedSet, LevelsInOrderSinglePathsFromLevelThreeAndTheExactFileForm) {
 }
 
 TEST(GradedSet, AFigureThatCannotBeClearedIsRefused) {
-  const std::vector<Figure> figures = {{"plus", 1, Centred(StoneBoard::FromPicture({".o.", "ooo", ".o."}))}};
+  const std::vector<Figure> figures = {
+      {"plus", 1, Centred(StoneBoard::FromPicture({".o.", "ooo", ".o."}))}};
   std::vector<MadePuzzle> set;
   std::string error;
   std::ostringstream log;
