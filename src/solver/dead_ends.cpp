@@ -1,0 +1,78 @@
+#include "solver/dead_ends.h"
+
+#include <bit>
+
+namespace pebron::solver {
+namespace {
+
+// Bit d set where some stone of `row` (the stone's row, bit per column) or `col` (its column,
+// bit per row) lies in direction d from the point (x, y); the point itself is not in either.
+unsigned SidesWithStones(unsigned row, unsigned col, int x, int y) {
+  const unsigned below = (1u << y) - 1;
+  const unsigned leftOf = (1u << x) - 1;
+  return ((row >> (x + 1)) != 0 ? 1u << Right : 0u) | ((row & leftOf) != 0 ? 1u << Left : 0u) |
+         ((col >> (y + 1)) != 0 ? 1u << Down : 0u) | ((col & below) != 0 ? 1u << Up : 0u);
+}
+
+// A non-empty set of sides with a single member.
+bool OneSideOnly(unsigned sides) { return (sides & (sides - 1)) == 0; }
+
+// Whether every stone of p lies in one group linked by shared rows and columns with the rows
+// and columns marked in `rowsReached`, `colsReached`.
+bool HangsTogether(const Position& p, unsigned rowsReached, unsigned colsReached) {
+  unsigned occupiedRows = 0;
+  for (int y = 0; y < BoardSize; ++y)
+    if (p.rows[y]) occupiedRows |= 1u << y;
+  while (true) {
+    unsigned cols = colsReached;
+    for (unsigned m = rowsReached; m; m &= m - 1) cols |= p.rows[std::countr_zero(m)];
+    unsigned rows = rowsReached;
+    for (unsigned m = cols; m; m &= m - 1) rows |= p.cols[std::countr_zero(m)];
+    if (rows == rowsReached && cols == colsReached) break;
+    rowsReached = rows;
+    colsReached = cols;
+  }
+  return (occupiedRows & ~rowsReached) == 0;
+}
+
+}  // namespace
+
+bool CannotBeCleared(const Position& p) {
+  if (!HangsTogether(p, 1u << p.y, 1u << p.x)) return true;
+  int endsOnly = 0;
+  for (int y = 0; y < BoardSize; ++y) {
+    for (unsigned m = p.rows[y]; m; m &= m - 1) {
+      const int x = std::countr_zero(m);
+      const unsigned rowLeft = p.rows[y] & ~(1u << x);
+      const unsigned colLeft = p.cols[x] & ~(1u << y);
+      // The stone taken last can still be the stone before this one, never the one after it.
+      const unsigned rowAll = rowLeft | (p.y == y ? 1u << p.x : 0u);
+      const unsigned colAll = colLeft | (p.x == x ? 1u << p.y : 0u);
+      const unsigned waysIn = SidesWithStones(rowAll, colAll, x, y);
+      if (waysIn == 0) return true;
+      const unsigned waysOn = SidesWithStones(rowLeft, colLeft, x, y);
+      if ((waysOn == 0 || OneSideOnly(waysIn)) && ++endsOnly > 1) return true;
+    }
+  }
+  return false;
+}
+
+bool StonesCannotBeCleared(const Position& p) {
+  if (p.remaining <= 1) return p.remaining == 0;
+  int firstY = 0;
+  while (!p.rows[firstY]) ++firstY;
+  const int firstX = std::countr_zero(static_cast<unsigned>(p.rows[firstY]));
+  if (!HangsTogether(p, 1u << firstY, 1u << firstX)) return true;
+  int endsOnly = 0;
+  for (int y = 0; y < BoardSize; ++y) {
+    for (unsigned m = p.rows[y]; m; m &= m - 1) {
+      const int x = std::countr_zero(m);
+      const unsigned ways = SidesWithStones(p.rows[y] & ~(1u << x), p.cols[x] & ~(1u << y), x, y);
+      if (ways == 0) return true;
+      if (OneSideOnly(ways) && ++endsOnly > 2) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pebron::solver

@@ -1,0 +1,195 @@
+// The solver's answers: counts and longest lengths on boards worked out by hand, boards that
+// cannot be cleared, agreement with trying every click on many small random boards, the node
+// budget, the path cap and a transposition table too small to keep everything.
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "support/every_path.h"
+
+namespace pebron::solver {
+namespace {
+
+using testing::ClearsBoard;
+using testing::EveryPathFinder;
+
+struct HandWorked {
+  const char* name;
+  std::vector<std::string> picture;
+  uint64_t paths;
+  int longest;  // -1: cannot be cleared
+};
+
+void PrintTo(const HandWorked& board, std::ostream* out) { *out << board.name; }
+
+// How each answer comes about:
+//  - one stone: taking it clears the puzzle, with length 0.
+//  - a row: only from either end, because the walk cannot turn back.
+//  - the hook (2,1) (3,1) (3,2) (3,3): from (2,1) right then down, or from (3,3) up then left;
+//    from (3,1) or (3,2) one stone is always left off the last stone's lines.
+//  - four corners two apart: around the square from any corner, either way round.
+//  - the 2 × 2 block: likewise with steps of 1.
+//  - the 2 × 2 block with a tail under its right column: the tail (2,3) sees stones only above
+//    it, so it is the first or the last stone. From (2,3): (2,2) (2,1) (1,1) (1,2) and
+//    (2,2) (1,2) (1,1) (2,1). Ending on it: (2,1) (1,1) (1,2) (2,2) (2,3), (1,2) (1,1) (2,1)
+//    (2,2) (2,3), and (2,2) (1,2) (1,1) (2,1) (2,3), the only one with length 5, since its last
+//    move jumps the taken (2,2).
+//  - the plus: its four arms see only the centre, one side each; a path has two ends.
+//  - two stones on a diagonal share no line.
+//  - the last board: (1,1) and (4,3) can only be the ends, and neither walk from one to the
+//    other takes (2,2) and the right column both (every order tried by hand).
+const HandWorked kBoards[] = {
+    {"one stone", {"o"}, 1, 0},
+    {"two neighbours", {"oo"}, 2, 1},
+    {"row with gaps", {"o.o.o"}, 2, 4},
+    {"hook", {".oo", "..o", "..o"}, 2, 3},
+    {"corners of a square", {"o.o", "...", "o.o"}, 8, 6},
+    {"block of four", {"oo", "oo"}, 8, 3},
+    {"block with a tail", {"oo", "oo", ".o"}, 5, 5},
+    {"plus", {".o.", "ooo", ".o."}, 0, -1},
+    {"diagonal", {"o.", ".o"}, 0, -1},
+    {"every stone reachable, yet no path", {"oo.o", ".o.o", "...o"}, 0, -1},
+};
+
+class HandWorkedBoard : public ::testing::TestWithParam<HandWorked> {};
+
+TEST_P(HandWorkedBoard, CountAndLongestAreTheWorkedAnswers) {
+  const HandWorked& hand = GetParam();
+  const StoneBoard board = StoneBoard::FromPicture(hand.picture);
+  const SolveOptions options;
+  const Solution solution = Solve(board, options);
+
+  EXPECT_TRUE(solution.complete);
+  EXPECT_EQ(solution.pathCount, hand.paths);
+  if (hand.paths == 0) {
+    EXPECT_EQ(solution.clearable, Clearable::No);
+    EXPECT_TRUE(solution.longestPath.empty());
+    return;
+  }
+  EXPECT_EQ(solution.clearable, Clearable::Yes);
+  EXPECT_TRUE(solution.LongestIsExact(options));
+  EXPECT_EQ(solution.longestLength, hand.longest);
+  EXPECT_EQ(PathLength(solution.longestPath), hand.longest);
+  EXPECT_TRUE(ClearsBoard(board, solution.longestPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, HandWorkedBoard, ::testing::ValuesIn(kBoards));
+
+TEST(Solver, LongestPathOfTheBlockWithATailIsTheOneThatJumps) {
+  const Solution solution = Solve(StoneBoard::FromPicture({"oo", "oo", ".o"}));
+  const std::vector<Point> expected = {{2, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 3}};
+  EXPECT_EQ(solution.longestPath, expected);
+}
+
+TEST(Solver, EmptyBoardCannotBeCleared) {
+  const Solution solution = Solve(StoneBoard{});
+  EXPECT_EQ(solution.clearable, Clearable::No);
+  EXPECT_EQ(solution.pathCount, 0u);
+}
+
+// Small random boards in a corner of the board, crowded enough to have many paths and many
+// dead ends; each answer is held against trying every click.
+TEST(Solver, AgreesWithTryingEveryClickOnRandomBoards) {
+  const unsigned seed = 20240611;
+  std::mt19937 random(seed);
+  Solver solver;
+  for (int round = 0; round < 400; ++round) {
+    StoneBoard board;
+    const int stones = 3 + static_cast<int>(random() % 8);
+    const int width = 3 + static_cast<int>(random() % 4);
+    for (int i = 0; i < stones; ++i)
+      board.Put({1 + static_cast<int>(random() % width), 1 + static_cast<int>(random() % 4)});
+
+    const testing::EveryPath every = EveryPathFinder(board).Find();
+    const Solution solution = solver.Solve(board);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + "\n" +
+                 board.ToPicture());
+    ASSERT_TRUE(solution.complete);
+    ASSERT_EQ(static_cast<long>(solution.pathCount), every.count);
+    if (every.count > 0) {
+      ASSERT_EQ(solution.longestLength, every.longest);
+      ASSERT_TRUE(ClearsBoard(board, solution.longestPath));
+    } else {
+      ASSERT_EQ(solution.clearable, Clearable::No);
+    }
+  }
+}
+
+// A 10 × 10 block: a hundred stones, cleared row by row in a zigzag, with more paths than any
+// search could count.
+StoneBoard FullBlock() {
+  return StoneBoard::FromPicture(std::vector<std::string>(10, "oooooooooo"));
+}
+
+TEST(Solver, BudgetSmallerThanOnePathGivesUnknown) {
+  SolveOptions options;
+  options.nodeBudget = 50;
+  const Solution solution = Solve(FullBlock(), options);
+  EXPECT_EQ(solution.clearable, Clearable::Unknown);
+  EXPECT_FALSE(solution.complete);
+  EXPECT_LE(solution.nodes, options.nodeBudget);
+}
+
+TEST(Solver, BudgetStopsAFullCountButKeepsThePathFound) {
+  SolveOptions options;
+  options.nodeBudget = 50'000;
+  const Solution solution = Solve(FullBlock(), options);
+  EXPECT_EQ(solution.clearable, Clearable::Yes);
+  EXPECT_FALSE(solution.complete);
+  EXPECT_FALSE(solution.LongestIsExact(options));
+  EXPECT_LE(solution.nodes, options.nodeBudget);
+  EXPECT_GE(solution.pathCount, 1u);
+  EXPECT_TRUE(ClearsBoard(FullBlock(), solution.longestPath));
+}
+
+TEST(Solver, CountStopsAtTheCapWhenTheLongestIsNotWanted) {
+  SolveOptions options;
+  options.pathCap = 3;
+  options.findLongest = false;
+  const Solution solution = Solve(FullBlock(), options);
+  EXPECT_EQ(solution.clearable, Clearable::Yes);
+  EXPECT_TRUE(solution.complete);
+  EXPECT_EQ(solution.pathCount, 3u);
+  EXPECT_TRUE(solution.CountReachedCap(options));
+  EXPECT_TRUE(ClearsBoard(FullBlock(), solution.longestPath));
+}
+
+// With room for a few thousand positions the table keeps replacing old ones; the answers must
+// stay those of a table that keeps everything.
+TEST(Solver, TableTooSmallToKeepEverythingGivesTheSameAnswers) {
+  const StoneBoard board = StoneBoard::FromPicture({
+      "oo.o.oo",
+      "o.oo..o",
+      ".o.o.o.",
+      "oo...oo",
+      "o.o.o.o",
+  });
+  SolveOptions roomy;
+  SolveOptions cramped;
+  cramped.maxRememberedPositions = 1;  // rounded up to the smallest table
+  const Solution expected = Solve(board, roomy);
+  const Solution found = Solve(board, cramped);
+  ASSERT_TRUE(expected.complete);
+  ASSERT_TRUE(found.complete);
+  EXPECT_EQ(found.clearable, expected.clearable);
+  EXPECT_EQ(found.pathCount, expected.pathCount);
+  EXPECT_EQ(found.longestLength, expected.longestLength);
+  EXPECT_TRUE(ClearsBoard(board, found.longestPath));
+}
+
+TEST(StoneBoard, OnlyTheCellValueOneIsAStone) {
+  PerLine<PerLine<int>> cells{};
+  cells[1][1] = 1;
+  cells[16][16] = 1;
+  cells[5][7] = 2;  // a digit the set file may hold, which the game never treats as a stone
+  const StoneBoard board = StoneBoard::FromCells(cells);
+  EXPECT_EQ(board.Count(), 2);
+  EXPECT_EQ(board.Stones(), (std::vector<Point>{{1, 1}, {16, 16}}));
+  EXPECT_EQ(board.ToRows()[16], "0000000000000001");
+}
+
+}  // namespace
+}  // namespace pebron::solver

@@ -1,0 +1,12 @@
+# cmake -DPROGRAM=... -DARGUMENTS="a;b" -DEXIT=N -DOUTPUT=REGEX -P expect_exit.cmake
+# Runs PROGRAM with ARGUMENTS and fails unless it exits with EXIT and its output (standard
+# output and standard error together) matches REGEX.
+execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXIT}")
+endif()
+if(NOT "${out}${err}" MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "the output does not match \"${OUTPUT}\"")
+endif()

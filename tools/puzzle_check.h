@@ -1,0 +1,39 @@
+// Checking one puzzle of a set: the solver's answer, and what is wrong with the puzzle. The
+// check table of pebron-check is made of these, one line per puzzle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+#include "store/puzzle_set_file.h"
+
+namespace pebron::tools {
+
+struct CheckRules {
+  solver::SolveOptions solve;
+  // From this level on a puzzle must have exactly one clearing path; 0 asks nothing of the kind.
+  int uniqueFromLevel = 0;
+};
+
+struct PuzzleCheck {
+  int number = 0;
+  int level = 0;
+  int statedStones = 0;  // as the file states
+  int stones = 0;        // as its rows hold
+  solver::Solution answer;
+  double milliseconds = 0;
+  std::vector<std::string> problems;  // empty for a sound puzzle
+};
+
+// The stones the game shows for a stored puzzle: only the digit "1" of a row is a stone.
+solver::StoneBoard StonesOf(const StoredPuzzle& puzzle);
+
+PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& solver,
+                        const CheckRules& rules);
+
+// The table: a heading, then one line per puzzle, its problems at the end of the line.
+std::string CheckTableHeading();
+std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions& options);
+
+}  // namespace pebron::tools
