@@ -23,15 +23,15 @@ double CaptionScale(const QFont& font, const QString& caption, double width) {
   return advance > width ? width / advance : 1.0;
 }
 
-void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& spec, Align align, const QString& caption) {
+void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption) {
   if (caption.isEmpty()) return;
-  const QFont font = DesignFont(spec);
+  const QFont font = DesignFont(design);
   const QString text = DrawnText(font, caption);
   const double advance = QFontMetricsF(font).horizontalAdvance(text);
   const double scale = CaptionScale(font, text, box.width());
   const double left = align == Align::Centre ? box.left() + (box.width() - advance * scale) / 2 : box.left();
   // A caption scaled down keeps its baseline, so it still lines up with its neighbours.
-  const double baseline = box.top() + DesignBaseline(spec);
+  const double baseline = box.top() + DesignBaseline(design);
 
   painter.save();
   painter.setFont(font);

@@ -16,6 +16,6 @@ namespace pebron::ui {
 double CaptionScale(const QFont& font, const QString& caption, double width);
 
 // Draws `caption` in `box` with the painter's pen. `box` is the room inside the label's border.
-void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& spec, Align align, const QString& caption);
+void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption);
 
 }  // namespace pebron::ui

@@ -38,11 +38,11 @@ void RegisterFontSubstitutes() {
 
 int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
 
-QFont DesignFont(const FontSpec& spec) {
-  const QString family = QString::fromUtf8(spec.family);
+QFont DesignFont(const FontSpec& design) {
+  const QString family = QString::fromUtf8(design.family);
   QFont font(family);
-  font.setPixelSize(PointsToPixels(spec.points));
-  bool bold = spec.bold;
+  font.setPixelSize(PointsToPixels(design.points));
+  bool bold = design.bold;
   if (const DesignFace* face = FindFace(family);
       face && face->substituteBold && !QFontDatabase::hasFamily(family))
     bold = true;
@@ -50,10 +50,10 @@ QFont DesignFont(const FontSpec& spec) {
   return font;
 }
 
-double DesignBaseline(const FontSpec& spec) {
-  const DesignFace* face = FindFace(QString::fromUtf8(spec.family));
+double DesignBaseline(const FontSpec& design) {
+  const DesignFace* face = FindFace(QString::fromUtf8(design.family));
   const double ascent = face ? face->ascent : JapaneseAscent;
-  return ascent * PointsToPixels(spec.points);
+  return ascent * PointsToPixels(design.points);
 }
 
 }  // namespace pebron::ui

@@ -50,10 +50,10 @@ const QList<DesignFace>& DesignFaces();
 void RegisterFontSubstitutes();
 
 // The font of a control, with its design family name and its size in pixels.
-QFont DesignFont(const FontSpec& spec);
+QFont DesignFont(const FontSpec& design);
 
-// The baseline of a caption in `spec`'s face, below the top of its label, in pixels.
-double DesignBaseline(const FontSpec& spec);
+// The baseline of a caption in its design face, below the top of its label, in pixels.
+double DesignBaseline(const FontSpec& design);
 
 // Points at 96 dots per inch to pixels, rounded as the design's fonts were.
 int PointsToPixels(double points);
