@@ -1,6 +1,8 @@
 #include "ui/design_fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QtMath>
 
 namespace pebron::ui {
@@ -34,19 +36,30 @@ const QList<DesignFace>& DesignFaces() {
 void RegisterFontSubstitutes() {
   for (const auto& face : DesignFaces())
     QFont::insertSubstitutions(QString::fromUtf8(face.family), face.substitutes);
+  // The window's own font for everything that names none, the menus included: a Japanese
+  // face, as on the desktop the game was designed for, so that the menu captions need no
+  // fallback face.
+  QApplication::setFont(DesignFont({WindowFont, 9, false}));
 }
 
 int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
 
+// Each font is made once: looking a face up is one of the dearest things the window does at
+// start-up, and a caption is drawn with its font at every repaint.
 QFont DesignFont(const FontSpec& design) {
+  static QHash<QString, QFont> made;
   const QString family = QString::fromUtf8(design.family);
+  const QString key = family + u'/' + QString::number(design.points) + (design.bold ? u'b' : u'n');
+  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
+
   QFont font(family);
   font.setPixelSize(PointsToPixels(design.points));
   bool bold = design.bold;
-  if (const DesignFace* face = FindFace(family);
-      face && face->substituteBold && !QFontDatabase::hasFamily(family))
+  static const QStringList installed = QFontDatabase::families();
+  if (const DesignFace* face = FindFace(family); face && face->substituteBold && !installed.contains(family))
     bold = true;
   font.setBold(bold);
+  made.insert(key, font);
   return font;
 }
 
