@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ inline std::string TwoPuzzleSet() {
   std::vector<std::string> corners(16);
   corners[15] = "o..............o";
   return Crlf("2\n" + SetPuzzleLines(1, 4, kHook) + SetPuzzleLines(2, 2, corners));
+}
+
+// Starts the game as a player does, over a fresh folder holding `set`: the window loads, shows
+// and is on screen. Null, with the test failed, when it does not get that far.
+inline std::unique_ptr<CountingForm1> OpenWindow(const TempFolder& folder, const std::string& set = TwoPuzzleSet()) {
+  folder.Write("MENDATA.txt", set);
+  auto window = std::make_unique<CountingForm1>(folder.Path());
+  if (!window->Form_Load()) return nullptr;
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
 }
 
 inline int IndexOf(int x, int y) { return (y - 1) * 16 + (x - 1); }

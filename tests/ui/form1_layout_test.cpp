@@ -53,11 +53,8 @@ class Form1LayoutTest : public QObject {
 
 void Form1LayoutTest::init() {
   folder_ = std::make_unique<TempFolder>();
-  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-  window_ = std::make_unique<CountingForm1>(folder_->Path());
-  QVERIFY(window_->Form_Load());
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_ = pebron::testing::OpenWindow(*folder_);
+  QVERIFY(window_);
 }
 
 void Form1LayoutTest::window() {

@@ -96,11 +96,8 @@ class Form1PlayTest : public QObject {
 
 void Form1PlayTest::init() {
   folder_ = std::make_unique<TempFolder>();
-  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-  window_ = std::make_unique<CountingForm1>(folder_->Path());
-  QVERIFY(window_->Form_Load());
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_ = pebron::testing::OpenWindow(*folder_);
+  QVERIFY(window_);
 }
 
 // Puzzle 1 has a stone at (2,1), point 1, whose rectangle spans the pixels 120..144 across and

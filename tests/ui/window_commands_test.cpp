@@ -104,11 +104,8 @@ class WindowCommandsTest : public QObject {
 
 void WindowCommandsTest::init() {
   folder_ = std::make_unique<TempFolder>();
-  folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-  window_ = std::make_unique<CountingForm1>(folder_->Path());
-  QVERIFY(window_->Form_Load());
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_ = pebron::testing::OpenWindow(*folder_);
+  QVERIFY(window_);
 }
 
 void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing_data() {
