@@ -1,54 +1,63 @@
-// Each sound is one QSoundEffect, kept for the life of the game: it decodes the file once
-// and plays from memory. QMediaPlayer would load a decoding back end for every file and is
-// not safe without an audio device.
+// Reads the two files, brings them to one format and hands them to the sound thread, which
+// plays them on the machine's audio device.
 #include "ui/sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <array>
 
+#include "ui/alsa_device.h"
+#include "ui/pcm_wave.h"
 #include "ui/sound_command.h"
+#include "ui/sound_conversion.h"
+#include "ui/sound_playback.h"
 
 namespace pebron {
 namespace {
 
-constexpr const char* GameSoundFiles[] = {"PEBRON.wav", "CLEAR.wav"};
+constexpr std::array<const char*, 2> GameSoundFiles = {"PEBRON.wav", "CLEAR.wav"};
 
 }  // namespace
 
 SoundPlayer::SoundPlayer(const QString& program_folder) {
-  for (const char* file_name : GameSoundFiles) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(program_folder + QString::fromUtf8(file_name)));
-    sounds_.push_back({file_name, std::move(effect)});
+  const std::string folder = QFile::encodeName(program_folder).toStdString();
+  std::vector<std::optional<PcmSound>> read;
+  for (const char* file_name : GameSoundFiles) read.push_back(ReadPcmWave(folder + file_name));
+  std::vector<const PcmSound*> found;
+  for (const std::optional<PcmSound>& sound : read) found.push_back(sound ? &*sound : nullptr);
+  const SoundFormat format = CommonFormat(found);
+  std::vector<std::vector<std::int16_t>> sounds;
+  for (std::optional<PcmSound>& sound : read) {
+    loaded_.push_back(sound.has_value());
+    if (!sound) {
+      sounds.emplace_back();
+    } else if (sound->format == format) {
+      sounds.push_back(std::move(sound->samples));
+    } else {
+      sounds.push_back(ConvertSound(*sound, format));
+    }
   }
+  playback_ = std::make_unique<SoundPlayback>(std::move(sounds), format, std::make_unique<AlsaDevice>());
 }
 
 SoundPlayer::~SoundPlayer() = default;
 
-const SoundPlayer::Sound* SoundPlayer::Find(const std::string& file_name) const {
-  for (const Sound& sound : sounds_) {
-    if (SameFileName(sound.file_name, file_name)) return &sound;
+std::optional<std::size_t> SoundPlayer::Find(const std::string& file_name) const {
+  for (std::size_t i = 0; i < GameSoundFiles.size(); ++i) {
+    if (SameFileName(GameSoundFiles[i], file_name)) return i;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void SoundPlayer::Execute(const std::string& command) {
   const std::optional<std::string> file_name = FileToPlay(command);
   if (!file_name) return;
-  const Sound* sound = Find(*file_name);
-  if (sound == nullptr) return;
-  QSoundEffect& effect = *sound->effect;
-  // A file that failed to load stays silent. play() would only turn its Error status into
-  // Null, which hides that it ever failed.
-  if (effect.status() == QSoundEffect::Error) return;
-  // play() on a sound already playing does not reliably start it over; stopping first does.
-  if (effect.isPlaying()) effect.stop();
-  effect.play();
+  const std::optional<std::size_t> sound = Find(*file_name);
+  if (sound) playback_->Start(*sound);
 }
 
 bool SoundPlayer::IsLoaded(const std::string& file_name) const {
-  const Sound* sound = Find(file_name);
-  return sound != nullptr && sound->effect->isLoaded();
+  const std::optional<std::size_t> sound = Find(file_name);
+  return sound && loaded_[*sound];
 }
 
 }  // namespace pebron

@@ -1,26 +1,27 @@
 // Plays the game's two sounds, "PEBRON.wav" (a stone taken) and "CLEAR.wav" (a puzzle
 // cleared), on the sound commands the game core sends.
 //
-// Both sounds are loaded once, when the player is made, so that a take never waits for the
-// disk or for decoding. A command only starts a sound and returns; nothing about playing is
-// ever reported back, because the game carries on whatever happens: a machine without an
-// audio device, a missing or damaged file, or a command it does not know all simply leave
-// the game silent.
+// Both sounds are read and decoded once, when the player is made, so that a take never waits
+// for the disk or for decoding. A command only starts a sound and returns; the audio device
+// is fed from a thread of its own. Nothing about playing is ever reported back, because the
+// game carries on whatever happens: a machine without an audio device, a missing or damaged
+// file, or a command it does not know all simply leave the game silent.
 #pragma once
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class QSoundEffect;
-
 namespace pebron {
+
+class SoundPlayback;
 
 class SoundPlayer {
  public:
   // `program_folder` is the game's folder, ending in "/", where the wave files lie beside
-  // the program. Needs a running QCoreApplication (loading finishes in its event loop).
+  // the program.
   explicit SoundPlayer(const QString& program_folder);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
@@ -31,18 +32,14 @@ class SoundPlayer {
   // each get their click. Anything else is ignored.
   void Execute(const std::string& command);
 
-  // Whether the named sound has finished loading, so that a command can start it at once.
+  // Whether the named sound was read, so that a command plays it.
   bool IsLoaded(const std::string& file_name) const;
 
  private:
-  struct Sound {
-    std::string file_name;
-    std::unique_ptr<QSoundEffect> effect;
-  };
+  std::optional<std::size_t> Find(const std::string& file_name) const;
 
-  const Sound* Find(const std::string& file_name) const;
-
-  std::vector<Sound> sounds_;
+  std::vector<bool> loaded_;  // by the index of the file name in the game's list
+  std::unique_ptr<SoundPlayback> playback_;
 };
 
 }  // namespace pebron

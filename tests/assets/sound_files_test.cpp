@@ -1,6 +1,6 @@
-// The two wave files in assets/: plain 16-bit PCM that every player reads, the right length,
-// comfortably below full scale, free of DC offset and of clicks at either end, and the very
-// files the sound tool makes.
+// The two wave files in assets/: plain 16-bit PCM that every player reads (the game's own
+// among them), the right length, comfortably below full scale, free of DC offset and of clicks
+// at either end, and the very files the sound tool makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "assets/wave_reader.h"
 #include "sound_synthesis.h"
+#include "ui/pcm_wave.h"
 #include "wave_file.h"
 
 namespace pebron {
@@ -48,6 +49,15 @@ TEST_P(SoundFile, IsPlainSixteenBitMonoPcm) {
   EXPECT_EQ(wave_.bits_per_sample, 16);
   EXPECT_EQ(wave_.block_align, 2);
   EXPECT_EQ(wave_.byte_rate, 88200);
+}
+
+// The game plays each file as it is, with nothing to convert: its own reader takes it and reads
+// the very samples read here.
+TEST_P(SoundFile, IsReadByTheGameAsItIs) {
+  const std::optional<PcmSound> sound = ReadPcmWave(std::string(PEBRON_ASSETS_DIR) + GetParam().file_name);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(sound->format, (SoundFormat{1, 44100}));
+  EXPECT_EQ(sound->samples, wave_.samples);
 }
 
 TEST_P(SoundFile, LastsAsLongAsItShould) {
