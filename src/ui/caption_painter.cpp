@@ -25,10 +25,7 @@ double CaptionScale(const QFont& font, const QString& caption, double width) {
 
 void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption) {
   if (caption.isEmpty()) return;
-  QFont font = DesignFont(design);
-  // Every caption of the game's labels is drawn whole by its own face, so no fallback face is
-  // ever needed: sparing Qt the search for one saves a good part of the start-up.
-  font.setStyleStrategy(QFont::NoFontMerging);
+  const QFont font = DesignFont(design);
   const QString text = DrawnText(font, caption);
   const double advance = QFontMetricsF(font).horizontalAdvance(text);
   const double scale = CaptionScale(font, text, box.width());
