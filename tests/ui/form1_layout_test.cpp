@@ -5,11 +5,17 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <functional>
 #include <QTest>
 #include <memory>
 
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
+// moc cannot read the core's Japanese names, which the caption painter's header brings in.
+#ifndef Q_MOC_RUN
+#include "ui/caption_painter.h"
+#endif
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
 #include "ui/label_widget.h"
@@ -40,6 +46,7 @@ class Form1LayoutTest : public QObject {
   void wideCaptionIsScaledNotCut();
   void designFontsAndSubstitutes_data();
   void designFontsAndSubstitutes();
+  void captionsAreDrawnInTheFirstSubstitute();
   void menuTree();
 
  private:
@@ -255,6 +262,31 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
   const QFontInfo used(font);
   QCOMPARE(used.family(), drawnWith);
   QCOMPARE(used.bold(), bold);
+}
+
+// A caption of the brush face is drawn entirely in the face that stands in for it, not in a
+// second substitute that Qt could prefer for Japanese text.
+void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
+  const QString caption = QStringLiteral("一手戻る");
+  const auto draw = [&caption](const std::function<void(QPainter&)>& paint) {
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    paint(painter);
+    return image;
+  };
+  const pebron::ui::FontSpec brush{pebron::ui::BrushFont, 24, false};
+  const QImage drawn = draw([&](QPainter& painter) {
+    pebron::ui::DrawCaption(painter, QRectF(0, 0, 200, 60), brush, pebron::ui::Align::Left, caption);
+  });
+  const QImage expected = draw([&](QPainter& painter) {
+    QFont font(QStringLiteral("Reggae One"));
+    font.setPixelSize(pebron::ui::PointsToPixels(24));
+    painter.setFont(font);
+    painter.drawText(QPointF(0, pebron::ui::DesignBaseline(brush)), caption);
+  });
+  QCOMPARE(drawn, expected);
 }
 
 void Form1LayoutTest::menuTree() {
