@@ -23,6 +23,7 @@
 #include "store/mypath.h"
 #include "store/puzzle_set_file.h"
 #include "store/store.h"
+#include "tools/command_line.h"
 #include "tools/puzzle_check.h"
 
 namespace {
@@ -39,11 +40,7 @@ struct Arguments {
   std::string file;
 };
 
-bool ParseNumber(const char* text, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(text, &end, 10);
-  return *text != '\0' && *end == '\0' && out >= lo && out <= hi;
-}
+using pebron::tools::ParseNumber;
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "store/data_file.h"
+#include "tools/command_line.h"
 #include "tools/figure_file.h"
 #include "tools/set_maker.h"
 
@@ -35,11 +36,7 @@ struct Arguments {
   int count = 0;
 };
 
-bool ParseNumber(const char* text, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(text, &end, 10);
-  return *text != '\0' && *end == '\0' && out >= lo && out <= hi;
-}
+using pebron::tools::ParseNumber;
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
