@@ -37,4 +37,8 @@ inline QColor ResolveColour(const Colour& colour, const QPalette& palette) {
 
 enum class Align { Left, Centre };
 
+// The title panel "ペブロン", the same in the main window and in the rules window.
+inline constexpr QRgb TitlePanel = 0xC0C0FF;
+inline constexpr QRgb TitleText = 0x000040;
+
 }  // namespace pebron::ui

@@ -8,8 +8,6 @@ using Source = RunTimeSource::Kind;
 
 constexpr FontSpec Brush(double points) { return {BrushFont, points, false}; }
 
-constexpr QRgb TitlePanel = 0xC0C0FF;
-constexpr QRgb TitleText = 0x000040;
 constexpr QRgb NumberPanel = 0xFFC0FF;
 constexpr QRgb Green = 0x008000;
 constexpr QRgb Yellow = 0xFFFF00;

@@ -6,8 +6,6 @@ namespace pebron::ui {
 
 namespace {
 
-constexpr QRgb TitlePanel = 0xC0C0FF;
-constexpr QRgb TitleText = 0x000040;
 constexpr QRgb RecordsBackground = 0xC0FFFF;
 constexpr QRgb Black = 0x000000;
 

@@ -20,7 +20,7 @@ using testing::Crlf;
 using testing::OnePuzzleSet;
 using testing::TempFolder;
 
-const std::string kRecords = Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n");
+const std::string kRecords = testing::OnePuzzleClearedRecords();
 
 struct Saved {
   TempFolder folder;

@@ -26,4 +26,7 @@ inline const std::vector<std::string> kHook = {".oo", "..o", "..o"};
 
 inline std::string OnePuzzleSet() { return Crlf("1\n" + SetPuzzleLines(1, 4, kHook)); }
 
+// Its record file after a clear on 07-08-16 along (2,1), (3,1), (3,2), (3,3): length 3.
+inline std::string OnePuzzleClearedRecords() { return Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n"); }
+
 }  // namespace pebron::testing
