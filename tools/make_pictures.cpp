@@ -10,6 +10,7 @@
 #include "rules_illustration.h"
 #include "screen_guides.h"
 #include "ui/design_fonts.h"
+#include "ui/game_main.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ bool Save(const QImage& picture, const QString& path) {
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The guides show the window as the player sees it: prepared as the game prepares it.
+  pebron::ui::PrepareGameApplication();
   QApplication app(argc, argv);
   pebron::ui::RegisterFontSubstitutes();
   if (argc != 2) {

@@ -5,6 +5,7 @@
 
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
+#include "ui/font_configuration.h"
 #include "ui/form1.h"
 
 namespace pebron::ui {
@@ -12,6 +13,7 @@ namespace pebron::ui {
 void PrepareGameApplication() {
   // The layout is in pixels: scale the whole window by whole steps on a high-DPI screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  UseGameFontConfiguration();
 }
 
 int RunGame(QApplication& app) {

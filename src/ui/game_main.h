@@ -6,7 +6,8 @@ class QApplication;
 
 namespace pebron::ui {
 
-// Settings that must be made before the application object exists.
+// Settings that must be made before the application object exists: the scaling, and the
+// game's own font configuration.
 void PrepareGameApplication();
 
 // Registers the fonts, builds the main window over the data files in the program's folder,

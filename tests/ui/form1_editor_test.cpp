@@ -11,6 +11,7 @@
 #include "form1_fixture.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
+#include "window_test_main.h"
 
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
@@ -220,5 +221,5 @@ void Form1EditorTest::hundredthStoneIsTheLast() {
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
 }
 
-QTEST_MAIN(Form1EditorTest)
+PEBRON_WINDOW_TEST_MAIN(Form1EditorTest)
 #include "form1_editor_test.moc"

@@ -20,6 +20,7 @@
 #include "ui/form1.h"
 #include "ui/label_widget.h"
 #include "form1_fixture.h"
+#include "window_test_main.h"
 
 using pebron::testing::CountingForm1;
 using pebron::testing::TempFolder;
@@ -338,5 +339,5 @@ void Form1LayoutTest::menuTree() {
   }
 }
 
-QTEST_MAIN(Form1LayoutTest)
+PEBRON_WINDOW_TEST_MAIN(Form1LayoutTest)
 #include "form1_layout_test.moc"

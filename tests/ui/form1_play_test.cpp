@@ -15,6 +15,7 @@
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
+#include "window_test_main.h"
 
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
@@ -318,5 +319,5 @@ void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
 }
 
-QTEST_MAIN(Form1PlayTest)
+PEBRON_WINDOW_TEST_MAIN(Form1PlayTest)
 #include "form1_play_test.moc"

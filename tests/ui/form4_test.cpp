@@ -16,6 +16,7 @@
 #include "ui/form4.h"
 #include "ui/frame_box.h"
 #include "ui/label_widget.h"
+#include "window_test_main.h"
 
 using pebron::GameData;
 using pebron::testing::ClickPoint;
@@ -422,5 +423,5 @@ void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
   QCOMPARE(seen.clear, nextTime.clear);
 }
 
-QTEST_MAIN(Form4Test)
+PEBRON_WINDOW_TEST_MAIN(Form4Test)
 #include "form4_test.moc"

@@ -26,6 +26,7 @@
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
 #include "ui/form1_fixture.h"
+#include "window_test_main.h"
 
 namespace pebron::testing {
 namespace {
@@ -266,5 +267,5 @@ void RandomPlay::CheckInvariants() {
 }  // namespace
 }  // namespace pebron::testing
 
-QTEST_MAIN(pebron::testing::RandomPlay)
+PEBRON_WINDOW_TEST_MAIN(pebron::testing::RandomPlay)
 #include "random_play_test.moc"

@@ -8,6 +8,7 @@
 #include "ui/design_fonts.h"
 #include "ui/form5.h"
 #include "ui/label_widget.h"
+#include "window_test_main.h"
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
 #include "play/records_table.h"
@@ -142,5 +143,5 @@ void RecordsWindowTest::rowsLineUpInTheFixedPitchFace() {
            23.0);
 }
 
-QTEST_MAIN(RecordsWindowTest)
+PEBRON_WINDOW_TEST_MAIN(RecordsWindowTest)
 #include "records_window_test.moc"

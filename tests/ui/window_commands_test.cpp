@@ -18,6 +18,7 @@
 #include "modal_watcher.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
+#include "window_test_main.h"
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
 #include "editor/game.h"
@@ -289,5 +290,5 @@ void WindowCommandsTest::exitAndCloseBoxWriteNothing() {
            QStringList({"MENDATA.txt", "MYDATA.txt"}));
 }
 
-QTEST_MAIN(WindowCommandsTest)
+PEBRON_WINDOW_TEST_MAIN(WindowCommandsTest)
 #include "window_commands_test.moc"

@@ -1,0 +1,18 @@
+// The window tests' main: the application is prepared exactly as the game prepares it (its
+// scaling and its own font configuration) before the application object is built, so the
+// tests draw with the fonts and rendering the player gets. Otherwise as Qt Test's own main.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/game_main.h"
+
+#define PEBRON_WINDOW_TEST_MAIN(TestObject)     \
+  int main(int argc, char* argv[]) {            \
+    pebron::ui::PrepareGameApplication();       \
+    QApplication app(argc, argv);               \
+    app.setAttribute(Qt::AA_Use96Dpi, true);    \
+    TestObject test;                            \
+    return QTest::qExec(&test, argc, argv);     \
+  }
