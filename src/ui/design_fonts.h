@@ -36,6 +36,12 @@ struct DesignFace {
   const char* family;
   QStringList substitutes;  // tried in this order
   bool substituteBold;      // the substitute needs bold weight to look like the design face
+  // Whether its glyphs are hinted (fitted to the pixel grid). The brush face is a display face,
+  // drawn at 21 pixels and up, where hinting changes nothing one can see; left unhinted, the
+  // face needs none of the study FreeType makes of a face before hinting its first glyph (it
+  // reads a hundred reference glyphs from all over the font file), which made the brush face
+  // the dearest thing to open at start-up.
+  bool hinted;
   // Where the design face puts the baseline, below the top of a label, as a share of the font
   // size. The design placed its captions by these metrics; substitutes with taller line boxes
   // would otherwise sit too low in their labels.
