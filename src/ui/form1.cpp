@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,9 +57,14 @@ Form1::Form1(const std::string& folder, QWidget* parent)
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
+  // Read as the PNGs they are: a file of unstated format is first shown to every image plugin
+  // Qt has, each loaded for it.
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icon-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icon-32.png"), QSize(32, 32));
+  for (const char* resource : {":/icon-16.png", ":/icon-32.png"}) {
+    QImageReader reader(QString::fromLatin1(resource), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   setWindowIcon(icon);
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

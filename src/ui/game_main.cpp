@@ -7,6 +7,7 @@
 #include "ui/design_fonts.h"
 #include "ui/font_configuration.h"
 #include "ui/form1.h"
+#include "ui/game_style.h"
 
 namespace pebron::ui {
 
@@ -17,6 +18,7 @@ void PrepareGameApplication() {
 }
 
 int RunGame(QApplication& app) {
+  QApplication::setStyle(new GameStyle);
   RegisterFontSubstitutes();
   Form1 window(Mypath());
   if (!window.Form_Load()) return EXIT_FAILURE;
