@@ -16,6 +16,9 @@ namespace pebron::ui {
 double CaptionScale(const QFont& font, const QString& caption, double width);
 
 // Draws `caption` in `box` with the painter's pen. `box` is the room inside the label's border.
+// A caption is shaped (its letters looked up in the faces that draw them, and placed) once per
+// font: labels repaint their captions often, and measuring and then drawing a caption would
+// otherwise shape it twice each time.
 void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption);
 
 }  // namespace pebron::ui
