@@ -25,10 +25,10 @@ const DesignFace* FindFace(const QString& family) {
 
 const QList<DesignFace>& DesignFaces() {
   static const QList<DesignFace> faces = {
-      {BrushFont, {"Reggae One", "AoyagiKouzanFontT"}, false, false, JapaneseAscent},
-      {GothicFont, {"IPAGothic"}, false, true, JapaneseAscent},
-      {ProportionalGothicFont, {"IPAPGothic"}, false, true, JapaneseAscent},
-      {ImpactFont, {"DejaVu Sans Condensed"}, true, true, ImpactAscent},
+      {BrushFont, {"Reggae One", "AoyagiKouzanFontT"}, false, JapaneseAscent},
+      {GothicFont, {"IPAGothic"}, false, JapaneseAscent},
+      {ProportionalGothicFont, {"IPAPGothic"}, false, JapaneseAscent},
+      {ImpactFont, {"DejaVu Sans Condensed"}, true, ImpactAscent},
   };
   return faces;
 }
@@ -59,7 +59,7 @@ QFont DesignFont(const FontSpec& design) {
   const DesignFace* face = FindFace(family);
   if (face && face->substituteBold && !installed.contains(family)) bold = true;
   font.setBold(bold);
-  if (face && !face->hinted) font.setHintingPreference(QFont::PreferNoHinting);
+  font.setHintingPreference(QFont::PreferNoHinting);
   made.insert(key, font);
   return font;
 }

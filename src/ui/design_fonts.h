@@ -8,6 +8,12 @@
 //
 // Sizes are set in pixels (points × 96 / 72), so text keeps its designed size whatever the
 // logical DPI of the screen; the window scales as a whole on a high-DPI screen.
+//
+// The faces are drawn unhinted (not fitted to the pixel grid). At the game's sizes, 12 pixels
+// and up and most captions 21 and up, hinting changes next to nothing one can see; but before
+// hinting a face's first glyph FreeType studies the face, reading a hundred reference glyphs
+// from all over its file, and it then hints every glyph it loads. That was a fifth of the
+// work of opening the window and 2.5 MB of its memory.
 #pragma once
 
 #include <QFont>
@@ -36,12 +42,6 @@ struct DesignFace {
   const char* family;
   QStringList substitutes;  // tried in this order
   bool substituteBold;      // the substitute needs bold weight to look like the design face
-  // Whether its glyphs are hinted (fitted to the pixel grid). The brush face is a display face,
-  // drawn at 21 pixels and up, where hinting changes nothing one can see; left unhinted, the
-  // face needs none of the study FreeType makes of a face before hinting its first glyph (it
-  // reads a hundred reference glyphs from all over the font file), which made the brush face
-  // the dearest thing to open at start-up.
-  bool hinted;
   // Where the design face puts the baseline, below the top of a label, as a share of the font
   // size. The design placed its captions by these metrics; substitutes with taller line boxes
   // would otherwise sit too low in their labels.

@@ -286,7 +286,7 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   const QImage expected = draw([&](QPainter& painter) {
     QFont font(QStringLiteral("Reggae One"));
     font.setPixelSize(pebron::ui::PointsToPixels(24));
-    font.setHintingPreference(QFont::PreferNoHinting);  // as the brush face is drawn
+    font.setHintingPreference(QFont::PreferNoHinting);  // as the design faces are drawn
     painter.setFont(font);
     painter.drawText(QPointF(0, pebron::ui::DesignBaseline(brush)), caption);
   });
