@@ -8,6 +8,8 @@ typedef struct _snd_pcm snd_pcm_t;
 
 namespace pebron {
 
+struct Alsa;
+
 class AlsaDevice final : public AudioDevice {
  public:
   AlsaDevice() = default;
@@ -20,6 +22,7 @@ class AlsaDevice final : public AudioDevice {
   void Close() override;
 
  private:
+  const Alsa* alsa_ = nullptr;  // the library, once a sound has been opened
   snd_pcm_t* pcm_ = nullptr;
   int channels_ = 0;
 };
