@@ -13,8 +13,10 @@ LabelWidget::LabelWidget(const LabelDesign& design, QWidget* parent)
   setObjectName(design.name);
   setGeometry(design.rect);
   setFocusPolicy(Qt::NoFocus);
-  // A label with a background covers its whole rectangle: the window need not paint below it.
-  setAttribute(Qt::WA_OpaquePaintEvent, design.background.kind != Colour::Kind::Transparent);
+  // Not marked opaque, though a label with a background covers its rectangle: the window
+  // below then paints its whole area at once. With the window's hundred-odd labels cut out of
+  // it, its area would be a region of thousands of pieces, which Qt turns into a 2 MB table of
+  // spans to fill the window's background; painting the background under a label is cheaper.
 }
 
 void LabelWidget::SetCaption(const QString& caption) {
