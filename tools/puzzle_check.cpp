@@ -15,7 +15,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 }  // namespace
 
 solver::StoneBoard StonesOf(const StoredPuzzle& puzzle) {
-  PerLine<PerLine<int>> cells{};
+  PerLine<PerLine<Cell>> cells{};
   for (int y = 1; y <= BoardSize; ++y)
     for (int x = 1; x <= BoardSize; ++x) cells[x][y] = puzzle.rows[y][x - 1] - '0';
   return solver::StoneBoard::FromCells(cells);

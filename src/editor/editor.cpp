@@ -87,7 +87,7 @@ void Editor::ClearEditorBoard() {
 void Editor::ToggleStone() {
   const int x = play_.ClickX;
   const int y = play_.ClickY;
-  int& cell = d_.PuzzleCells[d_.CurrentPuzzle][x][y];
+  Cell& cell = d_.PuzzleCells[d_.CurrentPuzzle][x][y];
   if (cell == 0 && EditorStoneCount == MaxStones) {
     view_.MessageBox(kNoMoreStones);
     return;

@@ -4,7 +4,7 @@
 
 namespace pebron::solver {
 
-StoneBoard StoneBoard::FromCells(const PerLine<PerLine<int>>& cells) {
+StoneBoard StoneBoard::FromCells(const PerLine<PerLine<Cell>>& cells) {
   StoneBoard board;
   for (int x = 1; x <= BoardSize; ++x)
     for (int y = 1; y <= BoardSize; ++y)

@@ -23,7 +23,7 @@ class StoneBoard {
   StoneBoard() = default;
 
   // The stones of one puzzle of the game data: only the cell value 1 is a stone.
-  static StoneBoard FromCells(const PerLine<PerLine<int>>& cells);
+  static StoneBoard FromCells(const PerLine<PerLine<Cell>>& cells);
   // A drawing, one text per row from the top: 'o' is a stone, any other character an empty
   // point. Rows and columns beyond 16 are ignored.
   static StoneBoard FromPicture(const std::vector<std::string>& picture);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,10 @@ template <class T>
 using PerStep = std::array<T, MaxStones + 1>;
 template <class T>
 using PerLine = std::array<T, BoardSize + 1>;  // per column or per row, 1..16
-using Cells = PerPuzzle<PerLine<PerLine<int>>>;
+// A cell holds the digit its row stores (1 a stone, 0 none, any other digit kept as stored):
+// one byte each keeps the two boards of every puzzle in 58 KB rather than 233.
+using Cell = std::int8_t;
+using Cells = PerPuzzle<PerLine<PerLine<Cell>>>;
 
 struct GameData {
   // --- shared with the secondary windows ---

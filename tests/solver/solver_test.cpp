@@ -181,7 +181,7 @@ TEST(Solver, TableTooSmallToKeepEverythingGivesTheSameAnswers) {
 }
 
 TEST(StoneBoard, OnlyTheCellValueOneIsAStone) {
-  PerLine<PerLine<int>> cells{};
+  PerLine<PerLine<Cell>> cells{};
   cells[1][1] = 1;
   cells[16][16] = 1;
   cells[5][7] = 2;  // a digit the set file may hold, which the game never treats as a stone

@@ -71,8 +71,8 @@ TEST(ResetStageData, EmptiesBothFilesAndThePuzzlesInMemory) {
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(d.StoneTotal[p], 0);
-    EXPECT_EQ(d.PuzzleCells[p], PerLine<PerLine<int>>{}) << "nothing of the old set to play";
-    EXPECT_EQ(d.PlayCells[p], PerLine<PerLine<int>>{});
+    EXPECT_EQ(d.PuzzleCells[p], PerLine<PerLine<Cell>>{}) << "nothing of the old set to play";
+    EXPECT_EQ(d.PlayCells[p], PerLine<PerLine<Cell>>{});
     EXPECT_EQ(d.ClearFlag[p], 0) << "no stale record for a stage saved later";
     EXPECT_EQ(d.RecordLength[p], 0);
     EXPECT_EQ(d.RecordPathX[p][1], std::nullopt);
