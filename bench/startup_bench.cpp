@@ -1,6 +1,9 @@
 // Start-up benchmark: runs the game's start-up probe and a bare Qt main window of the same size
 // side by side, many times, and prints the median time from process start to the first painted
 // frame and the median peak memory (resident set) of each, with the ratio game / bare window.
+// The runs alternate, and a last row gives the median of each game run's ratio to the bare run
+// just after it: on a machine whose speed drifts, that ratio holds steadier than the one of
+// the two medians.
 //
 //   startup_bench RUNS GAME_PROBE BARE_PROBE
 //
@@ -87,9 +90,12 @@ int main(int argc, char* argv[]) {
   }
   const double gameTime = Median(times[0]), bareTime = Median(times[1]);
   const double gameMemory = Median(memory[0]), bareMemory = Median(memory[1]);
+  std::vector<double> pairedRatios;
+  for (size_t i = 0; i < times[0].size(); ++i) pairedRatios.push_back(times[0][i] / times[1][i]);
   std::printf("%-34s %10s %10s %8s\n", "start-up (median of runs)", "game", "bare", "ratio");
   std::printf("%-34s %10.1f %10.1f %8.2f\n", "first painted frame (ms)", gameTime, bareTime, gameTime / bareTime);
   std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident memory (MB)", gameMemory, bareMemory,
               gameMemory / bareMemory);
+  std::printf("%-34s %10s %10s %8.2f\n", "first frame, run by run (median)", "", "", Median(pairedRatios));
   return 0;
 }
