@@ -5,6 +5,8 @@
 // wrong, while a chunk that runs past the end of the file is a file cut short.
 #include "ui/pcm_wave.h"
 
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -62,8 +64,13 @@ std::optional<PcmSound> DecodePcmWave(std::string_view bytes) {
   PcmSound sound;
   sound.format = {static_cast<int>(channels), static_cast<int>(sample_rate)};
   sound.samples.resize(data_chunk->size() / 2);
-  for (std::size_t i = 0; i < sound.samples.size(); ++i) {
-    sound.samples[i] = static_cast<std::int16_t>(LittleEndian(*data_chunk, 2 * i, 2));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The file's byte order is the machine's: the samples are copied as they lie.
+    std::memcpy(sound.samples.data(), data_chunk->data(), sound.samples.size() * 2);
+  } else {
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+      sound.samples[i] = static_cast<std::int16_t>(LittleEndian(*data_chunk, 2 * i, 2));
+    }
   }
   return sound;
 }
