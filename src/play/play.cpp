@@ -351,7 +351,7 @@ void Play::ShowRecordPath() {
   const int n = d_.StoneTotal[p] <= PathCellCount ? d_.StoneTotal[p] : PathCellCount;
   for (int k = 1; k <= n; ++k) {
     // A column that was never set shows as an empty text.
-    const PathColumn& x = d_.RecordPathX[p][k];
+    const StoredColumn& x = d_.RecordPathX[p][k];
     const std::string column = x ? LastOfNumberText(*x, 2) : std::string();
     screen_.SetLabel17(k - 1, column + "," + LastOfNumberText(d_.RecordPathY[p][k], 2), true);
   }

@@ -26,6 +26,10 @@ inline constexpr int MaxEditorLevel = 5; // the editor cycles 1..5
 // value: they are written as an empty field and read back as unset, unlike a reset record,
 // whose columns are 0.
 using PathColumn = std::optional<int>;
+// A recorded path keeps every puzzle's steps, so it stores them a byte each (a column or row
+// is 0..16): 30 KB for a full set rather than 122.
+using StoredColumn = std::optional<std::int8_t>;
+using StoredRow = std::int8_t;
 
 template <class T>
 using PerPuzzle = std::array<T, MaxPuzzles + 1>;
@@ -58,8 +62,8 @@ struct GameData {
   PerStep<int> PathX{};                          // the path of the current play
   PerStep<int> PathY{};
   int ClearedCount = 0;                          // puzzles with a record
-  PerPuzzle<PerStep<PathColumn>> RecordPathX{};  // [p][k]
-  PerPuzzle<PerStep<int>> RecordPathY{};         // [p][k]
+  PerPuzzle<PerStep<StoredColumn>> RecordPathX{};  // [p][k]
+  PerPuzzle<PerStep<StoredRow>> RecordPathY{};     // [p][k]
   int EditorMode = 0;                            // 1 while the stage editor is active
   PerLine<std::string> CoordCaption{};           // captions of the coordinate labels
 

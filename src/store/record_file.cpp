@@ -84,7 +84,7 @@ std::string FormatRecords(const GameData& data) {
     text += std::to_string(data.ClearFlag[p]) + ",\"" + data.ClearDate[p] + "\"," +
             std::to_string(data.RecordLength[p]) + "\r\n";
     for (int k = 1; k <= data.StoneTotal[p]; ++k) {
-      const PathColumn& x = data.RecordPathX[p][k];
+      const StoredColumn& x = data.RecordPathX[p][k];
       text += (x ? std::to_string(*x) : std::string()) + "," +
               std::to_string(data.RecordPathY[p][k]) + "\r\n";
     }
