@@ -53,7 +53,7 @@ struct Form1::ScreenControls {
 Form1::Form1(const std::string& folder, QWidget* parent)
     : QMainWindow(parent),
       game_(std::make_unique<Game>(folder, *this)),
-      sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(folder))),
+      folder_(folder),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
@@ -70,6 +70,7 @@ Form1::Form1(const std::string& folder, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   client_ = new ClientArea(this);
+  client_->installEventFilter(this);
   setCentralWidget(client_);
   // The layout has one size: the window follows its fixed client area and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -225,9 +226,24 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
+// The sounds are read once the window's first picture is on screen: a zero timer started while
+// the client area paints runs when the painting has been flushed.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Paint) {
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { Sounds(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::Beep() { QApplication::beep(); }
 
-void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
+void Form1::mciExecute(const std::string& command) { Sounds().Execute(command); }
+
+SoundPlayer& Form1::Sounds() {
+  if (!sounds_) sounds_ = std::make_unique<SoundPlayer>(QString::fromStdString(folder_));
+  return *sounds_;
+}
 
 void Form1::MessageBox(const std::string& text) {
   DrawChanges();

@@ -62,6 +62,7 @@ class Form1 : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLabels();
@@ -76,7 +77,12 @@ class Form1 : public QMainWindow, public GameView {
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
 
+  // The sounds, read once the window is on screen (or at the first sound, if that comes first):
+  // the window need not wait for them to show.
+  SoundPlayer& Sounds();
+
   std::unique_ptr<Game> game_;
+  std::string folder_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
