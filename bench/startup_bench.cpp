@@ -1,14 +1,16 @@
 // Start-up benchmark: runs the game's start-up probe and a bare Qt main window of the same size
 // side by side, many times, and prints the median time from process start to the first painted
 // frame and the median peak memory (resident set) of each, with the ratio game / bare window.
-// The runs alternate, and a last row gives the median of each game run's ratio to the bare run
-// just after it: on a machine whose speed drifts, that ratio holds steadier than the one of
-// the two medians.
+// The runs alternate, each game run and the bare run after it on the same processor (the pairs
+// take the processors in turn: on a virtual machine one processor can be much slower than
+// another), and a last row gives the median of each game run's ratio to its bare run: on a
+// machine whose speed drifts, that ratio holds steadier than the one of the two medians.
 //
 //   startup_bench RUNS GAME_PROBE BARE_PROBE
 //
 // The platform is whatever the environment says (QT_QPA_PLATFORM, DISPLAY): scripts/bench runs
 // it once offscreen and once under Xvfb.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,12 +35,16 @@ struct Run {
   double megabytes;
 };
 
-bool RunOnce(const std::string& program, Run& run) {
+bool RunOnce(const std::string& program, int processor, Run& run) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
   const long long start = Now();
   const pid_t child = fork();
   if (child == 0) {
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(processor, &only);
+    sched_setaffinity(0, sizeof only, &only);
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
@@ -76,11 +82,19 @@ int main(int argc, char* argv[]) {
   const int runs = std::atoi(argv[1]);
   const std::string programs[2] = {argv[2], argv[3]};
   std::vector<double> times[2], memory[2];
+  std::vector<int> processors;
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    for (int p = 0; p < CPU_SETSIZE; ++p)
+      if (CPU_ISSET(p, &allowed)) processors.push_back(p);
+  }
+  if (processors.empty()) processors.push_back(0);
   // Interleaved, so that a change in the machine's load falls on both alike.
   for (int i = 0; i < runs; ++i) {
     for (int k = 0; k < 2; ++k) {
       Run run{};
-      if (!RunOnce(programs[k], run)) {
+      if (!RunOnce(programs[k], processors[static_cast<size_t>(i) % processors.size()], run)) {
         std::fprintf(stderr, "startup_bench: %s did not report its first frame\n", programs[k].c_str());
         return 1;
       }
