@@ -6,11 +6,11 @@
 #include <QDate>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 
 #include <array>
