@@ -49,8 +49,6 @@ bool PlayerChoseConfiguration() {
 
 }  // namespace
 
-const char* GameFontConfiguration() { return Configuration; }
-
 bool UseGameFontConfiguration() {
   if (PlayerChoseConfiguration()) return false;
   FcConfig* config = FcConfigCreate();

@@ -12,9 +12,6 @@
 
 namespace pebron::ui {
 
-// The configuration, as fontconfig XML.
-const char* GameFontConfiguration();
-
 // Makes the game's configuration fontconfig's current one. Call it before anything looks a
 // font up. Returns false and changes nothing when the player has chosen a configuration
 // (FONTCONFIG_FILE or FONTCONFIG_PATH is set) or when fontconfig refuses the configuration:
