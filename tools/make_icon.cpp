@@ -1,7 +1,10 @@
 // Draws the game's icon, a yellow smiling face with black eyes and outline and a red mouth on
 // a transparent background, in the two sizes the window uses:
-//   make_icon OUTDIR      writes OUTDIR/icon-32.png and OUTDIR/icon-16.png
-// The copies in assets/ were made with it.
+//   make_icon OUTDIR      writes OUTDIR/icon-32.png and OUTDIR/icon-16.png, and the same two
+//                         pictures as OUTDIR/icon-32.xpm and OUTDIR/icon-16.xpm
+// The copies in assets/ were made with it. The game compiles the XPM copies in: an XPM is C
+// source that Qt reads without an image decoder, where a PNG would first have Qt look
+// through its image plugins, a good part of a millisecond at every start.
 //
 // Both sizes keep to one palette of 16 entries (one of them transparent), as an icon of
 // this kind has. The large face is painted smoothly at eight times its size and every pixel
@@ -9,12 +12,14 @@
 // the pixels clean. At 16 pixels that leaves a blur, so the small face is drawn pixel by
 // pixel instead.
 #include <QColor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <QTextStream>
 #include <QVector>
 #include <cstdio>
 
@@ -181,6 +186,40 @@ bool Save(const QImage& icon, const QString& path) {
   return true;
 }
 
+// The icon as XPM, an array of C strings named NAME: the palette with its letters, then the
+// pixels row by row.
+bool SaveXpm(const QImage& icon, const QString& path, const char* name) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  QTextStream out(&file);
+  out << "/* XPM */\n";
+  out << "static const char* const " << name << "[] = {\n";
+  out << '"' << icon.width() << ' ' << icon.height() << ' ' << PaletteSize << " 1\",\n";
+  for (const PaletteEntry& entry : Palette) {
+    out << '"' << entry.letter << " c ";
+    if (qAlpha(entry.colour) == 0)
+      out << "None";
+    else
+      out << QColor(entry.colour).name();
+    out << "\",\n";
+  }
+  for (int y = 0; y < icon.height(); ++y) {
+    out << '"';
+    for (int x = 0; x < icon.width(); ++x) out << Palette[icon.pixelIndex(x, y)].letter;
+    out << (y + 1 < icon.height() ? "\",\n" : "\"};\n");
+  }
+  out.flush();
+  if (out.status() != QTextStream::Ok || !file.flush()) {
+    std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -190,6 +229,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
-  const bool written = Save(LargeIcon(), folder + "icon-32.png") && Save(SmallIcon(), folder + "icon-16.png");
+  const QImage large = LargeIcon();
+  const QImage small = SmallIcon();
+  const bool written = Save(large, folder + "icon-32.png") && Save(small, folder + "icon-16.png") &&
+                       SaveXpm(large, folder + "icon-32.xpm", "icon_32_xpm") &&
+                       SaveXpm(small, folder + "icon-16.xpm", "icon_16_xpm");
   return written ? 0 : 1;
 }

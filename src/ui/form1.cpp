@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
-#include <QImageReader>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +26,7 @@
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "ui/window_commands.h"
+#include "ui/window_icon.h"
 
 namespace pebron::ui {
 
@@ -57,15 +57,7 @@ Form1::Form1(const std::string& folder, QWidget* parent)
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
-  // Read as the PNGs they are: a file of unstated format is first shown to every image plugin
-  // Qt has, each loaded for it.
-  QIcon icon;
-  for (const char* resource : {":/icon-16.png", ":/icon-32.png"}) {
-    QImageReader reader(QString::fromLatin1(resource), "PNG");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(WindowIcon());
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

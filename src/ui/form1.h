@@ -5,9 +5,6 @@
 // engine or the stage editor), then draws what the core's screen state says changed, and
 // nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
 // stage selection dialog, the date) as the core's GameView.
-//
-// The window icon comes from the resources ":/icon-16.png" and ":/icon-32.png", which the
-// program links in (pebron_assets).
 #pragma once
 
 #include <QMainWindow>

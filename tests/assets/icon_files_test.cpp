@@ -1,12 +1,15 @@
 // The window icon in assets/: both sizes, a round face on a transparent background, kept to
-// 16 colours, with the yellow, black and red of the face; and the copies compiled into the
-// program as resources are the same pictures.
+// 16 colours, with the yellow, black and red of the face; and the XPM copies compiled into the
+// program are the same pictures.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QSet>
 #include <QString>
+
+#include "icon-16.xpm"
+#include "icon-32.xpm"
 
 namespace pebron {
 namespace {
@@ -15,6 +18,7 @@ struct IconCase {
   const char* name;
   const char* file_name;
   int size;
+  const char* const* xpm;
 };
 
 void PrintTo(const IconCase& icon, std::ostream* out) { *out << icon.file_name; }
@@ -81,15 +85,16 @@ TEST_P(IconFile, ShowsAYellowFaceWithBlackFeaturesAndARedMouth) {
       << "red";
 }
 
-TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
-  const QImage resource(QStringLiteral(":/") + GetParam().file_name);
-  ASSERT_FALSE(resource.isNull()) << "no resource :/" << GetParam().file_name;
-  EXPECT_EQ(resource.convertToFormat(QImage::Format_ARGB32), pixels_);
+// The program compiles in the XPM copy of each size: the same picture, pixel for pixel.
+TEST_P(IconFile, HasAnXpmCopyOfTheSamePicture) {
+  const QImage copy(GetParam().xpm);
+  ASSERT_FALSE(copy.isNull()) << "the XPM copy of " << GetParam().file_name << " does not load";
+  EXPECT_EQ(copy.convertToFormat(QImage::Format_ARGB32), pixels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
-                         ::testing::Values(IconCase{"Large", "icon-32.png", 32},
-                                           IconCase{"Small", "icon-16.png", 16}),
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, icon_32_xpm},
+                                           IconCase{"Small", "icon-16.png", 16, icon_16_xpm}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
