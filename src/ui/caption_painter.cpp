@@ -58,7 +58,7 @@ double CaptionScale(const QFont& font, const QString& caption, double width) {
 
 void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption) {
   if (caption.isEmpty()) return;
-  const QFont font = DesignFont(design);
+  const QFont font = DrawingFont(design);
   const ShapedCaption& shaped = Shaped(font, DrawnText(font, caption));
   const double scale = ScaleToFit(shaped.advance, box.width());
   const double left = align == Align::Centre ? box.left() + (box.width() - shaped.advance * scale) / 2 : box.left();

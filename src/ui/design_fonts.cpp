@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QtMath>
+#include <algorithm>
 
 namespace pebron::ui {
 
@@ -60,6 +61,27 @@ QFont DesignFont(const FontSpec& design) {
   if (face && face->substituteBold && !installed.contains(family)) bold = true;
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
+  made.insert(key, font);
+  return font;
+}
+
+// The substitute is looked up here, once, because Qt looks for it the long way: it finds no face
+// of the design name, asks fontconfig for a list of fallback faces for that name (once for each
+// writing system a caption uses), and only then tries the substitutes; and it asks again for
+// the substitute it settles on. Those searches were a tenth of the work of opening the window.
+QFont DrawingFont(const FontSpec& design) {
+  static QHash<QString, QFont> made;
+  const QString family = QString::fromUtf8(design.family);
+  const QString key = family + u'/' + QString::number(design.points) + (design.bold ? u'b' : u'n');
+  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
+
+  QFont font = DesignFont(design);
+  static const QStringList installed = QFontDatabase::families();
+  if (const DesignFace* face = FindFace(family); face && !installed.contains(family)) {
+    const auto substitute = std::find_if(face->substitutes.begin(), face->substitutes.end(),
+                                         [](const QString& name) { return installed.contains(name); });
+    if (substitute != face->substitutes.end()) font.setFamily(*substitute);
+  }
   made.insert(key, font);
   return font;
 }

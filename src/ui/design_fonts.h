@@ -58,6 +58,11 @@ void RegisterFontSubstitutes();
 // The font of a control, with its design family name and its size in pixels.
 QFont DesignFont(const FontSpec& design);
 
+// The font a caption is drawn with: the design font where its face is installed, else the same
+// font in the first substitute installed. It draws what the design font draws, since Qt takes
+// that same substitute for it, but without Qt's search for the face that is missing.
+QFont DrawingFont(const FontSpec& design);
+
 // The baseline of a caption in its design face, below the top of its label, in pixels.
 double DesignBaseline(const FontSpec& design);
 

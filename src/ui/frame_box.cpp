@@ -33,7 +33,7 @@ void FrameBox::paintEvent(QPaintEvent*) {
   painter.drawRect(outline.adjusted(0, 0, -1, -1));
 
   if (title().isEmpty()) return;
-  const double captionWidth = QFontMetricsF(DesignFont(font_)).horizontalAdvance(title());
+  const double captionWidth = QFontMetricsF(DrawingFont(font_)).horizontalAdvance(title());
   const double room = width() - 2 * CaptionLeft;
   const double drawnWidth = captionWidth < room ? captionWidth : room;
   painter.fillRect(QRectF(CaptionLeft - CaptionPadding, 0, drawnWidth + 2 * CaptionPadding, size),

@@ -265,6 +265,20 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
   const QFontInfo used(font);
   QCOMPARE(used.family(), drawnWith);
   QCOMPARE(used.bold(), bold);
+
+  // Captions are drawn with the substitute named outright: it draws what the design font draws.
+  const QFont drawing = pebron::ui::DrawingFont({family.constData(), 36, false});
+  QCOMPARE(drawing.family(), drawnWith);
+  QCOMPARE(QFontInfo(drawing).bold(), bold);
+  const auto draw = [](const QFont& with) {
+    QImage image(420, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(with);
+    painter.drawText(QPointF(0, 48), QStringLiteral("第12問 Level 面エディタ"));
+    return image;
+  };
+  QCOMPARE(draw(drawing), draw(font));
 }
 
 // A caption of the brush face is drawn entirely in the face that stands in for it, not in a
