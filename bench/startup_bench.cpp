@@ -1,5 +1,5 @@
 // Start-up benchmark: runs the game's start-up probe and a bare Qt main window of the same size
-// side by side, many times, and prints the median time from process start to the first painted
+// (the game's window, menu bar included, as the game's probe reports it) side by side, many times, and prints the median time from process start to the first painted
 // frame and the median peak memory (resident set) of each, with the ratio game / bare window.
 // The runs alternate, each game run and the bare run after it on the same processor (the pairs
 // take the processors in turn: on a virtual machine one processor can be much slower than
@@ -33,9 +33,12 @@ long long Now() {
 struct Run {
   double milliseconds;
   double megabytes;
+  int width;   // of the window, as the probe reports it
+  int height;
 };
 
-bool RunOnce(const std::string& program, int processor, Run& run) {
+// Runs PROGRAM on PROCESSOR, with the window size SIZE on its command line when it is given.
+bool RunOnce(const std::string& program, int processor, const Run* size, Run& run) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
   const long long start = Now();
@@ -48,7 +51,12 @@ bool RunOnce(const std::string& program, int processor, Run& run) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (size) {
+      const std::string width = std::to_string(size->width), height = std::to_string(size->height);
+      execl(program.c_str(), program.c_str(), width.c_str(), height.c_str(), static_cast<char*>(nullptr));
+    } else {
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    }
     std::_Exit(127);
   }
   close(pipeEnds[1]);
@@ -61,7 +69,9 @@ bool RunOnce(const std::string& program, int processor, Run& run) {
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty())
     return false;
-  run.milliseconds = static_cast<double>(std::atoll(out.c_str()) - start) / 1e6;
+  long long frame = 0;
+  if (std::sscanf(out.c_str(), "%lld %d %d", &frame, &run.width, &run.height) != 3) return false;
+  run.milliseconds = static_cast<double>(frame - start) / 1e6;
   run.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return true;
 }
@@ -91,11 +101,20 @@ int main(int argc, char* argv[]) {
   }
   if (processors.empty()) processors.push_back(0);
   // Interleaved, so that a change in the machine's load falls on both alike.
+  Run gameRun{};
   for (int i = 0; i < runs; ++i) {
     for (int k = 0; k < 2; ++k) {
       Run run{};
-      if (!RunOnce(programs[k], processors[static_cast<size_t>(i) % processors.size()], run)) {
+      // The bare window takes the size of the game's window of the same pair.
+      if (!RunOnce(programs[k], processors[static_cast<size_t>(i) % processors.size()], k == 0 ? nullptr : &gameRun,
+                   run)) {
         std::fprintf(stderr, "startup_bench: %s did not report its first frame\n", programs[k].c_str());
+        return 1;
+      }
+      if (k == 0) gameRun = run;
+      if (k == 1 && (run.width != gameRun.width || run.height != gameRun.height)) {
+        std::fprintf(stderr, "startup_bench: the bare window is %d x %d, the game's %d x %d\n", run.width, run.height,
+                     gameRun.width, gameRun.height);
         return 1;
       }
       times[k].push_back(run.milliseconds);
@@ -111,5 +130,7 @@ int main(int argc, char* argv[]) {
   std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident memory (MB)", gameMemory, bareMemory,
               gameMemory / bareMemory);
   std::printf("%-34s %10s %10s %8.2f\n", "first frame, run by run (median)", "", "", Median(pairedRatios));
+  std::printf("%-34s %21s\n", "window, both (pixels)",
+              (std::to_string(gameRun.width) + " x " + std::to_string(gameRun.height)).c_str());
   return 0;
 }

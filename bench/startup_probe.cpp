@@ -1,8 +1,10 @@
 // A program that starts like the game (or, built with PEBRON_BARE_WINDOW, as a bare Qt main
-// window of the same size) and, once its first frame has been painted, writes the monotonic
-// clock in nanoseconds to standard output. The start-up benchmark runs it and takes the time
-// from just before it started to that moment. It then goes on for half a second, so that its
-// peak memory includes whatever the program sets up once it is on screen, and ends.
+// window of the size given on its command line) and, once its first frame has been painted,
+// writes the monotonic clock in nanoseconds and the window's width and height to standard
+// output. The start-up benchmark runs it and takes the time from just before it started to that
+// moment, and gives the bare window the game's window size, menu bar included. The program then
+// goes on for half a second, so that its peak memory includes whatever it sets up once it is on
+// screen, and ends.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -24,10 +26,12 @@ class FirstFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
       seen_ = true;
-      QTimer::singleShot(0, [] {
+      const QSize size = static_cast<QWidget*>(watched)->window()->size();
+      QTimer::singleShot(0, [size] {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::printf("%lld %d %d\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, size.width(),
+                    size.height());
         std::fflush(stdout);
         QTimer::singleShot(500, [] { std::_Exit(0); });
       });
@@ -49,7 +53,7 @@ int main(int argc, char* argv[]) {
   app.installEventFilter(&firstFrame);
   QMainWindow window;
   auto* client = new QWidget;
-  client->setFixedSize(1016, 714);
+  client->setFixedSize(argc == 3 ? std::atoi(argv[1]) : 1016, argc == 3 ? std::atoi(argv[2]) : 714);
   window.setCentralWidget(client);
   window.show();
   return app.exec();
