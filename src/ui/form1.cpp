@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -46,7 +46,9 @@ struct Form1::ScreenControls {
   std::array<LabelWidget*, PanelLabelCount> panel{};
   std::array<LabelWidget*, CoordinateLabelCount> label1{};
   std::array<LabelWidget*, CoordinateLabelCount> label2{};
+  // Built when first shown, or once the window is on screen: see PathCell().
   std::array<LabelWidget*, PathCellCount> label17{};
+  std::array<const LabelDesign*, PathCellCount> label17Design{};
   std::vector<std::pair<Menu, QAction*>> menus;
 };
 
@@ -78,18 +80,23 @@ Form1::Form1(const std::string& folder, QWidget* parent)
 Form1::~Form1() = default;
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
-// board comes last: none of the labels drawn above its point labels overlaps it.
+// board comes last: none of the labels drawn above its point labels overlaps it. The recorded
+// path cells wait (see PathCell()).
 void Form1::BuildLabels() {
   const auto& labels = Form1Labels();
   for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
-    auto* label = new LabelWidget(*design, client_);
     const RunTimeSource& source = design->source;
+    if (source.kind == RunTimeSource::Kind::Label17) {
+      controls_->label17Design[source.index] = &*design;
+      continue;
+    }
+    auto* label = new LabelWidget(*design, client_);
     switch (source.kind) {
       case RunTimeSource::Kind::Fixed: break;
       case RunTimeSource::Kind::Panel: controls_->panel[static_cast<int>(source.panel)] = label; break;
       case RunTimeSource::Kind::Label1: controls_->label1[source.index] = label; break;
       case RunTimeSource::Kind::Label2: controls_->label2[source.index] = label; break;
-      case RunTimeSource::Kind::Label17: controls_->label17[source.index] = label; break;
+      case RunTimeSource::Kind::Label17: break;
     }
   }
 }
@@ -168,8 +175,28 @@ void Form1::ConnectWindowCommands() {
     connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
+// The fifty recorded path cells are hidden until a puzzle with a record is on the board, and
+// building them all before the first picture cost a good part of a millisecond of the start.
+// A cell is built when it is first to be shown, and the rest once the window is on screen.
+// None of them overlaps another control, so that being stacked last changes nothing.
+LabelWidget* Form1::PathCell(int i) {
+  LabelWidget*& cell = controls_->label17[i];
+  if (!cell) {
+    cell = new LabelWidget(*controls_->label17Design[i], client_);
+    if (started_) cell->SetTextColour(PathCellText);
+    Show(cell, game_->screen.Label17(i));
+  }
+  return cell;
+}
+
+void Form1::BuildPathCells() {
+  for (int i = 0; i < PathCellCount; ++i) PathCell(i);
+}
+
 bool Form1::Form_Load() {
-  for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
+  started_ = true;
+  for (LabelWidget* cell : controls_->label17)
+    if (cell) cell->SetTextColour(PathCellText);
   const bool loaded = game_->play.Form_Load();
   DrawChanges();
   return loaded;
@@ -197,7 +224,8 @@ void Form1::DrawChanges() {
       Show(controls_->label2[i], screen.Label2(i));
     }
   if (changes.pathCells)
-    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.Label17(i));
+    for (int i = 0; i < PathCellCount; ++i)
+      if (controls_->label17[i] || screen.Label17(i).visible) Show(PathCell(i), screen.Label17(i));
   if (changes.menus)
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }
@@ -218,14 +246,22 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
-// The sounds are read once the window's first picture is on screen: a zero timer started while
-// the client area paints runs when the painting has been flushed.
+// The sounds are read, and the path cells not yet needed built, once the window's first picture
+// is on screen: a zero timer started while the client area paints runs when the painting has
+// been flushed.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] { Sounds(); });
+    QTimer::singleShot(0, this, [this] {
+      Sounds();
+      BuildPathCells();
+    });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form1::FullyBuilt() const {
+  return std::all_of(controls_->label17.begin(), controls_->label17.end(), [](LabelWidget* cell) { return cell; });
 }
 
 void Form1::Beep() { QApplication::beep(); }

@@ -23,6 +23,7 @@ namespace pebron::ui {
 
 class BoardWidget;
 class ClientArea;
+class LabelWidget;
 
 class Form1 : public QMainWindow, public GameView {
   Q_OBJECT
@@ -42,6 +43,10 @@ class Form1 : public QMainWindow, public GameView {
   void PlaceOnScreen();
 
   const Game& game() const { return *game_; }
+
+  // True once the window has every control: a few that are hidden at the start are built
+  // only after its first picture is on screen.
+  bool FullyBuilt() const;
 
   // Runs one handler of the game core (the play engine's or the stage editor's), then draws
   // what it changed. Every click and menu command goes through here; tools that drive the
@@ -70,6 +75,9 @@ class Form1 : public QMainWindow, public GameView {
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
+  // The recorded path cell Label17(i), built on first use; and all of them.
+  LabelWidget* PathCell(int i);
+  void BuildPathCells();
 
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
@@ -85,6 +93,7 @@ class Form1 : public QMainWindow, public GameView {
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
   bool placedOnce_ = false;
+  bool started_ = false;  // Form_Load has run: the path cells' text is white
 };
 
 }  // namespace pebron::ui

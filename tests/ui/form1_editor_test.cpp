@@ -63,6 +63,7 @@ class Form1EditorTest : public QObject {
     QVERIFY(window_->Form_Load());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
   }
   LabelWidget* Label(const char* name) const {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+#ifndef Q_MOC_RUN
+#include "editor/game.h"
+#endif
 #include "form1_fixture.h"
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
@@ -64,6 +67,7 @@ class Form1PlayTest : public QObject {
   void recordPathAndMenuCommands();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain();
+  void pathCellsAreBuiltWhenFirstShown();
   void damagedSetIsReportedAndNothingWritten();
   void failedWriteIsReportedAndPlayGoesOn();
 
@@ -288,6 +292,32 @@ void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QVERIFY(Label("Label18")->Caption().isEmpty());
   ClickLabel("Label6(0)");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
   QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
+}
+
+// Until the window is on screen it has not built the path cells it does not show; a cell that
+// is to be shown is built on the spot, with its caption and the white text of a started game.
+void Form1PlayTest::pathCellsAreBuiltWhenFirstShown() {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  CountingForm1 window(folder.Path());
+  QVERIFY(window.Form_Load());
+  QVERIFY(!window.FullyBuilt());
+  for (const int index : {IndexOf(2, 1), IndexOf(3, 1), IndexOf(3, 2), IndexOf(3, 3)})
+    window.Run([index](pebron::Game& game) { game.play.Label15_Click(index); });
+  window.Run([](pebron::Game& game) { game.play.Label6_Click(0); });
+  const auto cell = [&window](int k) {
+    return window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label17(%1)").arg(k));
+  };
+  QVERIFY(cell(3));
+  QVERIFY(!cell(3)->isHidden());
+  QCOMPARE(cell(3)->Caption(), QStringLiteral(" 3, 3"));
+  QCOMPARE(cell(3)->TextColour(), QColor(0xFF, 0xFF, 0xFF));
+
+  window.show();
+  QVERIFY(QTest::qWaitFor([&window] { return window.FullyBuilt(); }));
+  QVERIFY(cell(4)->isHidden());
+  QCOMPARE(cell(49)->TextColour(), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(cell(49)->geometry(), QRect(568, 688, 49, 17));
 }
 
 void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
