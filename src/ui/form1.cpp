@@ -175,7 +175,7 @@ void Form1::ConnectWindowCommands() {
     connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
-// The fifty recorded path cells are hidden until a puzzle with a record is on the board, and
+// The fifty recorded path cells stay hidden until the player asks for a record's path, and
 // building them all before the first picture cost a good part of a millisecond of the start.
 // A cell is built when it is first to be shown, and the rest once the window is on screen.
 // None of them overlaps another control, so that being stacked last changes nothing.

@@ -38,6 +38,7 @@ class Form1LayoutTest : public QObject {
   void window();
   void controlRectangles_data();
   void controlRectangles();
+  void pathCellsOverlapNoOtherControl();
   void pointAtPixel_data();
   void pointAtPixel();
   void pointRectangles();
@@ -124,6 +125,22 @@ void Form1LayoutTest::controlRectangles() {
   QWidget* control = window_->centralWidget()->findChild<QWidget*>(name);
   QVERIFY(control);
   QCOMPARE(control->geometry(), rect);
+}
+
+// The path cells are built after the other controls, so Qt stacks them on top: that must hide
+// nothing.
+void Form1LayoutTest::pathCellsOverlapNoOtherControl() {
+  const QList<QWidget*> controls = window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  int cells = 0;
+  for (const QWidget* cell : controls) {
+    if (!cell->objectName().startsWith(QStringLiteral("Label17("))) continue;
+    ++cells;
+    for (const QWidget* other : controls)
+      if (other != cell && !other->objectName().startsWith(QStringLiteral("Label17(")))
+        QVERIFY2(!cell->geometry().intersects(other->geometry()),
+                 qPrintable(cell->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+  }
+  QCOMPARE(cells, 50);
 }
 
 void Form1LayoutTest::pointAtPixel_data() {
