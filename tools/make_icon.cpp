@@ -1,10 +1,9 @@
 // Draws the game's icon, a yellow smiling face with black eyes and outline and a red mouth on
 // a transparent background, in the two sizes the window uses:
-//   make_icon OUTDIR      writes OUTDIR/icon-32.png and OUTDIR/icon-16.png, and the same two
-//                         pictures as OUTDIR/icon-32.xpm and OUTDIR/icon-16.xpm
-// The copies in assets/ were made with it. The game compiles the XPM copies in: an XPM is C
-// source that Qt reads without an image decoder, where a PNG would first have Qt look
-// through its image plugins, a good part of a millisecond at every start.
+//   make_icon OUTDIR      writes OUTDIR/icon-32.png and OUTDIR/icon-16.png, and the pixels of
+//                         both as C arrays in OUTDIR/icon_pixels.inc
+// The copies in assets/ were made with it. The game compiles the pixels in: reading a PNG,
+// Qt would first look through its image plugins, a good part of a millisecond at every start.
 //
 // Both sizes keep to one palette of 16 entries (one of them transparent), as an icon of
 // this kind has. The large face is painted smoothly at eight times its size and every pixel
@@ -186,30 +185,26 @@ bool Save(const QImage& icon, const QString& path) {
   return true;
 }
 
-// The icon as XPM, an array of C strings named NAME: the palette with its letters, then the
-// pixels row by row.
-bool SaveXpm(const QImage& icon, const QString& path, const char* name) {
+// Both icons' pixels as C arrays of 0xAARRGGBB words, row by row, for the game to compile in.
+bool SavePixels(const QImage& small, const QImage& large, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
     std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
     return false;
   }
   QTextStream out(&file);
-  out << "/* XPM */\n";
-  out << "static const char* const " << name << "[] = {\n";
-  out << '"' << icon.width() << ' ' << icon.height() << ' ' << PaletteSize << " 1\",\n";
-  for (const PaletteEntry& entry : Palette) {
-    out << '"' << entry.letter << " c ";
-    if (qAlpha(entry.colour) == 0)
-      out << "None";
-    else
-      out << QColor(entry.colour).name();
-    out << "\",\n";
-  }
-  for (int y = 0; y < icon.height(); ++y) {
-    out << '"';
-    for (int x = 0; x < icon.width(); ++x) out << Palette[icon.pixelIndex(x, y)].letter;
-    out << (y + 1 < icon.height() ? "\",\n" : "\"};\n");
+  out << "// The window icon's pixels, 0xAARRGGBB row by row: the pictures of icon-16.png and\n"
+         "// icon-32.png, written by tools/make_icon.\n";
+  for (const QImage* icon : {&small, &large}) {
+    out << "static const unsigned int IconPixels" << icon->width() << "[] = {\n";
+    for (int y = 0; y < icon->height(); ++y) {
+      for (int x = 0; x < icon->width(); ++x) {
+        out << (x % 8 == 0 ? "    " : " ") << "0x"
+            << QString::number(icon->pixel(x, y), 16).rightJustified(8, u'0') << ',';
+        if (x % 8 == 7) out << '\n';
+      }
+    }
+    out << "};\n";
   }
   out.flush();
   if (out.status() != QTextStream::Ok || !file.flush()) {
@@ -232,7 +227,6 @@ int main(int argc, char* argv[]) {
   const QImage large = LargeIcon();
   const QImage small = SmallIcon();
   const bool written = Save(large, folder + "icon-32.png") && Save(small, folder + "icon-16.png") &&
-                       SaveXpm(large, folder + "icon-32.xpm", "icon_32_xpm") &&
-                       SaveXpm(small, folder + "icon-16.xpm", "icon_16_xpm");
+                       SavePixels(small, large, folder + "icon_pixels.inc");
   return written ? 0 : 1;
 }

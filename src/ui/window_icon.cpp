@@ -3,18 +3,25 @@
 #include <QImage>
 #include <QPixmap>
 
-// The two sizes as XPM (made with tools/make_icon beside the PNG copies): C source that Qt
-// reads on the spot. A PNG would first have Qt open every image plugin it has to ask whether
-// one of them reads PNG better, a good part of a millisecond of every start.
-#include "icon-16.xpm"
-#include "icon-32.xpm"
+// Both sizes as pixels (written by tools/make_icon beside the PNG copies), so that nothing is
+// decoded at start: reading a PNG, Qt first opens every image plugin it has to ask whether one
+// of them reads PNG better, and even its XPM reader took a quarter of a millisecond.
+#include "icon_pixels.inc"
 
 namespace pebron::ui {
+namespace {
+
+QPixmap Pixmap(const unsigned int* pixels, int size) {
+  return QPixmap::fromImage(
+      QImage(reinterpret_cast<const uchar*>(pixels), size, size, size * 4, QImage::Format_ARGB32));
+}
+
+}  // namespace
 
 QIcon WindowIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(QImage(icon_16_xpm)));
-  icon.addPixmap(QPixmap::fromImage(QImage(icon_32_xpm)));
+  icon.addPixmap(Pixmap(IconPixels16, 16));
+  icon.addPixmap(Pixmap(IconPixels32, 32));
   return icon;
 }
 

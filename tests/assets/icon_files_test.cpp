@@ -1,5 +1,5 @@
 // The window icon in assets/: both sizes, a round face on a transparent background, kept to
-// 16 colours, with the yellow, black and red of the face; and the XPM copies compiled into the
+// 16 colours, with the yellow, black and red of the face; and the pixels compiled into the
 // program are the same pictures.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include <QSet>
 #include <QString>
 
-#include "icon-16.xpm"
-#include "icon-32.xpm"
+#include "icon_pixels.inc"
 
 namespace pebron {
 namespace {
@@ -18,7 +17,7 @@ struct IconCase {
   const char* name;
   const char* file_name;
   int size;
-  const char* const* xpm;
+  const unsigned int* pixels;  // the copy compiled into the program
 };
 
 void PrintTo(const IconCase& icon, std::ostream* out) { *out << icon.file_name; }
@@ -85,16 +84,16 @@ TEST_P(IconFile, ShowsAYellowFaceWithBlackFeaturesAndARedMouth) {
       << "red";
 }
 
-// The program compiles in the XPM copy of each size: the same picture, pixel for pixel.
-TEST_P(IconFile, HasAnXpmCopyOfTheSamePicture) {
-  const QImage copy(GetParam().xpm);
-  ASSERT_FALSE(copy.isNull()) << "the XPM copy of " << GetParam().file_name << " does not load";
-  EXPECT_EQ(copy.convertToFormat(QImage::Format_ARGB32), pixels_);
+// The program compiles in the pixels of each size: the same picture, pixel for pixel.
+TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
+  const int size = GetParam().size;
+  const QImage copy(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4, QImage::Format_ARGB32);
+  EXPECT_EQ(copy, pixels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
-                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, icon_32_xpm},
-                                           IconCase{"Small", "icon-16.png", 16, icon_16_xpm}),
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
+                                           IconCase{"Small", "icon-16.png", 16, IconPixels16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
