@@ -23,6 +23,7 @@
 #include "ui/client_area.h"
 #include "ui/form1_layout.h"
 #include "ui/form4.h"
+#include "ui/label_strip.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "ui/window_commands.h"
@@ -40,12 +41,26 @@ void Show(LabelWidget* label, const LabelState& state) {
   label->setVisible(state.visible);
 }
 
+void Show(LabelCell* cell, const LabelState& state) {
+  cell->SetCaption(QString::fromStdString(state.caption));
+  cell->SetShown(state.visible);
+}
+
+// The coordinate labels go in four strips: the column numbers above and below the board, the
+// row numbers left and right of it.
+bool InStrip(const RunTimeSource& source) {
+  return source.kind == RunTimeSource::Kind::Label1 || source.kind == RunTimeSource::Kind::Label2;
+}
+int StripOf(const RunTimeSource& source) {
+  return (source.kind == RunTimeSource::Kind::Label1 ? 0 : 2) + source.index / 16;
+}
+
 }  // namespace
 
 struct Form1::ScreenControls {
   std::array<LabelWidget*, PanelLabelCount> panel{};
-  std::array<LabelWidget*, CoordinateLabelCount> label1{};
-  std::array<LabelWidget*, CoordinateLabelCount> label2{};
+  std::array<LabelCell*, CoordinateLabelCount> label1{};
+  std::array<LabelCell*, CoordinateLabelCount> label2{};
   // Built when first shown, or once the window is on screen: see PathCell().
   std::array<LabelWidget*, PathCellCount> label17{};
   std::array<const LabelDesign*, PathCellCount> label17Design{};
@@ -80,24 +95,31 @@ Form1::Form1(const std::string& folder, QWidget* parent)
 Form1::~Form1() = default;
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
-// board comes last: none of the labels drawn above its point labels overlaps it. The recorded
-// path cells wait (see PathCell()).
+// board comes last: none of the labels drawn above its point labels overlaps it. The coordinate
+// labels are cells of four strips (see label_strip.h), each strip placed where its first cell
+// comes; no strip overlaps another control. The recorded path cells wait (see PathCell()).
 void Form1::BuildLabels() {
   const auto& labels = Form1Labels();
+  std::array<QRect, 4> stripRects;
+  for (const LabelDesign& design : labels)
+    if (InStrip(design.source)) stripRects[StripOf(design.source)] |= design.rect;
+  std::array<LabelStrip*, 4> strips{};
+
   for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
     const RunTimeSource& source = design->source;
     if (source.kind == RunTimeSource::Kind::Label17) {
       controls_->label17Design[source.index] = &*design;
       continue;
     }
-    auto* label = new LabelWidget(*design, client_);
-    switch (source.kind) {
-      case RunTimeSource::Kind::Fixed: break;
-      case RunTimeSource::Kind::Panel: controls_->panel[static_cast<int>(source.panel)] = label; break;
-      case RunTimeSource::Kind::Label1: controls_->label1[source.index] = label; break;
-      case RunTimeSource::Kind::Label2: controls_->label2[source.index] = label; break;
-      case RunTimeSource::Kind::Label17: break;
+    if (InStrip(source)) {
+      LabelStrip*& strip = strips[StripOf(source)];
+      if (!strip) strip = new LabelStrip(stripRects[StripOf(source)], client_);
+      auto* cell = new LabelCell(*design, strip);
+      (source.kind == RunTimeSource::Kind::Label1 ? controls_->label1 : controls_->label2)[source.index] = cell;
+      continue;
     }
+    auto* label = new LabelWidget(*design, client_);
+    if (source.kind == RunTimeSource::Kind::Panel) controls_->panel[static_cast<int>(source.panel)] = label;
   }
 }
 

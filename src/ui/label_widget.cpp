@@ -31,19 +31,24 @@ void LabelWidget::SetTextColour(const Colour& colour) {
   update();
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QRectF box = rect();
-  if (design_.background.kind != Colour::Kind::Transparent)
-    painter.fillRect(rect(), ResolveColour(design_.background, palette()));
-  if (design_.border) {
-    painter.setPen(QPen(ResolveColour(WindowText, palette()), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+void PaintLabel(QPainter& painter, const QRect& rect, const LabelDesign& design, const QString& caption,
+                const QColor& text, const QPalette& palette) {
+  QRectF box = rect;
+  if (design.background.kind != Colour::Kind::Transparent)
+    painter.fillRect(rect, ResolveColour(design.background, palette));
+  if (design.border) {
+    painter.setPen(QPen(ResolveColour(WindowText, palette), 1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
     box.adjust(1, 1, -1, -1);
   }
-  painter.setPen(TextColour());
+  painter.setPen(text);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCaption(painter, box, design_.font, design_.align, caption_);
+  DrawCaption(painter, box, design.font, design.align, caption);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintLabel(painter, rect(), design_, caption_, TextColour(), palette());
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

@@ -19,12 +19,14 @@
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
 #include "ui/game_style.h"
+#include "ui/label_strip.h"
 #include "ui/label_widget.h"
 #include "form1_fixture.h"
 #include "window_test_main.h"
 
 using pebron::testing::CountingForm1;
 using pebron::testing::TempFolder;
+using pebron::ui::LabelCell;
 using pebron::ui::LabelWidget;
 
 class Form1LayoutTest : public QObject {
@@ -39,6 +41,7 @@ class Form1LayoutTest : public QObject {
   void controlRectangles_data();
   void controlRectangles();
   void pathCellsOverlapNoOtherControl();
+  void coordinateCellsDrawTheirState();
   void pointAtPixel_data();
   void pointAtPixel();
   void pointRectangles();
@@ -56,6 +59,15 @@ class Form1LayoutTest : public QObject {
  private:
   LabelWidget* Label(const char* name) const {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
+  }
+  LabelCell* Cell(const char* name) const {
+    return window_->centralWidget()->findChild<LabelCell*>(QString::fromUtf8(name));
+  }
+  // The rectangle of a control in the client area: a widget's, or a coordinate label's in its strip.
+  QRect ControlRect(const QString& name) const {
+    if (const auto* cell = window_->centralWidget()->findChild<LabelCell*>(name)) return cell->Rect();
+    const auto* widget = window_->centralWidget()->findChild<QWidget*>(name);
+    return widget ? widget->geometry() : QRect();
   }
 
   std::unique_ptr<TempFolder> folder_;
@@ -122,9 +134,7 @@ void Form1LayoutTest::controlRectangles_data() {
 void Form1LayoutTest::controlRectangles() {
   QFETCH(QString, name);
   QFETCH(QRect, rect);
-  QWidget* control = window_->centralWidget()->findChild<QWidget*>(name);
-  QVERIFY(control);
-  QCOMPARE(control->geometry(), rect);
+  QCOMPARE(ControlRect(name), rect);
 }
 
 // The path cells are built after the other controls, so Qt stacks them on top: that must hide
@@ -141,6 +151,38 @@ void Form1LayoutTest::pathCellsOverlapNoOtherControl() {
                  qPrintable(cell->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
   }
   QCOMPARE(cells, 50);
+}
+
+// A coordinate label is a cell of a strip: its caption and its visibility are drawn as a
+// label's would be, and a click on it reaches nothing.
+void Form1LayoutTest::coordinateCellsDrawTheirState() {
+  LabelCell* cell = Cell("Label2(3)");
+  QVERIFY(cell);
+  const QRect rect = cell->Rect();
+  const auto textPixels = [this, rect] {
+    const QImage drawn = pebron::testing::Drawn(*window_);
+    int dark = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) dark += drawn.pixelColor(x, y).lightness() < 100;
+    return dark;
+  };
+  const QColor coordinateGreen(0xC0, 0xFF, 0xC0), windowGreen(0x00, 0x80, 0x00);
+  QCOMPARE(cell->Caption(), QStringLiteral("４"));
+  QVERIFY(textPixels() > 10);
+
+  cell->SetCaption(QString());
+  QCOMPARE(textPixels(), 0);
+  QCOMPARE(pebron::testing::Drawn(*window_).pixelColor(rect.center()), coordinateGreen);
+  cell->SetShown(false);
+  QVERIFY(!cell->Visible());
+  QCOMPARE(pebron::testing::Drawn(*window_).pixelColor(rect.center()), windowGreen);
+  cell->SetShown(true);
+  cell->SetCaption(QStringLiteral("４"));
+  QVERIFY(textPixels() > 10);
+
+  QWidget* client = window_->centralWidget();
+  QVERIFY(!qobject_cast<LabelWidget*>(client->childAt(rect.center())));
+  QCOMPARE(client->childAt(rect.center()), nullptr);
 }
 
 void Form1LayoutTest::pointAtPixel_data() {
@@ -222,7 +264,7 @@ void Form1LayoutTest::panelLooks() {
   QFETCH(QColor, background);
   QFETCH(bool, border);
   const QImage drawn = pebron::testing::Drawn(*window_);
-  const QRect rect = window_->centralWidget()->findChild<QWidget*>(name)->geometry();
+  const QRect rect = ControlRect(name);
   const QColor corner = drawn.pixelColor(rect.topLeft());
   QCOMPARE(corner, border ? QApplication::palette().color(QPalette::WindowText) : background);
   QCOMPARE(drawn.pixelColor(rect.topLeft() + QPoint(1, 1)), background);
@@ -233,8 +275,9 @@ void Form1LayoutTest::visibleAtStart() {
     QVERIFY2(!Label(name)->isVisible(), name);
   for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
     QVERIFY2(Label(name)->isVisible(), name);
-  QCOMPARE(Label("Label1(0)")->Caption(), QStringLiteral("１"));
-  QCOMPARE(Label("Label2(31)")->Caption(), QStringLiteral("16"));
+  QCOMPARE(Cell("Label1(0)")->Caption(), QStringLiteral("１"));
+  QCOMPARE(Cell("Label2(31)")->Caption(), QStringLiteral("16"));
+  QVERIFY(Cell("Label2(31)")->Visible());
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
