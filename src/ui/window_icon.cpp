@@ -11,9 +11,12 @@
 namespace pebron::ui {
 namespace {
 
+// Every pixel is either fully transparent (0) or opaque, so the words read the same
+// premultiplied, the format a pixmap keeps: Qt copies them as they are, where converting them
+// would first set up its pool of threads for image conversions.
 QPixmap Pixmap(const unsigned int* pixels, int size) {
   return QPixmap::fromImage(
-      QImage(reinterpret_cast<const uchar*>(pixels), size, size, size * 4, QImage::Format_ARGB32));
+      QImage(reinterpret_cast<const uchar*>(pixels), size, size, size * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
   const int size = GetParam().size;
   const QImage copy(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4, QImage::Format_ARGB32);
   EXPECT_EQ(copy, pixels_);
+  // The game reads them as premultiplied: the same, since every pixel is opaque or wholly clear.
+  const QImage premultiplied(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4,
+                             QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(premultiplied.convertToFormat(QImage::Format_ARGB32), pixels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
