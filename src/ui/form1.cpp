@@ -88,8 +88,6 @@ Form1::Form1(const std::string& folder, QWidget* parent)
   board_ = new BoardWidget(game_->screen, client_);
   BuildMenus();
   ConnectLabelClicks();
-  ConnectMenuCommands();
-  ConnectWindowCommands();
 }
 
 Form1::~Form1() = default;
@@ -123,16 +121,30 @@ void Form1::BuildLabels() {
   }
 }
 
+// The menu bar's titles are built with the window; the menus' items once the window is on
+// screen (or when a menu is first opened, if that comes first): no item shows in the first
+// picture, and building the twenty-odd items with their connections cost about 0.4 ms of it.
 void Form1::BuildMenus() {
+  for (const MenuDesign& design : Form1Menus()) {
+    if (design.kind != MenuDesign::Kind::Menu) continue;
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+    menu->setObjectName(QString::fromUtf8(design.name));
+    menu->menuAction()->setObjectName(QString::fromUtf8(design.name));
+    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, menu->menuAction());
+    connect(menu, &QMenu::aboutToShow, this, &Form1::BuildMenuItems);
+  }
+}
+
+void Form1::BuildMenuItems() {
+  if (menuItemsBuilt_) return;
+  menuItemsBuilt_ = true;
   QMenu* menu = nullptr;
   for (const MenuDesign& design : Form1Menus()) {
     QAction* action = nullptr;
     switch (design.kind) {
       case MenuDesign::Kind::Menu:
-        menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
-        menu->setObjectName(QString::fromUtf8(design.name));
-        action = menu->menuAction();
-        break;
+        menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(design.name), Qt::FindDirectChildrenOnly);
+        continue;
       case MenuDesign::Kind::Item:
         action = menu->addAction(QString::fromUtf8(design.caption));
         break;
@@ -141,8 +153,13 @@ void Form1::BuildMenus() {
         break;
     }
     action->setObjectName(QString::fromUtf8(design.name));
-    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
+    if (design.enabledBy) {
+      controls_->menus.emplace_back(*design.enabledBy, action);
+      action->setEnabled(game_->screen.MenuEnabled(*design.enabledBy));
+    }
   }
+  ConnectMenuCommands();
+  ConnectWindowCommands();
 }
 
 void Form1::ConnectLabelClicks() {
@@ -268,8 +285,8 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
-// The sounds are read, and the path cells not yet needed built, once the window's first picture
-// is on screen: a zero timer started while the client area paints runs when the painting has
+// The sounds are read, and the path cells not yet needed and the menus' items built, once the
+// window's first picture is on screen: a zero timer started while the client area paints runs when the painting has
 // been flushed.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint) {
@@ -277,13 +294,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       Sounds();
       BuildPathCells();
+      BuildMenuItems();
     });
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 bool Form1::FullyBuilt() const {
-  return std::all_of(controls_->label17.begin(), controls_->label17.end(), [](LabelWidget* cell) { return cell; });
+  return menuItemsBuilt_ && std::all_of(controls_->label17.begin(), controls_->label17.end(), [](LabelWidget* cell) { return cell; });
 }
 
 void Form1::Beep() { QApplication::beep(); }

@@ -44,8 +44,8 @@ class Form1 : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
-  // True once the window has every control: a few that are hidden at the start are built
-  // only after its first picture is on screen.
+  // True once the window has every control: the menus' items and the path cells, hidden at the
+  // start, are built only after its first picture is on screen.
   bool FullyBuilt() const;
 
   // Runs one handler of the game core (the play engine's or the stage editor's), then draws
@@ -69,6 +69,7 @@ class Form1 : public QMainWindow, public GameView {
  private:
   void BuildLabels();
   void BuildMenus();
+  void BuildMenuItems();
   void ConnectLabelClicks();
   void ConnectMenuCommands();
   void ConnectWindowCommands();
@@ -94,6 +95,7 @@ class Form1 : public QMainWindow, public GameView {
   BoardWidget* board_ = nullptr;
   bool placedOnce_ = false;
   bool started_ = false;  // Form_Load has run: the path cells' text is white
+  bool menuItemsBuilt_ = false;
 };
 
 }  // namespace pebron::ui

@@ -302,6 +302,7 @@ struct MenuWindow {
     window = std::make_unique<CountingForm1>(folder.Path());
     loaded = window->Form_Load();
     window->show();
+    ready = QTest::qWaitFor([this] { return window->FullyBuilt(); });
   }
   void Trigger(const char* item) const {
     window->menuBar()->findChild<QAction*>(QString::fromUtf8(item))->trigger();
@@ -342,6 +343,7 @@ struct MenuWindow {
   TempFolder folder;
   std::unique_ptr<CountingForm1> window;
   bool loaded = false;
+  bool ready = false;  // shown, with every control built
 };
 
 }  // namespace
@@ -364,6 +366,7 @@ void Form4Test::presetsAfterTheStartCommands() {
   QFETCH(Selected, shown);
   MenuWindow game;
   QVERIFY(game.loaded);
+  QVERIFY(game.ready);
   for (QChar step : steps) {
     switch (step.toLatin1()) {
       case 'c': game.ClearPuzzle(); break;
@@ -402,6 +405,7 @@ void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
   QFETCH(Selected, nextTime);
   MenuWindow game;
   QVERIFY(game.loaded);
+  QVERIFY(game.ready);
   game.Click("Label12(0)");
   QCOMPARE(game.Caption("Label7"), QStringLiteral("3"));
   game.ClearPuzzle();
