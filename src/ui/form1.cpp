@@ -123,7 +123,7 @@ void Form1::BuildLabels() {
 
 // The menu bar's titles are built with the window; the menus' items once the window is on
 // screen (or when a menu is first opened, if that comes first): no item shows in the first
-// picture, and building the twenty-odd items with their connections cost about 0.4 ms of it.
+// picture, and building the items with their connections cost about 0.4 ms of it.
 void Form1::BuildMenus() {
   for (const MenuDesign& design : Form1Menus()) {
     if (design.kind != MenuDesign::Kind::Menu) continue;
@@ -285,9 +285,9 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
-// The sounds are read, and the path cells not yet needed and the menus' items built, once the
-// window's first picture is on screen: a zero timer started while the client area paints runs when the painting has
-// been flushed.
+// Once the window's first picture is on screen, the sounds are read and the menus' items and
+// the path cells not yet needed are built: a zero timer started while the client area paints
+// runs when the painting has been flushed.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
@@ -301,7 +301,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::FullyBuilt() const {
-  return menuItemsBuilt_ && std::all_of(controls_->label17.begin(), controls_->label17.end(), [](LabelWidget* cell) { return cell; });
+  const auto& cells = controls_->label17;
+  return menuItemsBuilt_ && std::all_of(cells.begin(), cells.end(), [](const LabelWidget* cell) { return cell; });
 }
 
 void Form1::Beep() { QApplication::beep(); }

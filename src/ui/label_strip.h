@@ -2,9 +2,8 @@
 // labels. Each label is a LabelCell, a child of its strip that keeps the label's name, caption
 // and visibility, and is drawn exactly as a LabelWidget of the same design would be.
 //
-// Sixty-four coordinate labels as widgets of their own made a sixth of the work of opening the
-// window: each widget is built, polished, shown and painted on its own. Four strips do the same
-// job.
+// Sixty-four coordinate labels as widgets of their own cost about 1.3 ms of the window's start,
+// each widget built, polished, shown and painted on its own. Four strips do the same job.
 #pragma once
 
 #include <QObject>
