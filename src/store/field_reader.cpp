@@ -37,6 +37,10 @@ FieldReader::FieldReader(std::string_view content, std::string path) : path_(std
 }
 
 void FieldReader::Split(std::string_view content) {
+  // A field ends at each comma and each line end: room for that many at most, so that the list
+  // of a large file is not copied over and over as it grows.
+  fields_.reserve(1 + static_cast<size_t>(std::count_if(content.begin(), content.end(),
+                                                        [](char c) { return c == ',' || c == '\n' || c == '\r'; })));
   int lineNumber = 1;
   size_t start = 0;
   while (start <= content.size() && !splitError_) {
