@@ -22,6 +22,12 @@ const DesignFace* FindFace(const QString& family) {
   return nullptr;
 }
 
+// The families installed here, listed once: the list is the same for the whole run.
+const QStringList& InstalledFamilies() {
+  static const QStringList installed = QFontDatabase::families();
+  return installed;
+}
+
 }  // namespace
 
 const QList<DesignFace>& DesignFaces() {
@@ -56,9 +62,8 @@ QFont DesignFont(const FontSpec& design) {
   QFont font(family);
   font.setPixelSize(PointsToPixels(design.points));
   bool bold = design.bold;
-  static const QStringList installed = QFontDatabase::families();
   const DesignFace* face = FindFace(family);
-  if (face && face->substituteBold && !installed.contains(family)) bold = true;
+  if (face && face->substituteBold && !InstalledFamilies().contains(family)) bold = true;
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
   made.insert(key, font);
@@ -76,10 +81,10 @@ QFont DrawingFont(const FontSpec& design) {
   if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
 
   QFont font = DesignFont(design);
-  static const QStringList installed = QFontDatabase::families();
+  const QStringList& installed = InstalledFamilies();
   if (const DesignFace* face = FindFace(family); face && !installed.contains(family)) {
     const auto substitute = std::find_if(face->substitutes.begin(), face->substitutes.end(),
-                                         [](const QString& name) { return installed.contains(name); });
+                                         [&installed](const QString& name) { return installed.contains(name); });
     if (substitute != face->substitutes.end()) font.setFamily(*substitute);
   }
   made.insert(key, font);
