@@ -51,45 +51,49 @@ void RegisterFontSubstitutes() {
 
 int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
 
+namespace {
+
+// A design font, and the same font named by the face that draws it here.
+struct MadeFont {
+  QFont design;
+  QFont drawing;
+};
+
 // Each font is made once: looking a face up is one of the dearest things the window does at
 // start-up, and a caption is drawn with its font at every repaint.
-QFont DesignFont(const FontSpec& design) {
-  static QHash<QString, QFont> made;
-  const QString family = QString::fromUtf8(design.family);
-  const QString key = family + u'/' + QString::number(design.points) + (design.bold ? u'b' : u'n');
+//
+// The drawing font names the substitute outright because Qt looks for it the long way: it
+// finds no face of the design name, asks fontconfig for a list of fallback faces for that name
+// (once for each writing system a caption uses), and only then tries the substitutes; and it
+// asks again for the substitute it settles on. Those searches cost about 0.35 ms of the start.
+const MadeFont& Made(const FontSpec& spec) {
+  static QHash<QString, MadeFont> made;
+  const QString family = QString::fromUtf8(spec.family);
+  const QString key = family + u'/' + QString::number(spec.points) + (spec.bold ? u'b' : u'n');
   if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
 
-  QFont font(family);
-  font.setPixelSize(PointsToPixels(design.points));
-  bool bold = design.bold;
-  const DesignFace* face = FindFace(family);
-  if (face && face->substituteBold && !InstalledFamilies().contains(family)) bold = true;
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  made.insert(key, font);
-  return font;
-}
-
-// The substitute is looked up here, once, because Qt looks for it the long way: it finds no face
-// of the design name, asks fontconfig for a list of fallback faces for that name (once for each
-// writing system a caption uses), and only then tries the substitutes; and it asks again for
-// the substitute it settles on. Those searches were a tenth of the work of opening the window.
-QFont DrawingFont(const FontSpec& design) {
-  static QHash<QString, QFont> made;
-  const QString family = QString::fromUtf8(design.family);
-  const QString key = family + u'/' + QString::number(design.points) + (design.bold ? u'b' : u'n');
-  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
-
-  QFont font = DesignFont(design);
   const QStringList& installed = InstalledFamilies();
-  if (const DesignFace* face = FindFace(family); face && !installed.contains(family)) {
+  const DesignFace* face = FindFace(family);
+  const bool designInstalled = installed.contains(family);
+  QFont font(family);
+  font.setPixelSize(PointsToPixels(spec.points));
+  font.setBold(spec.bold || (face && face->substituteBold && !designInstalled));
+  font.setHintingPreference(QFont::PreferNoHinting);
+
+  QFont drawing = font;
+  if (face && !designInstalled) {
     const auto substitute = std::find_if(face->substitutes.begin(), face->substitutes.end(),
                                          [&installed](const QString& name) { return installed.contains(name); });
-    if (substitute != face->substitutes.end()) font.setFamily(*substitute);
+    if (substitute != face->substitutes.end()) drawing.setFamily(*substitute);
   }
-  made.insert(key, font);
-  return font;
+  return *made.insert(key, {font, drawing});
 }
+
+}  // namespace
+
+QFont DesignFont(const FontSpec& design) { return Made(design).design; }
+
+QFont DrawingFont(const FontSpec& design) { return Made(design).drawing; }
 
 double DesignBaseline(const FontSpec& design) {
   const DesignFace* face = FindFace(QString::fromUtf8(design.family));
