@@ -1,6 +1,7 @@
 #include "tools/random_walk.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "play/move_rules.h"
 
@@ -25,15 +26,21 @@ WalkBuilder::WalkBuilder(const WalkShape& shape, Point first) : shape_(shape) {
 std::vector<Point> WalkBuilder::Choices() const {
   std::vector<Point> choices;
   const Point at = path_.back();
+  std::optional<rules::Step> previous;
+  if (path_.size() >= 2) {
+    const Point before = path_[path_.size() - 2];
+    previous = rules::Step{at.x - before.x, at.y - before.y};
+  }
+  // When the walk is played, the stones it has placed so far are already taken and those it
+  // places later lie on none of the points a move passes over: no stone is ever between.
+  const auto noStoneBetween = [](int, int) { return false; };
   for (int d = 0; d < 4; ++d) {
-    if (path_.size() >= 2) {
-      const Point before = path_[path_.size() - 2];
-      if (rules::IsBackward(kDx[d], kDy[d], at.x - before.x, at.y - before.y)) continue;
-    }
     for (int step = 1; step <= shape_.longestStep; ++step) {
       const Point to{at.x + kDx[d] * step, at.y + kDy[d] * step};
       if (to.x < 1 || to.y < 1 || to.x > shape_.width || to.y > shape_.height) break;
-      if (open_[to.x][to.y]) choices.push_back(to);
+      if (!open_[to.x][to.y]) continue;
+      if (rules::JudgeMove(at.x, at.y, to.x, to.y, previous, noStoneBetween) == rules::MoveVerdict::Accepted)
+        choices.push_back(to);
     }
   }
   return choices;

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/game.h"
+#include "game/game.h"
 #include "picture_drawing.h"
+#include "store/board.h"
 #include "ui/form1.h"
 #include "ui/form1_layout.h"
 
@@ -27,7 +28,7 @@ class QuietForm1 : public ui::Form1 {
 
 using Point = std::pair<int, int>;  // column, row: 1..16
 
-int IndexOf(Point p) { return (p.second - 1) * BoardSize + (p.first - 1); }
+int IndexOf(Point p) { return PointIndex(p.first, p.second); }
 
 // Puzzle 1 of the pictures: seven stones that wind inwards, taken in this order.
 const std::vector<Point> Spiral = {{6, 5}, {10, 5}, {10, 9}, {6, 9}, {6, 7}, {8, 7}, {8, 12}};
@@ -40,11 +41,8 @@ constexpr int SetSize = 20;
 void PutPuzzle(GameData& data, int p, int level, const std::vector<Point>& stones) {
   data.PuzzleLevel[p] = level;
   data.StoneTotal[p] = static_cast<int>(stones.size());
-  for (int y = 1; y <= BoardSize; ++y) data.PuzzleRows[p][y] = std::string(BoardSize, '0');
-  for (const auto& [x, y] : stones) {
-    data.PuzzleCells[p][x][y] = 1;
-    data.PuzzleRows[p][y][x - 1] = '1';
-  }
+  for (const auto& [x, y] : stones) data.PuzzleCells[p][x][y] = 1;
+  for (int y = 1; y <= BoardSize; ++y) data.PuzzleRows[p][y] = RowText(data.PuzzleCells[p], y);
 }
 
 // Writes the set and its records: puzzle 1 is the spiral, cleared with its whole length; the

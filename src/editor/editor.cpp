@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "store/board.h"
+
 namespace pebron {
 namespace {
 
@@ -109,12 +111,7 @@ void Editor::CountEditorStones() {
 
 void Editor::StoreStageRows() {
   const int p = d_.CurrentPuzzle;
-  for (int y = 1; y <= BoardSize; ++y) {
-    std::string row(BoardSize, '0');
-    for (int x = 1; x <= BoardSize; ++x)
-      if (d_.PuzzleCells[p][x][y] == 1) row[x - 1] = '1';
-    d_.PuzzleRows[p][y] = row;
-  }
+  for (int y = 1; y <= BoardSize; ++y) d_.PuzzleRows[p][y] = RowText(d_.PuzzleCells[p], y);
   d_.PuzzleCount = p;
 }
 

@@ -1,49 +1,59 @@
-// The rules of one move, in one place, shared by the play engine and the solver so that the two
-// can never disagree about what a player may do.
+// The rules of one move, in one function: the play engine judges every click with it, the solver
+// every move it tries, and the tests' plain path finders every move they walk, so that none of
+// them can ever disagree about what a player may do.
 //
-// A move goes from the last stone taken to the clicked stone. It is legal when
-//   - it runs along a row or a column (not diagonally, not off both lines),
-//   - no stone still on the board lies between the two (taken stones and empty points are
-//     passed over: the target is the nearest remaining stone in its direction, at any distance),
-//   - it does not go back along the line of the previous move (straight on and both turns are
-//     fine; the second stone of a play has no previous move and may lie in any direction).
+// A move goes from the last stone taken to the clicked stone. It is refused when
+//   - it runs along neither the row nor the column of the last stone (a diagonal neighbour, or
+//     any point off both lines),
+//   - a stone still on the board lies between the two (taken stones and empty points are passed
+//     over: the target is the nearest remaining stone in its direction, at any distance),
+//   - it goes back along the line of the previous move (straight on and both turns are fine; the
+//     second stone of a play has no previous move and may lie in any direction).
+// The first stone of a play is not a move: any stone may be taken first.
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 
 namespace pebron::rules {
 
-// dx, dy: the move's column and row difference; both 0 never occurs (the target holds a stone,
-// the point of the last stone taken does not).
-constexpr bool IsOffLine(int dx, int dy) { return dx != 0 && dy != 0; }
+// A move's column and row difference: target minus start.
+struct Step {
+  int dx = 0;
+  int dy = 0;
+};
 
-// prevDx, prevDy: the previous move's differences.
-constexpr bool IsBackward(int dx, int dy, int prevDx, int prevDy) {
-  return (dx == 0 && dy * prevDy < 0) || (dy == 0 && dx * prevDx < 0);
+// The verdict on a move, named after what refused it. The checks run in this order, and the
+// first that refuses gives the verdict.
+enum class MoveVerdict {
+  Accepted,
+  OffLine,       // along neither the row nor the column of the last stone
+  StoneBetween,  // a stone still on the board lies between
+  Backward,      // back along the line of the previous move
+};
+
+// Whether `move` goes back along the line of `previous`.
+constexpr bool IsBackward(Step move, Step previous) {
+  return (move.dx == 0 && move.dy * previous.dy < 0) || (move.dy == 0 && move.dx * previous.dx < 0);
 }
 
-// Whether a remaining stone lies strictly between columns fromX and toX of row y.
-// stoneAt(x, y) tells whether a stone is still on the board there.
+// Judges the move from (fromX, fromY) to (toX, toY). `previous` is the move that reached the
+// starting stone, none for the second stone of a play. stoneAt(x, y) tells whether a stone is
+// still on the board at a point; only points strictly between the two are asked about.
 template <class StoneAt>
-bool StoneBetweenInRow(int fromX, int toX, int y, StoneAt&& stoneAt) {
-  if (fromX == toX) return false;
-  const int step = toX > fromX ? 1 : -1;
-  for (int x = fromX + step; x != toX; x += step)
-    if (stoneAt(x, y)) return true;
-  return false;
-}
-
-// Whether a remaining stone lies strictly between rows fromY and toY of column x.
-template <class StoneAt>
-bool StoneBetweenInColumn(int x, int fromY, int toY, StoneAt&& stoneAt) {
-  if (fromY == toY) return false;
-  const int step = toY > fromY ? 1 : -1;
-  for (int y = fromY + step; y != toY; y += step)
-    if (stoneAt(x, y)) return true;
-  return false;
+constexpr MoveVerdict JudgeMove(int fromX, int fromY, int toX, int toY, std::optional<Step> previous,
+                                StoneAt&& stoneAt) {
+  const Step move{toX - fromX, toY - fromY};
+  if (move.dx != 0 && move.dy != 0) return MoveVerdict::OffLine;
+  const int sx = (move.dx > 0) - (move.dx < 0);
+  const int sy = (move.dy > 0) - (move.dy < 0);
+  for (int x = fromX + sx, y = fromY + sy; x != toX || y != toY; x += sx, y += sy)
+    if (stoneAt(x, y)) return MoveVerdict::StoneBetween;
+  if (previous && IsBackward(move, *previous)) return MoveVerdict::Backward;
+  return MoveVerdict::Accepted;
 }
 
 // The length a move adds to the path: the grid steps between its two stones.
-constexpr int MoveLength(int dx, int dy) { return std::abs(dx) + std::abs(dy); }
+constexpr int MoveLength(Step move) { return std::abs(move.dx) + std::abs(move.dy); }
 
 }  // namespace pebron::rules

@@ -1,23 +1,12 @@
 #include "play/play.h"
 
+#include <optional>
+
 #include "play/move_rules.h"
+#include "store/board.h"
+#include "store/number_text.h"
 
 namespace pebron {
-namespace {
-
-// The number labels show a value's digits, cut to three characters.
-std::string NumberCaption(int n) { return std::to_string(n).substr(0, 3); }
-
-// The number text of fixed-width fields: a blank, then the digits, of which the last `width`
-// characters are kept (the whole text when it is shorter).
-std::string LastOfNumberText(int n, size_t width) {
-  const std::string text = " " + std::to_string(n);
-  return text.size() <= width ? text : text.substr(text.size() - width);
-}
-
-int IndexOf(int x, int y) { return (y - 1) * BoardSize + (x - 1); }
-
-}  // namespace
 
 Play::Play(GameData& data, Store& store, Screen& screen, GameView& view)
     : d_(data), store_(store), screen_(screen), view_(view) {}
@@ -106,12 +95,10 @@ void Play::ShowPuzzle() {
   ShowClearStatus();
   ResetPlay();
   // The board comes from the stored puzzle, so every stone is back whatever was taken.
-  for (int i = 0; i < PointCount; ++i) {
-    const int x = i % BoardSize + 1;
-    const int y = i / BoardSize + 1;
-    screen_.SetShape1(i, d_.PuzzleCells[d_.CurrentPuzzle][x][y] == 1 ? CircleLook::Stone
-                                                                       : CircleLook::Hidden);
-  }
+  for (int i = 0; i < PointCount; ++i)
+    screen_.SetShape1(i, d_.PuzzleCells[d_.CurrentPuzzle][PointColumn(i)][PointRow(i)] == 1
+                             ? CircleLook::Stone
+                             : CircleLook::Hidden);
 }
 
 void Play::ResetPlay() {
@@ -137,18 +124,18 @@ void Play::ClearRecordPath() {
 }
 
 void Play::ShowNumber() {
-  screen_.SetCaption(PanelLabel::Label7, NumberCaption(d_.CurrentPuzzle));
+  screen_.SetCaption(PanelLabel::Label7, PanelNumber(d_.CurrentPuzzle));
   screen_.SetVisible(PanelLabel::Label7, true);
 }
 
 void Play::ShowLevel() {
   const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  screen_.SetCaption(PanelLabel::Label9, level == 6 ? "古典" : NumberCaption(level));
+  screen_.SetCaption(PanelLabel::Label9, level == 6 ? "古典" : PanelNumber(level));
   screen_.SetVisible(PanelLabel::Label9, true);
 }
 
 void Play::ShowStoneCount() {
-  screen_.SetCaption(PanelLabel::Label14, NumberCaption(d_.StoneTotal[d_.CurrentPuzzle]));
+  screen_.SetCaption(PanelLabel::Label14, PanelNumber(d_.StoneTotal[d_.CurrentPuzzle]));
   screen_.SetVisible(PanelLabel::Label14, true);
 }
 
@@ -163,8 +150,8 @@ void Play::ShowClearStatus() {
 void Play::Label15_Click(int index) {
   if (index < 0 || index >= PointCount) return;
   ClickIndex = index;
-  ClickX = index % BoardSize + 1;
-  ClickY = index / BoardSize + 1;
+  ClickX = PointColumn(index);
+  ClickY = PointRow(index);
   if (d_.EditorMode == 1) {
     if (editor_) editor_->ToggleStone();
     return;
@@ -196,57 +183,36 @@ void Play::TakeStone() {
   screen_.SetShape1(ClickIndex, CircleLook::Ring);
   d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] = 0;
   if (k >= 2) {
-    PathLength += rules::MoveLength(MoveDX, MoveDY);
+    PathLength += rules::MoveLength({MoveDX, MoveDY});
     MarkPath();
   }
   d_.TakenCount = k + 1;
 }
 
+// The rules judge the move (play/move_rules.h); the differences are kept, as the arrow mark and
+// the path length read them.
 void Play::CheckMove() {
   const int k = d_.TakenCount;
   MoveRefused = 0;
   if (k == 1) return;  // the first stone may be any stone
   MoveDX = d_.PathX[k] - d_.PathX[k - 1];
   MoveDY = d_.PathY[k] - d_.PathY[k - 1];
-  CheckLine();
-  if (k > 2) CheckBackward();
-}
-
-void Play::CheckLine() {
-  if (rules::IsOffLine(MoveDX, MoveDY)) {
-    MoveRefused = 1;
-    return;
+  std::optional<rules::Step> previous;
+  if (k > 2) {
+    PrevDX = d_.PathX[k - 1] - d_.PathX[k - 2];
+    PrevDY = d_.PathY[k - 1] - d_.PathY[k - 2];
+    previous = rules::Step{PrevDX, PrevDY};
   }
-  if (MoveDX == 0) CheckColumnBetween();
-  if (MoveDY == 0) CheckRowBetween();
-}
-
-void Play::CheckRowBetween() {
-  const int k = d_.TakenCount;
   const auto& cells = d_.PlayCells[d_.CurrentPuzzle];
-  if (rules::StoneBetweenInRow(d_.PathX[k - 1], d_.PathX[k], d_.PathY[k],
-                               [&](int x, int y) { return cells[x][y] == 1; }))
-    MoveRefused = 1;
-}
-
-void Play::CheckColumnBetween() {
-  const int k = d_.TakenCount;
-  const auto& cells = d_.PlayCells[d_.CurrentPuzzle];
-  if (rules::StoneBetweenInColumn(d_.PathX[k], d_.PathY[k - 1], d_.PathY[k],
-                                  [&](int x, int y) { return cells[x][y] == 1; }))
-    MoveRefused = 1;
-}
-
-void Play::CheckBackward() {
-  const int k = d_.TakenCount;
-  PrevDX = d_.PathX[k - 1] - d_.PathX[k - 2];
-  PrevDY = d_.PathY[k - 1] - d_.PathY[k - 2];
-  if (rules::IsBackward(MoveDX, MoveDY, PrevDX, PrevDY)) MoveRefused = 1;
+  const rules::MoveVerdict verdict =
+      rules::JudgeMove(d_.PathX[k - 1], d_.PathY[k - 1], d_.PathX[k], d_.PathY[k], previous,
+                       [&cells](int x, int y) { return cells[x][y] == 1; });
+  if (verdict != rules::MoveVerdict::Accepted) MoveRefused = 1;
 }
 
 void Play::MarkPath() {
   const int k = d_.TakenCount;
-  ClickIndex = IndexOf(d_.PathX[k], d_.PathY[k]);
+  ClickIndex = PointIndex(d_.PathX[k], d_.PathY[k]);
   if (MoveDX == 0 && MoveDY > 0) screen_.SetLabel15(ClickIndex, "↓");
   if (MoveDX == 0 && MoveDY < 0) screen_.SetLabel15(ClickIndex, "↑");
   if (MoveDX > 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, "→");
@@ -298,8 +264,8 @@ void Play::Label10_Click() {
   d_.TakenCount = k;
   d_.PlayCells[d_.CurrentPuzzle][d_.PathX[k]][d_.PathY[k]] = 1;
   if (k >= 2)
-    PathLength -= rules::MoveLength(d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]);
-  ClickIndex = IndexOf(d_.PathX[k], d_.PathY[k]);
+    PathLength -= rules::MoveLength({d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]});
+  ClickIndex = PointIndex(d_.PathX[k], d_.PathY[k]);
   screen_.SetShape1(ClickIndex, CircleLook::Stone);
   screen_.SetLabel15(ClickIndex, "");
 }

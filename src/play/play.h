@@ -54,10 +54,6 @@ class Play {
   void Label15_Click(int index);
   void TakeStone();
   void CheckMove();
-  void CheckLine();
-  void CheckRowBetween();
-  void CheckColumnBetween();
-  void CheckBackward();
   void MarkPath();
 
   // --- the clear and the record ---

@@ -1,5 +1,6 @@
 #include "solver/position.h"
 
+#include <optional>
 #include <random>
 
 #include "play/move_rules.h"
@@ -34,22 +35,15 @@ int LegalMoves(const Position& p, Move (&moves)[4]) {
   // each direction only the nearest remaining stone can pass the "nothing between" rule, so
   // that is the one candidate per direction, and each candidate is judged by the same rules.
   const auto stoneAt = [&p](int px, int py) { return p.Has(px, py); };
+  std::optional<rules::Step> previous;
+  if (p.incoming != NoDirection) previous = rules::Step{DirectionDx[p.incoming], DirectionDy[p.incoming]};
   int count = 0;
   for (uint8_t d = 0; d < 4; ++d) {
-    if (p.incoming != NoDirection &&
-        rules::IsBackward(DirectionDx[d], DirectionDy[d], DirectionDx[p.incoming],
-                          DirectionDy[p.incoming]))
-      continue;
     int tx = 0, ty = 0;
     if (!p.Nearest(d, tx, ty)) continue;
-    const int dx = tx - p.x;
-    const int dy = ty - p.y;
-    if (rules::IsOffLine(dx, dy)) continue;
-    if (dy == 0 ? rules::StoneBetweenInRow(p.x, tx, p.y, stoneAt)
-                : rules::StoneBetweenInColumn(p.x, p.y, ty, stoneAt))
-      continue;
-    moves[count++] =
-        Move{d, static_cast<int8_t>(tx), static_cast<int8_t>(ty), rules::MoveLength(dx, dy)};
+    if (rules::JudgeMove(p.x, p.y, tx, ty, previous, stoneAt) != rules::MoveVerdict::Accepted) continue;
+    moves[count++] = Move{d, static_cast<int8_t>(tx), static_cast<int8_t>(ty),
+                          rules::MoveLength({tx - p.x, ty - p.y})};
   }
   return count;
 }

@@ -189,7 +189,7 @@ Solution Solve(const StoneBoard& board, const SolveOptions& options) {
 int PathLength(const std::vector<Point>& path) {
   int length = 0;
   for (size_t k = 1; k < path.size(); ++k)
-    length += rules::MoveLength(path[k].x - path[k - 1].x, path[k].y - path[k - 1].y);
+    length += rules::MoveLength({path[k].x - path[k - 1].x, path[k].y - path[k - 1].y});
   return length;
 }
 

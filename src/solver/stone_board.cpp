@@ -4,7 +4,7 @@
 
 namespace pebron::solver {
 
-StoneBoard StoneBoard::FromCells(const PerLine<PerLine<Cell>>& cells) {
+StoneBoard StoneBoard::FromCells(const PuzzleBoard& cells) {
   StoneBoard board;
   for (int x = 1; x <= BoardSize; ++x)
     for (int y = 1; y <= BoardSize; ++y)
@@ -34,13 +34,17 @@ std::vector<Point> StoneBoard::Stones() const {
   return stones;
 }
 
+PuzzleBoard StoneBoard::ToCells() const {
+  PuzzleBoard cells{};
+  for (int y = 1; y <= BoardSize; ++y)
+    for (int x = 1; x <= BoardSize; ++x) cells[x][y] = Has({x, y}) ? 1 : 0;
+  return cells;
+}
+
 PerLine<std::string> StoneBoard::ToRows() const {
+  const PuzzleBoard cells = ToCells();
   PerLine<std::string> rows{};
-  for (int y = 1; y <= BoardSize; ++y) {
-    rows[y].assign(BoardSize, '0');
-    for (int x = 1; x <= BoardSize; ++x)
-      if (Has({x, y})) rows[y][x - 1] = '1';
-  }
+  for (int y = 1; y <= BoardSize; ++y) rows[y] = RowText(cells, y);
   return rows;
 }
 

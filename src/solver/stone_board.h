@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/game_data.h"
+#include "store/board.h"
 
 namespace pebron::solver {
 
@@ -23,7 +23,7 @@ class StoneBoard {
   StoneBoard() = default;
 
   // The stones of one puzzle of the game data: only the cell value 1 is a stone.
-  static StoneBoard FromCells(const PerLine<PerLine<Cell>>& cells);
+  static StoneBoard FromCells(const PuzzleBoard& cells);
   // A drawing, one text per row from the top: 'o' is a stone, any other character an empty
   // point. Rows and columns beyond 16 are ignored.
   static StoneBoard FromPicture(const std::vector<std::string>& picture);
@@ -40,7 +40,9 @@ class StoneBoard {
   // Row y (1..16): bit x − 1 set where column x holds a stone.
   uint16_t Row(int y) const { return rows_[y - 1]; }
 
-  // The 16 row texts of the puzzle set file, rows[1..16]; rows[0] stays empty.
+  // The stones as a puzzle's cells, and as the 16 row texts of the puzzle set file, rows[1..16]
+  // (rows[0] stays empty).
+  PuzzleBoard ToCells() const;
   PerLine<std::string> ToRows() const;
   // Sixteen lines of 'o' and '.', for looking at a puzzle in a terminal.
   std::string ToPicture() const;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,12 +68,6 @@ struct GameData {
   PerLine<std::string> CoordCaption{};           // captions of the coordinate labels
 
   bool operator==(const GameData&) const = default;
-
-  // Made on the heap, and written in full as soon as it is made: its memory is mapped with all
-  // its pages at once, where writing them one by one would take a page fault for each of its
-  // forty pages (about 0.4 ms of the window's start on a virtual machine where faults are dear).
-  static void* operator new(std::size_t size);
-  static void operator delete(void* data, std::size_t size) noexcept;
 };
 
 }  // namespace pebron

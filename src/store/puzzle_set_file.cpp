@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/board.h"
 #include "store/field_reader.h"
 
 namespace pebron {
@@ -44,11 +45,9 @@ void ApplyPuzzleSet(const PuzzleSetContents& set, GameData& data) {
     data.StoneTotal[p] = puzzle.stoneTotal;
     for (int y = 1; y <= BoardSize; ++y) {
       data.PuzzleRows[p][y] = puzzle.rows[y];
-      for (int x = 1; x <= BoardSize; ++x) {
-        data.PuzzleCells[p][x][y] = puzzle.rows[y][x - 1] - '0';
-        data.PlayCells[p][x][y] = data.PuzzleCells[p][x][y];
-      }
+      SetRowCells(data.PuzzleCells[p], y, puzzle.rows[y]);
     }
+    data.PlayCells[p] = data.PuzzleCells[p];
   }
 }
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/game.h"
+#include "game/game.h"
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"

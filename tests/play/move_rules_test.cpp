@@ -1,6 +1,7 @@
 // Judging clicks on the board in play: which stone may be taken next.
 #include <gtest/gtest.h>
 
+#include "play/move_rules.h"
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -87,6 +88,38 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, MoveRules, ::testing::ValuesIn(kMoveCases));
+
+// The verdict names the first rule that refuses, in the order the game checks them: off both
+// lines, then a stone between, then back along the previous move.
+TEST(JudgeMove, NamesTheFirstRuleThatRefuses) {
+  using rules::MoveVerdict;
+  struct Case {
+    const char* name;
+    std::vector<std::string> board;  // the stones still on the board
+    int fromX, fromY, toX, toY;
+    std::optional<rules::Step> previous;
+    MoveVerdict verdict;
+  };
+  const Case cases[] = {
+      {"straight on to a neighbour", {"oo"}, 1, 1, 2, 1, rules::Step{3, 0}, MoveVerdict::Accepted},
+      {"a turn, far away", {"o", "", "", "", "", "o"}, 1, 1, 1, 6, rules::Step{2, 0}, MoveVerdict::Accepted},
+      {"the second stone, backwards of nothing", {"o.o"}, 3, 1, 1, 1, std::nullopt, MoveVerdict::Accepted},
+      {"a diagonal neighbour", {"o", ".o"}, 1, 1, 2, 2, std::nullopt, MoveVerdict::OffLine},
+      {"off both lines, and backwards", {"o", "", "..o"}, 3, 3, 1, 1, rules::Step{1, 0}, MoveVerdict::OffLine},
+      {"a stone between in the row", {"ooo"}, 1, 1, 3, 1, std::nullopt, MoveVerdict::StoneBetween},
+      {"a stone between in the column", {"o", "o", "", "o"}, 1, 4, 1, 1, std::nullopt, MoveVerdict::StoneBetween},
+      {"a stone between, and backwards", {"ooo"}, 3, 1, 1, 1, rules::Step{1, 0}, MoveVerdict::StoneBetween},
+      {"backwards along the row", {"o..o"}, 4, 1, 1, 1, rules::Step{2, 0}, MoveVerdict::Backward},
+      {"backwards along the column", {"o", "", "o"}, 1, 1, 1, 3, rules::Step{0, -5}, MoveVerdict::Backward},
+  };
+  for (const Case& c : cases) {
+    const auto stoneAt = [&c](int x, int y) {
+      const size_t row = static_cast<size_t>(y - 1), column = static_cast<size_t>(x - 1);
+      return row < c.board.size() && column < c.board[row].size() && c.board[row][column] == 'o';
+    };
+    EXPECT_EQ(rules::JudgeMove(c.fromX, c.fromY, c.toX, c.toY, c.previous, stoneAt), c.verdict) << c.name;
+  }
+}
 
 TEST(PathLength, IsTheSumOfTheGridStepsOfEachMove) {
   PlayHarness game({{1, {"o..o", "", "...o", "", "", "", "", "", "o"}}});

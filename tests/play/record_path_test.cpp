@@ -22,7 +22,7 @@ struct Recorded {
   static std::string Records(int stones, int length, std::vector<std::pair<int, int>> steps) {
     std::string text = "1\n1,\"07-08-16\"," + std::to_string(length) + "\n";
     for (int k = 0; k < stones; ++k) {
-      auto [x, y] = k < static_cast<int>(steps.size()) ? steps[k] : std::pair{k % 16 + 1, k / 16 + 1};
+      auto [x, y] = k < static_cast<int>(steps.size()) ? steps[k] : std::pair{PointColumn(k), PointRow(k)};
       text += std::to_string(x) + "," + std::to_string(y) + "\n";
     }
     return text;

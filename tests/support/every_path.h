@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "play/move_rules.h"
@@ -35,21 +36,17 @@ class EveryPathFinder {
   // Whether the engine's rules accept `to` as the next stone after `path` with `left` on the board.
   static bool Accepts(const std::vector<solver::Point>& path, solver::Point to,
                       const solver::StoneBoard& left) {
-    if (path.empty()) return left.Has(to);
     if (!left.Has(to)) return false;
+    if (path.empty()) return true;
     const solver::Point from = path.back();
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const auto stoneAt = [&left](int x, int y) { return left.Has({x, y}); };
-    if (rules::IsOffLine(dx, dy)) return false;
-    if (dx == 0 ? rules::StoneBetweenInColumn(from.x, from.y, to.y, stoneAt)
-                : rules::StoneBetweenInRow(from.x, to.x, from.y, stoneAt))
-      return false;
+    std::optional<rules::Step> previous;
     if (path.size() >= 2) {
       const solver::Point before = path[path.size() - 2];
-      if (rules::IsBackward(dx, dy, from.x - before.x, from.y - before.y)) return false;
+      previous = rules::Step{from.x - before.x, from.y - before.y};
     }
-    return true;
+    return rules::JudgeMove(from.x, from.y, to.x, to.y, previous,
+                            [&left](int x, int y) { return left.Has({x, y}); }) ==
+           rules::MoveVerdict::Accepted;
   }
 
  private:
@@ -65,7 +62,7 @@ class EveryPathFinder {
       const solver::Point from = path_.back();
       left_.Remove(next);
       path_.push_back(next);
-      Walk(length + rules::MoveLength(next.x - from.x, next.y - from.y));
+      Walk(length + rules::MoveLength({next.x - from.x, next.y - from.y}));
       path_.pop_back();
       left_.Put(next);
     }

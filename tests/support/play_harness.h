@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/game.h"
+#include "game/game.h"
+#include "store/board.h"
 #include "support/fake_view.h"
 #include "support/sample_files.h"
 
@@ -45,12 +46,12 @@ class PlayHarness {
     started = game.play.Form_Load();
   }
 
-  void Click(int x, int y) { game.play.Label15_Click((y - 1) * 16 + (x - 1)); }
+  void Click(int x, int y) { game.play.Label15_Click(PointIndex(x, y)); }
   void ClickAll(std::initializer_list<std::pair<int, int>> points) {
     for (auto [x, y] : points) Click(x, y);
   }
-  CircleLook Look(int x, int y) const { return game.screen.Shape1((y - 1) * 16 + (x - 1)); }
-  const std::string& Mark(int x, int y) const { return game.screen.Label15((y - 1) * 16 + (x - 1)); }
+  CircleLook Look(int x, int y) const { return game.screen.Shape1(PointIndex(x, y)); }
+  const std::string& Mark(int x, int y) const { return game.screen.Label15(PointIndex(x, y)); }
   const std::string& Caption(PanelLabel label) const { return game.screen.Panel(label).caption; }
   bool Visible(PanelLabel label) const { return game.screen.Panel(label).visible; }
 

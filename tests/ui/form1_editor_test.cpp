@@ -9,20 +9,22 @@
 #include <memory>
 
 #ifndef Q_MOC_RUN
-#include "editor/game.h"
+#include "game/game.h"
 #endif
 #include "form1_fixture.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
 
+using pebron::PointColumn;
+using pebron::PointIndex;
+using pebron::PointRow;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
-using pebron::testing::IndexOf;
 using pebron::testing::LookAt;
 using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
@@ -77,7 +79,7 @@ class Form1EditorTest : public QObject {
     return window_->menuBar()->findChild<QAction*>(QString::fromUtf8(name));
   }
   void Enter() { Action("メニューエディタ")->trigger(); }
-  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
+  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), PointIndex(x, y)); }
   void VerifyMenus(bool inEditor) const {
     for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
       if (action->isSeparator()) continue;
@@ -212,7 +214,7 @@ void Form1EditorTest::fullSetRefusesTheEditor() {
 void Form1EditorTest::hundredthStoneIsTheLast() {
   Start(2);
   Enter();
-  for (int i = 0; i < 100; ++i) ClickPoint(*window_, i % 16 + 1, i / 16 + 1);
+  for (int i = 0; i < 100; ++i) ClickPoint(*window_, PointColumn(i), PointRow(i));
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("100"));
   const auto boxes = CloseMessageBoxes([this] { ClickPoint(*window_, 16, 16); });
   QCOMPARE(boxes.size(), size_t(1));

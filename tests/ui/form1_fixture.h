@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "store/board.h"
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
@@ -54,8 +55,6 @@ inline std::unique_ptr<CountingForm1> OpenWindow(const TempFolder& folder, const
   return window;
 }
 
-inline int IndexOf(int x, int y) { return (y - 1) * 16 + (x - 1); }
-
 inline QRect PointRectInClient(int index) {
   const ui::PixelRect r = ui::PointRect(index);
   return {r.x, r.y, r.width, r.height};
@@ -70,7 +69,7 @@ inline void ClickAt(QMainWindow& window, QPoint at) {
 }
 
 inline void ClickPoint(QMainWindow& window, int x, int y) {
-  ClickAt(window, PointRectInClient(IndexOf(x, y)).center());
+  ClickAt(window, PointRectInClient(PointIndex(x, y)).center());
 }
 
 // The client area as drawn, pixel for pixel.
@@ -82,8 +81,8 @@ enum class DrawnLook { Hidden, Ring, Stone };
 // cross it: a stone is a black disc, a ring a thin dark outline, a hidden point plain board.
 inline DrawnLook LookAt(const QImage& client, int index) {
   const QRect rect = PointRectInClient(index);
-  const ui::PixelRect column = ui::VerticalLine(index % 16);
-  const ui::PixelRect row = ui::HorizontalLine(index / 16);
+  const ui::PixelRect column = ui::VerticalLine(PointColumn(index) - 1);
+  const ui::PixelRect row = ui::HorizontalLine(PointRow(index) - 1);
   int dark = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y)
     for (int x = rect.left(); x <= rect.right(); ++x) {

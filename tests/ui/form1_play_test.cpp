@@ -12,7 +12,7 @@
 #include <memory>
 
 #ifndef Q_MOC_RUN
-#include "editor/game.h"
+#include "game/game.h"
 #endif
 #include "form1_fixture.h"
 #include "ui/board_widget.h"
@@ -20,13 +20,13 @@
 #include "ui/label_widget.h"
 #include "window_test_main.h"
 
+using pebron::PointIndex;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
-using pebron::testing::IndexOf;
 using pebron::testing::LookAt;
 using pebron::testing::MarkAt;
 using pebron::testing::TempFolder;
@@ -79,8 +79,8 @@ class Form1PlayTest : public QObject {
   void Trigger(const char* menuItem) {
     window_->menuBar()->findChild<QAction*>(QString::fromUtf8(menuItem))->trigger();
   }
-  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), IndexOf(x, y)); }
-  bool Mark(int x, int y) const { return MarkAt(Drawn(*window_), IndexOf(x, y)); }
+  DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), PointIndex(x, y)); }
+  bool Mark(int x, int y) const { return MarkAt(Drawn(*window_), PointIndex(x, y)); }
   // White text drawn where the recorded path list lies: the length left of the rows above the
   // board, the cells above and below it.
   int WhiteInPathList() const {
@@ -217,7 +217,7 @@ void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
   ClickPoint(*window_, 3, 1);
   QTRY_VERIFY(!onBoard.painted.isEmpty());
   QApplication::processEvents();
-  QCOMPARE(onBoard.painted, QRegion(board->PointRectInWidget(IndexOf(3, 1))));
+  QCOMPARE(onBoard.painted, QRegion(board->PointRectInWidget(PointIndex(3, 1))));
   for (const auto& label : onLabels) QVERIFY(label->painted.isEmpty());
 }
 
@@ -302,7 +302,7 @@ void Form1PlayTest::pathCellsAreBuiltWhenFirstShown() {
   CountingForm1 window(folder.Path());
   QVERIFY(window.Form_Load());
   QVERIFY(!window.FullyBuilt());
-  for (const int index : {IndexOf(2, 1), IndexOf(3, 1), IndexOf(3, 2), IndexOf(3, 3)})
+  for (const int index : {PointIndex(2, 1), PointIndex(3, 1), PointIndex(3, 2), PointIndex(3, 3)})
     window.Run([index](pebron::Game& game) { game.play.Label15_Click(index); });
   window.Run([](pebron::Game& game) { game.play.Label6_Click(0); });
   const auto cell = [&window](int k) {

@@ -19,11 +19,11 @@
 #include "window_test_main.h"
 
 using pebron::GameData;
+using pebron::PointIndex;
 using pebron::testing::ClickPoint;
 using pebron::testing::CountingForm1;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
-using pebron::testing::IndexOf;
 using pebron::testing::LookAt;
 using pebron::testing::TempFolder;
 using pebron::testing::WithEachModal;
@@ -411,7 +411,7 @@ void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
   game.ClearPuzzle();
   game.Click("Label12(1)");
   ClickPoint(*game.window, 2, 1);  // a play under way on puzzle 1
-  QCOMPARE(LookAt(Drawn(*game.window), IndexOf(2, 1)), DrawnLook::Ring);
+  QCOMPARE(LookAt(Drawn(*game.window), PointIndex(2, 1)), DrawnLook::Ring);
 
   game.Select([&game, ok](Form4& dialog) {
     QVERIFY(dialog.isModal());
@@ -421,7 +421,7 @@ void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
     if (ok) PressOk(dialog);
   });
   QCOMPARE(game.Caption("Label7"), puzzle);
-  QCOMPARE(LookAt(Drawn(*game.window), IndexOf(puzzle == "1" ? 2 : 1, puzzle == "1" ? 1 : 16)), DrawnLook::Stone);
+  QCOMPARE(LookAt(Drawn(*game.window), PointIndex(puzzle == "1" ? 2 : 1, puzzle == "1" ? 1 : 16)), DrawnLook::Stone);
   const Selected seen = game.SelectedNextTime();
   QCOMPARE(seen.level, nextTime.level);
   QCOMPARE(seen.clear, nextTime.clear);

@@ -16,11 +16,14 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
 // moc cannot read the core's Japanese names; it needs none of these headers.
 #ifndef Q_MOC_RUN
-#include "editor/game.h"
+#include "game/game.h"
+#include "play/move_rules.h"
+#include "store/board.h"
 #include "store/store.h"
 #endif
 #include "support/sample_files.h"
@@ -46,24 +49,22 @@ std::string StartingRecords() {
   return Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n,0\n,0\n,0\n,0\n0,\"\",0\n,0\n");
 }
 
-// The stones a player could take next, found by walking from the last stone taken in each
-// direction but back: used only to steer the run towards long plays and clears.
-std::vector<int> Reachable(const GameData& d, int lastDx, int lastDy) {
+// The stones a player could take next, judged by the game's own move rules: used only to steer
+// the run towards long plays and clears.
+std::vector<int> Reachable(const GameData& d) {
   const int p = d.CurrentPuzzle;
+  const int k = d.TakenCount;
+  const auto stoneAt = [&](int x, int y) { return d.PlayCells[p][x][y] == 1; };
+  std::optional<rules::Step> previous;
+  if (k > 2) previous = rules::Step{d.PathX[k - 1] - d.PathX[k - 2], d.PathY[k - 1] - d.PathY[k - 2]};
   std::vector<int> points;
-  if (d.TakenCount == 1) {
-    for (int i = 0; i < 256; ++i)
-      if (d.PlayCells[p][i % 16 + 1][i / 16 + 1] == 1) points.push_back(i);
-    return points;
-  }
-  const int fromX = d.PathX[d.TakenCount - 1], fromY = d.PathY[d.TakenCount - 1];
-  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-    if (dx * lastDx < 0 || dy * lastDy < 0) continue;
-    for (int x = fromX + dx, y = fromY + dy; x >= 1 && x <= 16 && y >= 1 && y <= 16; x += dx, y += dy)
-      if (d.PlayCells[p][x][y] == 1) {
-        points.push_back((y - 1) * 16 + (x - 1));
-        break;
-      }
+  for (int i = 0; i < PointCount; ++i) {
+    const int x = PointColumn(i), y = PointRow(i);
+    if (!stoneAt(x, y)) continue;
+    if (k > 1 && rules::JudgeMove(d.PathX[k - 1], d.PathY[k - 1], x, y, previous, stoneAt) !=
+                     rules::MoveVerdict::Accepted)
+      continue;
+    points.push_back(i);
   }
   return points;
 }
@@ -173,13 +174,11 @@ void RandomPlay::Step() {
     // A board point: in play mostly a stone that can be taken, so that plays get somewhere.
     int index = static_cast<int>(random_() % 256);
     if (d.EditorMode == 0 && kind < 45) {
-      const int k = d.TakenCount;
-      const std::vector<int> reachable =
-          Reachable(d, k > 2 ? d.PathX[k - 1] - d.PathX[k - 2] : 0, k > 2 ? d.PathY[k - 1] - d.PathY[k - 2] : 0);
+      const std::vector<int> reachable = Reachable(d);
       if (!reachable.empty()) index = reachable[random_() % reachable.size()];
     }
-    Note(QStringLiteral("point (%1,%2)").arg(index % 16 + 1).arg(index / 16 + 1));
-    WithEachModal([&] { ClickPoint(*window_, index % 16 + 1, index / 16 + 1); },
+    Note(QStringLiteral("point (%1,%2)").arg(PointColumn(index)).arg(PointRow(index)));
+    WithEachModal([&] { ClickPoint(*window_, PointColumn(index), PointRow(index)); },
                   [&](QWidget* modal) { HandleModal(modal); });
   } else if (kind < 87) {
     static const char* const kButtons[] = {"Label10",   "Label11",   "Label12(0)", "Label12(1)", "Label6(0)",
@@ -229,8 +228,7 @@ void RandomPlay::CheckInvariants() {
         QVERIFY2(d.PlayCells[p][x][y] != 1 || d.PuzzleCells[p][x][y] == 1, qPrintable(where));
         left += d.PlayCells[p][x][y] == 1;
         stones += d.PuzzleCells[p][x][y] == 1;
-        const int i = (y - 1) * 16 + (x - 1);
-        const CircleLook look = game.screen.Shape1(i);
+        const CircleLook look = game.screen.Shape1(PointIndex(x, y));
         const CircleLook expected = d.PlayCells[p][x][y] == 1   ? CircleLook::Stone
                                     : d.PuzzleCells[p][x][y] == 1 ? CircleLook::Ring
                                                                    : CircleLook::Hidden;
@@ -241,11 +239,11 @@ void RandomPlay::CheckInvariants() {
     // The length is the sum of the moves of the path.
     int length = 0;
     for (int k = 2; k < d.TakenCount; ++k)
-      length += std::abs(d.PathX[k] - d.PathX[k - 1]) + std::abs(d.PathY[k] - d.PathY[k - 1]);
+      length += rules::MoveLength({d.PathX[k] - d.PathX[k - 1], d.PathY[k] - d.PathY[k - 1]});
     QVERIFY2(length == game.play.PathLength, qPrintable(where + "path length"));
   } else {
     for (int i = 0; i < 256; ++i) {
-      const bool stone = d.PuzzleCells[p][i % 16 + 1][i / 16 + 1] == 1;
+      const bool stone = d.PuzzleCells[p][PointColumn(i)][PointRow(i)] == 1;
       QVERIFY2(game.screen.Shape1(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
     }
     QVERIFY2(d.StoneTotal[p] == game.editor.EditorStoneCount, qPrintable(where));

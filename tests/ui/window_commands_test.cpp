@@ -21,7 +21,7 @@
 #include "window_test_main.h"
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
-#include "editor/game.h"
+#include "game/game.h"
 #endif
 
 using pebron::GameData;

@@ -1,6 +1,6 @@
 // The whole game core in one object: the data, its files, the screen state, the play engine
-// and the stage editor, wired to one view. The Qt window owns one; tests build one over a
-// temporary folder.
+// and the stage editor, wired to one view. The Qt window owns one; tests and tools build one
+// over a folder of their own.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ struct Game {
         play(data, store, screen, view),
         editor(data, store, screen, view, play) {}
 
-  std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes
+  std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes: too much for a stack
   GameData& data;
   Store store;
   Screen screen;
