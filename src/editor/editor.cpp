@@ -162,23 +162,24 @@ void Editor::SaveStage() {
     d_.PuzzleCount = countBefore;
     d_.PuzzleRows[p] = rowsBefore;
     view_.SaveFailed(*error);
+    return;
   }
+  savedLevel_ = d_.PuzzleLevel[p];
 }
 
-// Moving on from a saved stage that was changed afterwards: its stones and count go back to
-// what was saved, so that a later save of another stage never writes a stone count that
-// disagrees with the rows stored for it.
+// Moving on from a saved stage that was changed afterwards: its stones, count and level go back
+// to what was saved, so that a later save of another stage, which writes the whole set, never
+// writes what the player did not save.
 void Editor::ForgetUnsavedChangesOfSavedStage() {
   const int p = d_.CurrentPuzzle;
   if (p < 1 || p != d_.PuzzleCount) return;
   int stones = 0;
   for (int y = 1; y <= BoardSize; ++y) {
-    for (int x = 1; x <= BoardSize; ++x) {
-      d_.PuzzleCells[p][x][y] = d_.PuzzleRows[p][y][x - 1] - '0';
-      stones += d_.PuzzleCells[p][x][y] == 1;
-    }
+    SetRowCells(d_.PuzzleCells[p], y, d_.PuzzleRows[p][y]);
+    for (int x = 1; x <= BoardSize; ++x) stones += d_.PuzzleCells[p][x][y] == 1;
   }
   d_.StoneTotal[p] = stones;
+  d_.PuzzleLevel[p] = savedLevel_;
 }
 
 }  // namespace pebron

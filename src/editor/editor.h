@@ -52,6 +52,9 @@ class Editor : public BoardClickTaker {
   Screen& screen_;
   GameView& view_;
   Play& play_;
+  // The level of the stage last saved in this visit to the editor: the only saved stage the
+  // editor can still change.
+  int savedLevel_ = 1;
 };
 
 }  // namespace pebron

@@ -230,22 +230,25 @@ TEST(NewStage, AfterStageHundredIsRefusedButTheStageCanStillBeSaved) {
 }
 
 // A saved stage changed afterwards and left without saving again must not end up in the file
-// with a stone count that disagrees with its stored rows.
-TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStones) {
+// with a stone count that disagrees with its stored rows, nor with a level that was never saved.
+TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   for (bool useNumberLabel : {false, true}) {
     SCOPED_TRACE(useNumberLabel ? "next" : "erase");
     EditorGame game(20);
     game.Enter();
     game.ClickAll({{1, 1}, {2, 1}});
-    game.editor.Label5_Click(1);  // stage 21: two stones
+    game.editor.Label9_Click();
+    game.editor.Label5_Click(1);  // stage 21: two stones, level 2
     game.ClickAll({{3, 1}, {4, 1}, {5, 1}});  // changed, not saved
+    game.editor.Label9_Click();
+    game.editor.Label9_Click();
     if (useNumberLabel) game.editor.Label7_Click();
     else game.editor.Label5_Click(0);
     game.Click(9, 9);
     game.editor.Label5_Click(1);  // stage 22
 
     std::vector<DrawnPuzzle> expected = SetOf(20);
-    expected.push_back({1, {"oo"}});
+    expected.push_back({2, {"oo"}});
     expected.push_back({1, {"", "", "", "", "", "", "", "", "........o"}});
     EXPECT_EQ(game.folder.Read("MENDATA.txt"), SetFileOf(expected));
     EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf(NoRecordsFor(21) + "0,\"\",0\n,0\n"));
