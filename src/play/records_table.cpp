@@ -1,23 +1,27 @@
 #include "play/records_table.h"
 
+#include "store/number_text.h"
+
 namespace pebron {
 namespace {
 
-// A blank and the digits, right-aligned in `width` characters; never cut.
+// The last `width` characters of the number text, where the digits fit in them; a wider
+// number is shown whole rather than cut to its last digits.
 std::string Field(int n, size_t width) {
-  std::string text = std::to_string(n);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
+  const std::string text = NumberText(n);
+  return text.size() - 1 <= width ? LastOfNumberText(n, width) : text.substr(1);
 }
 
 }  // namespace
 
 std::string RecordRowText(const GameData& data, int p) {
-  std::string row = "第" + Field(p, 2) + "問" + " " + std::to_string(data.PuzzleLevel[p]);
+  std::string row = "第" + Field(p, 2) + "問" + NumberText(data.PuzzleLevel[p]);
   if (data.ClearFlag[p] == 0) return row + " -------- --";
   const std::string& date = data.ClearDate[p];
+  const int length = data.RecordLength[p];
+  // A length of four digits or more keeps its blank, so that it never runs into the date.
   return row + " " + (date.size() > 8 ? date.substr(date.size() - 8) : date) +
-         Field(data.RecordLength[p], 3);
+         (length < 1000 ? LastOfNumberText(length, 3) : NumberText(length));
 }
 
 int RecordsColumns(int puzzleCount) { return (puzzleCount - 1) / RecordsRowsPerColumn + 1; }

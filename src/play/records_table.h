@@ -15,8 +15,8 @@ inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長�
 inline constexpr int RecordsRowsPerColumn = 25;
 inline constexpr int RecordsColumnWidth = 200;  // pixels of the window's outer width per column
 
-// The row of puzzle p. A number too wide for its field (puzzle 100, a length of 1000 or more)
-// is shown whole rather than cut to its last digits.
+// The row of puzzle p. Puzzle 100 is shown whole rather than cut to "00", and a length of 1000
+// or more whole, after a blank.
 std::string RecordRowText(const GameData& data, int p);
 
 // Columns in use: 1 for 0..25 puzzles, 2 for 26..50, 3 for 51..75, 4 for 76..100.
