@@ -5,21 +5,22 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace pebron {
 namespace {
-
-std::string SystemReason(int error) { return std::strerror(error); }
 
 ReplaceFault g_fault = nullptr;
 
 // 0 when the step may go ahead; otherwise the errno it fails with.
 int Injected(ReplaceStep step) { return g_fault ? g_fault(step) : 0; }
 
+// Called once the write has failed and been cleaned up: whatever stands at `path` now is the
+// file as it was before.
 StoreError WriteError(const std::string& path, int error) {
-  return StoreError{StoreError::Kind::WriteFailed, path, 0, {}, {}, false, SystemReason(error)};
+  struct stat previous {};
+  const bool kept = ::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+  return StoreError{StoreError::Kind::WriteFailed, path, 0, {}, {}, false, error, kept};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -50,7 +51,7 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, SystemReason(errno)};
+    return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, errno};
   }
   exists = true;
   char buffer[1 << 16];
@@ -61,7 +62,7 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, SystemReason(error)};
+      return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, error};
     }
     content.append(buffer, static_cast<size_t>(n));
   }

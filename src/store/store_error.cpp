@@ -1,5 +1,8 @@
 #include "store/store_error.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace pebron {
 
 std::string StoreError::FileName() const {
@@ -7,11 +10,31 @@ std::string StoreError::FileName() const {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string StoreError::Reason() const {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+      return "ディスクに空きがありません。";
+    case EACCES:
+    case EPERM:
+      return kind == Kind::Unreadable ? "ファイルを読む権限がありません。" : "書き込む権限がありません。";
+    case EROFS:
+      return "読み取り専用のディスクです。";
+    case EISDIR:
+      return "同じ名前のフォルダーがあります。";
+    case EFBIG:
+    case EOVERFLOW:
+      return "ファイルが大きすぎます。";
+    default:
+      return std::strerror(systemError);
+  }
+}
+
 std::string StoreError::Message() const {
   std::string text;
   switch (kind) {
     case Kind::Unreadable:
-      text = "データファイル「" + FileName() + "」を読めません。\n" + path + "\n" + reason;
+      text = "データファイル「" + FileName() + "」を読めません。\n" + path + "\n" + Reason();
       break;
     case Kind::Damaged:
       text = "データファイル「" + FileName() + "」が壊れています。\n" + path + "\n" +
@@ -21,8 +44,8 @@ std::string StoreError::Message() const {
       text += "\nファイルを直すか取り除いてから、もう一度起動してください。";
       break;
     case Kind::WriteFailed:
-      text = "データファイル「" + FileName() + "」に書き込めません。\n" + path + "\n" + reason +
-             "\n前のファイルはそのまま残っています。";
+      text = "データファイル「" + FileName() + "」に書き込めません。\n" + path + "\n" + Reason();
+      if (previousKept) text += "\n前のファイルはそのまま残っています。";
       break;
   }
   return text;

@@ -19,10 +19,14 @@ struct StoreError {
   std::string expected;  // what the game needed there
   std::string found;     // what it found instead, as it stands in the file
   bool endOfFile = false;  // the file ended where `expected` should have been
-  std::string reason;    // the system's own words for a failed read or write
+  int systemError = 0;   // the errno of a failed read or write, 0 where none applies
+  bool previousKept = false;  // a failed write: the file was there before and is still whole
 
   // The file's name without its folder.
   std::string FileName() const;
+  // Why a read or write failed: the common reasons in Japanese, anything else in the system's
+  // own words.
+  std::string Reason() const;
   // A few lines in Japanese for the message box, naming the file, the line and the problem.
   std::string Message() const;
 };

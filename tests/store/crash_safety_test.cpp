@@ -112,7 +112,8 @@ TEST(CrashSafety, AFailedWriteIsReportedAndLosesNothing) {
     ASSERT_TRUE(pair);
     ASSERT_TRUE(records);
     EXPECT_EQ(pair->kind, StoreError::Kind::WriteFailed);
-    EXPECT_EQ(pair->reason, std::strerror(fault == DiskFull ? ENOSPC : EACCES));
+    EXPECT_EQ(pair->systemError, fault == DiskFull ? ENOSPC : EACCES);
+    EXPECT_TRUE(pair->previousKept);
     game.ExpectPreviousFilesWhole();
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(game.folder.Path())) ++files;
@@ -147,7 +148,8 @@ TEST(CrashSafety, ARealFullDiskIsReportedAndLosesNothing) {
   }
   const auto error = store.SavePuzzleSetAndRecords();
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->reason, std::strerror(ENOSPC));
+  EXPECT_EQ(error->systemError, ENOSPC);
+  EXPECT_NE(error->Message().find("ディスクに空きがありません。"), std::string::npos) << error->Message();
   EXPECT_EQ(mountPoint.Read("MENDATA.txt"), OnePuzzleSet());
   EXPECT_EQ(mountPoint.Read("MYDATA.txt"), kRecords);
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "store/data_file.h"
@@ -70,7 +71,8 @@ TEST(ReplaceDataFile, AMissingFolderIsReported) {
   const auto error = ReplaceDataFile(folder.File("gone/MYDATA.txt"), "0\r\n");
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind, StoreError::Kind::WriteFailed);
-  EXPECT_FALSE(error->reason.empty());
+  EXPECT_EQ(error->systemError, ENOENT);
+  EXPECT_FALSE(error->previousKept);
 }
 
 // The set and its records must stay a pair on disk: when the record file cannot be replaced

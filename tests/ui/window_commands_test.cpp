@@ -222,7 +222,7 @@ void WindowCommandsTest::recordsWindowShowsTheRecordsAsTheyAreNow() {
   };
   QCOMPARE(rows(), QStringList({"第 1問 1 -------- --", "第 2問 2 -------- --", ""}));
   ClearPuzzle1();
-  QCOMPARE(rows(), QStringList({"第 1問 1 07-08-16  3", "第 2問 2 -------- --", ""}));
+  QCOMPARE(rows(), QStringList({"第 1問 1 07-08-16 3", "第 2問 2 -------- --", ""}));
 }
 
 void WindowCommandsTest::versionBoxShowsTwoLinesAndAnEmptyOne() {

@@ -1,0 +1,105 @@
+// What the player reads when a data file cannot be read or written: the file, and the common
+// reasons in Japanese, on real files where the condition can be made here.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "store/store.h"
+#include "support/sample_files.h"
+
+namespace pebron {
+namespace {
+
+using testing::OnePuzzleSet;
+using testing::TempFolder;
+
+constexpr const char* kPreviousKept = "前のファイルはそのまま残っています。";
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(StoreErrorMessage, GivesTheCommonReasonsInJapaneseAndTheSystemsWordsOtherwise) {
+  using Kind = StoreError::Kind;
+  struct Case {
+    Kind kind;
+    int systemError;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Kind::WriteFailed, ENOSPC, "ディスクに空きがありません。"},
+      {Kind::WriteFailed, EDQUOT, "ディスクに空きがありません。"},
+      {Kind::WriteFailed, EACCES, "書き込む権限がありません。"},
+      {Kind::WriteFailed, EPERM, "書き込む権限がありません。"},
+      {Kind::Unreadable, EACCES, "ファイルを読む権限がありません。"},
+      {Kind::WriteFailed, EROFS, "読み取り専用のディスクです。"},
+      {Kind::WriteFailed, EISDIR, "同じ名前のフォルダーがあります。"},
+      {Kind::Unreadable, EISDIR, "同じ名前のフォルダーがあります。"},
+      {Kind::WriteFailed, EFBIG, "ファイルが大きすぎます。"},
+      {Kind::WriteFailed, EIO, std::strerror(EIO)},
+  };
+  for (const Case& c : cases) {
+    StoreError error;
+    error.kind = c.kind;
+    error.path = "/home/player/pebron/MYDATA.txt";
+    error.systemError = c.systemError;
+    const std::string message = error.Message();
+    EXPECT_TRUE(Contains(message, "「MYDATA.txt」")) << message;
+    EXPECT_TRUE(Contains(message, error.path)) << message;
+    EXPECT_TRUE(Contains(message, c.reason)) << message;
+    EXPECT_FALSE(Contains(message, kPreviousKept)) << "there was no previous file: " << message;
+    error.previousKept = true;
+    EXPECT_EQ(Contains(error.Message(), kPreviousKept), c.kind == Kind::WriteFailed) << c.systemError;
+  }
+}
+
+TEST(StoreErrorMessage, AFolderInThePlaceOfAFileIsNamedAsSuch) {
+  TempFolder folder;
+  folder.Write("MENDATA.txt", OnePuzzleSet());
+  std::filesystem::create_directory(folder.File("MYDATA.txt"));
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+
+  const auto load = store.LoadData();
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load->kind, StoreError::Kind::Unreadable);
+  EXPECT_TRUE(Contains(load->Message(), "同じ名前のフォルダーがあります。")) << load->Message();
+
+  const auto save = store.SaveRecords();
+  ASSERT_TRUE(save);
+  EXPECT_TRUE(Contains(save->Message(), "同じ名前のフォルダーがあります。")) << save->Message();
+  EXPECT_FALSE(Contains(save->Message(), kPreviousKept)) << "a folder is no previous file";
+}
+
+// A memory file system mounted read-only holds the game's folder. Mounting needs root.
+TEST(StoreErrorMessage, AReadOnlyDiskIsNamedAndSaysWhetherAPreviousFileIsKept) {
+  TempFolder mountPoint;
+  if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount(path.c_str()); }
+  } unmount{mountPoint.Path()};
+  mountPoint.Write("MENDATA.txt", OnePuzzleSet());
+  ASSERT_EQ(::mount(nullptr, mountPoint.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+      << std::strerror(errno);
+
+  auto data = std::make_unique<GameData>();
+  Store store(*data, mountPoint.Path());
+  ASSERT_FALSE(store.LoadData());
+  const auto records = store.SaveRecords();
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->systemError, EROFS);
+  EXPECT_TRUE(Contains(records->Message(), "読み取り専用のディスクです。")) << records->Message();
+  EXPECT_FALSE(Contains(records->Message(), kPreviousKept)) << "there was no record file yet";
+
+  const auto set = store.SavePuzzleSet();
+  ASSERT_TRUE(set);
+  EXPECT_TRUE(Contains(set->Message(), kPreviousKept)) << set->Message();
+  EXPECT_EQ(mountPoint.Read("MENDATA.txt"), OnePuzzleSet());
+}
+
+}  // namespace
+}  // namespace pebron
