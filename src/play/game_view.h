@@ -30,6 +30,11 @@ class GameView {
   // A data file could not be read: shown in a modal message box, after which the game ends
   // without writing anything, so the player can mend or remove the file.
   virtual void LoadFailed(const StoreError& error) = 0;
+  // The record file is damaged, or belongs to another set: a modal box names it and its line
+  // and offers to set it aside as `asidePath` (renamed, every byte kept) and start without
+  // records. True when the player takes that way on; false when the game is to end, writing
+  // nothing.
+  virtual bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) = 0;
   // A data file could not be written: shown in a modal message box; the game goes on.
   virtual void SaveFailed(const StoreError& error) = 0;
 };

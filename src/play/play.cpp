@@ -1,6 +1,8 @@
 #include "play/play.h"
 
+#include <ctime>
 #include <optional>
+#include <string>
 
 #include "play/move_rules.h"
 #include "store/board.h"
@@ -25,7 +27,16 @@ bool Play::Form_Load() {
   for (int i = 0; i < PointCount; ++i) screen_.SetShape1(i, CircleLook::Hidden);
   for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, screen_.Label17(i).caption, false);
   ShowCoordinates();
-  if (auto error = store_.LoadData()) {
+  std::optional<StoreError> error = store_.LoadData();
+  // A damaged record file need not stop the game for good: the player may set it aside and
+  // start without records. A damaged set always ends it, since there is nothing to play.
+  if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.RecordPath()) {
+    const std::string asidePath = store_.RecordAsidePath(std::time(nullptr));
+    if (!view_.AskToSetRecordsAside(*error, asidePath)) return false;
+    error = store_.SetRecordFileAside(asidePath);
+    if (!error) error = store_.LoadData();
+  }
+  if (error) {
     view_.LoadFailed(*error);
     return false;
   }

@@ -1,7 +1,9 @@
 #include "store/store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "store/data_file.h"
@@ -74,6 +76,28 @@ std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
     return error;
   }
   return std::nullopt;
+}
+
+std::string Store::RecordAsidePath(std::time_t when) const {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string stem = folder_ + "MYDATA-" + stamp;
+  std::string path = stem + ".txt";
+  struct stat taken {};
+  for (int n = 2; ::lstat(path.c_str(), &taken) == 0; ++n) path = stem + "-" + std::to_string(n) + ".txt";
+  return path;
+}
+
+std::optional<StoreError> Store::SetRecordFileAside(const std::string& asidePath) {
+  if (::rename(RecordPath().c_str(), asidePath.c_str()) == 0) return std::nullopt;
+  StoreError error;
+  error.kind = StoreError::Kind::WriteFailed;
+  error.path = RecordPath();
+  error.systemError = errno;
+  error.previousKept = true;
+  return error;
 }
 
 void Store::ClearAllRecords() {

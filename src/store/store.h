@@ -7,6 +7,7 @@
 // back, so the two files on disk always belong together.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,13 @@ class Store {
   // renamed into place one right after the other; if the second cannot be put in place, the
   // set file is put back as it was, so that the two files still match.
   std::optional<StoreError> SavePuzzleSetAndRecords();
+
+  // Where a damaged record file is set aside: beside it, named with the local date and time of
+  // `when` ("MYDATA-20261213-180512.txt"), with "-2", "-3", … added where that name is taken.
+  std::string RecordAsidePath(std::time_t when) const;
+  // Renames the record file to `asidePath`, every byte kept; the game then starts without
+  // records, as if it had never had a record file.
+  std::optional<StoreError> SetRecordFileAside(const std::string& asidePath);
 
   // Empties the record of every puzzle of the set, in memory only.
   void ClearAllRecords();

@@ -31,6 +31,12 @@ std::string StoreError::Reason() const {
 }
 
 std::string StoreError::Message() const {
+  std::string text = Problem();
+  if (kind == Kind::Damaged) text += "\nファイルを直すか取り除いてから、もう一度起動してください。";
+  return text;
+}
+
+std::string StoreError::Problem() const {
   std::string text;
   switch (kind) {
     case Kind::Unreadable:
@@ -41,7 +47,6 @@ std::string StoreError::Message() const {
              std::to_string(line) + " 行目: " +
              (endOfFile ? "ここでファイルが終わっています (" + expected + " が必要です)。"
                         : expected + " が必要なところに「" + found + "」があります。");
-      text += "\nファイルを直すか取り除いてから、もう一度起動してください。";
       break;
     case Kind::WriteFailed:
       text = "データファイル「" + FileName() + "」に書き込めません。\n" + path + "\n" + Reason();

@@ -29,6 +29,8 @@ struct StoreError {
   std::string Reason() const;
   // A few lines in Japanese for the message box, naming the file, the line and the problem.
   std::string Message() const;
+  // The same without the closing advice of a damaged file, for a box that offers a way on.
+  std::string Problem() const;
 };
 
 }  // namespace pebron

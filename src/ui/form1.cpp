@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -339,6 +341,25 @@ void Form1::LoadFailed(const StoreError& error) {
   // reads both files again and one has been damaged meanwhile, the game ends here, as it
   // would at start-up, and writes nothing.
   if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+}
+
+// Enter takes the way on: the damaged file is kept under another name and the game starts
+// without records. The other button, or the close box, ends the game as a damaged set does.
+bool Form1::AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) {
+  DrawChanges();
+  const QString asideName = QFileInfo(QString::fromStdString(asidePath)).fileName();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption),
+                  QString::fromStdString(error.Problem()) + QStringLiteral("\n\nこの記録ファイルを「%1」という名前で残して、記録なしで始めることができます。").arg(asideName),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("SetRecordsAside"));
+  QPushButton* setAside = box.addButton(QStringLiteral("記録なしで始める"), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QStringLiteral("終了する"), QMessageBox::RejectRole);
+  box.setDefaultButton(setAside);
+  box.setEscapeButton(end);
+  box.exec();
+  if (box.clickedButton() == setAside) return true;
+  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+  return false;
 }
 
 void Form1::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }

@@ -60,6 +60,7 @@ class Form1 : public QMainWindow, public GameView {
   void ShowStageSelection() override;
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
+  bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) override;
   void SaveFailed(const StoreError& error) override;
 
  protected:

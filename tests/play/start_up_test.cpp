@@ -1,6 +1,10 @@
 // The start-up sequence and the choice of the start puzzle from the selection filters.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -112,12 +116,71 @@ TEST(FormLoad, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
   EXPECT_EQ(game.view.beeps, 1);
 }
 
-TEST(FormLoad, ADamagedFileIsReportedAndNothingIsWritten) {
-  PlayHarness game({{1, {"oo"}}}, "9\n");  // records of another set
+// Records of another set: the player is offered to set the file aside. Declined, the game ends
+// and nothing is written.
+TEST(FormLoad, ADamagedRecordFileDeclinedToBeSetAsideEndsTheGameWritingNothing) {
+  PlayHarness game({{1, {"oo"}}}, "9\n");
   EXPECT_FALSE(game.started);
-  ASSERT_EQ(game.view.loadErrors.size(), 1u);
-  EXPECT_EQ(game.view.loadErrors[0].FileName(), "MYDATA.txt");
+  ASSERT_EQ(game.view.setAsideOffers.size(), 1u);
+  EXPECT_EQ(game.view.setAsideOffers[0].first.FileName(), "MYDATA.txt");
+  EXPECT_EQ(game.view.setAsideOffers[0].first.line, 2) << "where the file ends too early";
+  EXPECT_TRUE(game.view.loadErrors.empty()) << "the offer was the one box";
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "9\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.folder.Path()), {}), 2);
+}
+
+TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRecords) {
+  testing::TempFolder folder;
+  folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}, {2, {"o.o"}}}));
+  const std::string damaged = "1\r\n1,\"07-08-16\",1\r\n1,1\r\n";  // it ends a puzzle early
+  folder.Write("MYDATA.txt", damaged);
+  testing::FakeView view;
+  view.setRecordsAside = true;
+  Game game(folder.Path(), view);
+
+  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_EQ(view.setAsideOffers.size(), 1u);
+  const std::string asidePath = view.setAsideOffers[0].second;
+  EXPECT_EQ(asidePath.rfind(folder.Path(), 0), 0u) << asidePath << " lies beside the game's files";
+  EXPECT_TRUE(asidePath.find("MYDATA-") != std::string::npos) << asidePath;
+  EXPECT_EQ(folder.Read(asidePath.substr(folder.Path().size())), damaged);
+  EXPECT_FALSE(folder.Exists("MYDATA.txt"));
+  EXPECT_TRUE(view.loadErrors.empty());
+  EXPECT_EQ(game.data.PuzzleCount, 2);
+  EXPECT_EQ(game.data.ClearFlag[1], 0);
+  EXPECT_EQ(game.screen.Panel(PanelLabel::Label16).caption, "---");
+}
+
+TEST(FormLoad, ADamagedSetEndsTheGameWithoutAnOffer) {
+  testing::TempFolder folder;
+  folder.Write("MENDATA.txt", "1\r\n7\r\n");
+  testing::FakeView view;
+  view.setRecordsAside = true;
+  Game game(folder.Path(), view);
+  EXPECT_FALSE(game.play.Form_Load());
+  EXPECT_TRUE(view.setAsideOffers.empty());
+  ASSERT_EQ(view.loadErrors.size(), 1u);
+  EXPECT_EQ(view.loadErrors[0].FileName(), "MENDATA.txt");
+  EXPECT_EQ(folder.Read("MENDATA.txt"), "1\r\n7\r\n");
+}
+
+TEST(RecordAsidePath, NamesTheDateAndTimeAndNeverATakenName) {
+  testing::TempFolder folder;
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folder.Path());
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 11;
+  noon.tm_mday = 13;
+  noon.tm_hour = 12;
+  noon.tm_min = 5;
+  noon.tm_sec = 9;
+  noon.tm_isdst = -1;
+  const std::time_t when = std::mktime(&noon);
+  EXPECT_EQ(store.RecordAsidePath(when), folder.Path() + "MYDATA-20261213-120509.txt");
+  folder.Write("MYDATA-20261213-120509.txt", "");
+  folder.Write("MYDATA-20261213-120509-2.txt", "");
+  EXPECT_EQ(store.RecordAsidePath(when), folder.Path() + "MYDATA-20261213-120509-3.txt");
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ class FakeView : public GameView {
   }
   std::string SystemDate() override { return today; }
   void LoadFailed(const StoreError& error) override { loadErrors.push_back(error); }
+  bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) override {
+    setAsideOffers.push_back({error, asidePath});
+    return setRecordsAside;
+  }
   void SaveFailed(const StoreError& error) override { saveErrors.push_back(error); }
 
   int beeps = 0;
@@ -29,6 +33,8 @@ class FakeView : public GameView {
   std::function<void()> onStageSelection;  // what the player does in the dialog
   std::string today = "2007-08-16";
   std::vector<StoreError> loadErrors;
+  std::vector<std::pair<StoreError, std::string>> setAsideOffers;
+  bool setRecordsAside = false;  // the player's answer to the offer
   std::vector<StoreError> saveErrors;
 };
 
