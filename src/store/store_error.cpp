@@ -24,6 +24,16 @@ std::string StoreError::Message() const {
       text = "データファイル「" + FileName() + "」に書き込めません。\n" + path + "\n" + reason +
              "\n前のファイルはそのまま残っています。";
       break;
+    case Kind::Missing:
+      text = "データファイル「" + FileName() + "」が見つかりません。\n" + path +
+             "\nゲームをインストールし直してください。";
+      break;
+    case Kind::FolderFailed:
+      text = "データを置くフォルダを作れません。\n" + path + "\n" + reason;
+      break;
+    case Kind::CreateFailed:
+      text = "データファイル「" + FileName() + "」を作れません。\n" + path + "\n" + reason;
+      break;
   }
   return text;
 }
