@@ -78,7 +78,7 @@ width="$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/
 [ "$width" -lt 1016 ] || fail "a window as wide as the game's showed instead of the message box"
 xdotool windowfocus --sync "$box" key Return
 status=0
-timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not end when the box was closed"
+timeout 30 tail --pid="$game" -f /dev/null || fail "the game did not end when the box was closed"
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 1 ] || fail "the game ended with status $status, not 1"
@@ -89,23 +89,29 @@ timeout 30 xdotool search --sync --onlyvisible --name '^ペブロン$' >/dev/nul
 # The desktop finds the game's entry, and so its icon, by the window's class.
 class="$(sed -n 's/^StartupWMClass=//p' "$stage/usr/share/applications/"*.desktop)"
 xdotool search --onlyvisible --classname "^$class\$" >/dev/null || fail "no window of class $class"
-# The window is built further once its first picture is on screen; give it that moment.
-sleep 1
-import -window root "$shots/installed_game_start.png"
-
 # The board shows the first puzzle of the bundled set: a black stone exactly where it has one.
 # Green tells them apart: none in a stone, much in the board's yellow and the window's green.
+# A slow machine may take a moment to paint, so the screen is looked at again for a while.
 format=""
 while read -r x y _; do format+="%[fx:int(255*p{$x,$y}.g)] "; done < <("$first_puzzle" stones "$installed_set")
-read -r -a greens < <(convert "$shots/installed_game_start.png" -format "$format\n" info:)
-point=0
-while read -r x y stone; do
-  shown=0
-  [ "${greens[$point]}" -lt 64 ] && shown=1
-  [ "$shown" -eq "$stone" ] || fail "point $((point % 16 + 1)),$((point / 16 + 1)) at ($x, $y): stone $stone expected, the screen shows $shown (green ${greens[$point]})"
-  point=$((point + 1))
-done < <("$first_puzzle" stones "$installed_set")
-[ "$point" -eq 256 ] || fail "read $point board points instead of 256"
+board_shows_first_puzzle() {
+  import -window root "$shots/installed_game_start.png"
+  read -r -a greens < <(convert "$shots/installed_game_start.png" -format "$format\n" info:)
+  point=0
+  mismatch=""
+  while read -r x y stone; do
+    shown=0
+    [ "${greens[$point]:-255}" -lt 64 ] && shown=1
+    [ "$shown" -eq "$stone" ] || mismatch="point $((point % 16 + 1)),$((point / 16 + 1)) at ($x, $y): stone $stone expected, the screen shows $shown"
+    point=$((point + 1))
+  done < <("$first_puzzle" stones "$installed_set")
+  [ "$point" -eq 256 ] && [ -z "$mismatch" ]
+}
+for _ in $(seq 15); do
+  board_shows_first_puzzle && break
+  sleep 0.5
+done
+board_shows_first_puzzle || fail "the board does not show the first puzzle: $mismatch"
 [ -f "$data/MENDATA.txt" ] || fail "the first start did not put the set in $data"
 cmp -s "$data/MENDATA.txt" "$installed_set" || fail "the player's set is not the installed one"
 [ ! -e "$data/MYDATA.txt" ] || fail "records were written before any clear"
@@ -114,7 +120,7 @@ cmp -s "$data/MENDATA.txt" "$installed_set" || fail "the player's set is not the
 while read -r x y; do
   xdotool mousemove --sync "$x" "$y" click 1
 done < <("$first_puzzle" path "$installed_set")
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$data/MYDATA.txt" ] && break
   sleep 0.1
 done
