@@ -39,6 +39,9 @@ expected="$(sort <<EOF
 644 usr/share/icons/hicolor/256x256/apps/$app_id.png
 644 usr/share/doc/pebron/copyright
 644 usr/share/doc/pebron/changelog.Debian.gz
+644 usr/share/man/man6/pebron.6.gz
+644 usr/share/man/man6/pebron-check.6.gz
+644 usr/share/man/man6/pebron-generate.6.gz
 EOF
 )"
 actual="$(find . -not -type d -printf '%m %P\n' | sort)"
