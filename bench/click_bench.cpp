@@ -104,7 +104,8 @@ int main(int argc, char* argv[]) {
   if (!set.open(QIODevice::WriteOnly) || set.write(LargestPuzzleSet()) < 0) return 1;
   set.close();
 
-  pebron::ui::Form1 window((folder.path() + "/").toStdString());
+  const std::string gameFolder = (folder.path() + "/").toStdString();
+  pebron::ui::Form1 window(gameFolder, gameFolder);
   if (!window.Form_Load()) return 1;
   window.show();
   QCoreApplication::processEvents();

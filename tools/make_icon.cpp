@@ -1,15 +1,17 @@
 // Draws the game's icon, a yellow smiling face with black eyes and outline and a red mouth on
-// a transparent background, in the two sizes the window uses:
-//   make_icon OUTDIR      writes OUTDIR/icon-32.png and OUTDIR/icon-16.png, and the pixels of
-//                         both as C arrays in OUTDIR/icon_pixels.inc
-// The copies in assets/ were made with it. The game compiles the pixels in: reading a PNG,
-// Qt would first look through its image plugins, a good part of a millisecond at every start.
+// a transparent background, in the sizes the window and the desktop use:
+//   make_icon OUTDIR      writes OUTDIR/icon-SIZE.png for SIZE 16, 32, 48, 64, 128 and 256,
+//                         and the pixels of the two the window uses (16 and 32) as C arrays in
+//                         OUTDIR/icon_pixels.inc
+// The copies in assets/ were made with it; the install puts the PNGs in the desktop's icon
+// theme. The game compiles the window's pixels in: reading a PNG, Qt would first look through
+// its image plugins, a good part of a millisecond at every start.
 //
-// Both sizes keep to one palette of 16 entries (one of them transparent), as an icon of
-// this kind has. The large face is painted smoothly at eight times its size and every pixel
-// is then given the palette colour nearest to its average, which keeps the curves round but
-// the pixels clean. At 16 pixels that leaves a blur, so the small face is drawn pixel by
-// pixel instead.
+// Every size keeps to one palette of 16 entries (one of them transparent), as an icon of
+// this kind has. The face from 32 pixels up is painted smoothly at eight times its size and
+// every pixel is then given the palette colour nearest to its average, which keeps the curves
+// round but the pixels clean. At 16 pixels that leaves a blur, so the small face is drawn pixel
+// by pixel instead.
 #include <QColor>
 #include <QFile>
 #include <QGuiApplication>
@@ -73,7 +75,7 @@ int NearestOpaqueIndex(int red, int green, int blue) {
   return best;
 }
 
-// The large face, in icon pixels on a 32 × 32 canvas.
+// The face, in the pixels of a 32 × 32 icon (larger icons scale the canvas).
 void PaintLargeFace(QPainter& painter) {
   painter.setPen(Qt::NoPen);
 
@@ -107,15 +109,14 @@ void PaintLargeFace(QPainter& painter) {
   painter.drawPath(smile(1.2));
 }
 
-QImage LargeIcon() {
-  constexpr int size = 32;
+QImage LargeIcon(int size) {
   constexpr int oversample = 8;
   QImage smooth(size * oversample, size * oversample, QImage::Format_ARGB32_Premultiplied);
   smooth.fill(Qt::transparent);
   {
     QPainter painter(&smooth);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(oversample, oversample);
+    painter.scale(oversample * size / 32.0, oversample * size / 32.0);
     PaintLargeFace(painter);
   }
 
@@ -224,9 +225,12 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
-  const QImage large = LargeIcon();
   const QImage small = SmallIcon();
-  const bool written = Save(large, folder + "icon-32.png") && Save(small, folder + "icon-16.png") &&
-                       SavePixels(small, large, folder + "icon_pixels.inc");
+  const QImage large = LargeIcon(32);
+  bool written = Save(small, folder + "icon-16.png") && Save(large, folder + "icon-32.png") &&
+                 SavePixels(small, large, folder + "icon_pixels.inc");
+  for (int size : {48, 64, 128, 256}) {
+    written = written && Save(LargeIcon(size), folder + "icon-" + QString::number(size) + ".png");
+  }
   return written ? 0 : 1;
 }

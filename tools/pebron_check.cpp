@@ -2,7 +2,8 @@
 //
 //   pebron-check [--budget N] [--cap N] [--unique-from LEVEL] [--show] [FILE]
 //
-// FILE defaults to the "MENDATA.txt" beside the program. The set is read with the game's own
+// FILE defaults to the set the game would play: the "MENDATA.txt" beside the program, or, for an
+// installed game, the player's own set (the installed one before the game's first start). The set is read with the game's own
 // reader, so a damaged file is reported exactly as the game would, with its line. Then one line
 // per puzzle: number, level, stones, clearing paths (counted up to the cap), the longest length
 // a clearing path reaches, positions searched and milliseconds; --show draws each puzzle too.
@@ -20,9 +21,9 @@
 #include <string>
 
 #include "store/data_file.h"
+#include "store/game_folders.h"
 #include "store/mypath.h"
 #include "store/puzzle_set_file.h"
-#include "store/store.h"
 #include "tools/command_line.h"
 #include "tools/puzzle_check.h"
 
@@ -66,7 +67,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
       return false;
     }
   }
-  if (args.file.empty()) args.file = Mypath() + PuzzleSetFileName;
+  if (args.file.empty())
+    args.file = PuzzleSetToRead(ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess()));
   return true;
 }
 

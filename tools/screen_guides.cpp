@@ -20,7 +20,7 @@ namespace {
 // The main window without sound or beep, on a fixed day.
 class QuietForm1 : public ui::Form1 {
  public:
-  explicit QuietForm1(const std::string& folder) : Form1(folder) {}
+  explicit QuietForm1(const std::string& folder) : Form1(folder, folder) {}
   void Beep() override {}
   void mciExecute(const std::string&) override {}
   std::string SystemDate() override { return "2025-11-03"; }

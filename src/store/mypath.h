@@ -1,4 +1,5 @@
-// The program's folder, where the game keeps its two data files and its sounds.
+// The program's folder: where a game run from its own folder keeps its two data files and its
+// sounds, and from where an installed game finds its shared files (game_folders.h).
 #pragma once
 
 #include <string>

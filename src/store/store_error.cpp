@@ -22,6 +22,8 @@ std::string StoreError::Reason() const {
       return "読み取り専用のディスクです。";
     case EISDIR:
       return "同じ名前のフォルダーがあります。";
+    case ENOTDIR:
+      return "フォルダーの場所に同じ名前のファイルがあります。";
     case EFBIG:
     case EOVERFLOW:
       return "ファイルが大きすぎます。";
@@ -51,6 +53,17 @@ std::string StoreError::Problem() const {
     case Kind::WriteFailed:
       text = "データファイル「" + FileName() + "」に書き込めません。\n" + path + "\n" + Reason();
       if (previousKept) text += "\n前のファイルはそのまま残っています。";
+      break;
+    case Kind::Missing:
+      text = "データファイル「" + FileName() + "」が見つかりません。\n" + path +
+             "\nゲームをインストールし直してください。";
+      break;
+    case Kind::FolderFailed:
+      text = "データを置くフォルダを作れません。\n" + path + "\n" +
+             (systemError == 0 ? "HOME も XDG_DATA_HOME も設定されていません。" : Reason());
+      break;
+    case Kind::CreateFailed:
+      text = "データファイル「" + FileName() + "」を作れません。\n" + path + "\n" + Reason();
       break;
   }
   return text;

@@ -11,6 +11,9 @@ struct StoreError {
     Unreadable,  // the file exists but cannot be read
     Damaged,     // the file was read but does not hold what the game expects
     WriteFailed, // the file could not be replaced; the previous one is still whole
+    Missing,     // a file the game needs and cannot make (the installed set) is not there
+    FolderFailed,  // the player's data folder cannot be made
+    CreateFailed,  // the player's first set could not be made in the data folder
   };
 
   Kind kind = Kind::Damaged;

@@ -69,10 +69,10 @@ struct Form1::ScreenControls {
   std::vector<std::pair<Menu, QAction*>> menus;
 };
 
-Form1::Form1(const std::string& folder, QWidget* parent)
+Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
     : QMainWindow(parent),
-      game_(std::make_unique<Game>(folder, *this)),
-      folder_(folder),
+      game_(std::make_unique<Game>(dataFolder, *this)),
+      soundFolder_(soundFolder),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
@@ -312,7 +312,7 @@ void Form1::Beep() { QApplication::beep(); }
 void Form1::mciExecute(const std::string& command) { Sounds().Execute(command); }
 
 SoundPlayer& Form1::Sounds() {
-  if (!sounds_) sounds_ = std::make_unique<SoundPlayer>(QString::fromStdString(folder_));
+  if (!sounds_) sounds_ = std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder_));
   return *sounds_;
 }
 

@@ -29,8 +29,9 @@ class Form1 : public QMainWindow, public GameView {
   Q_OBJECT
 
  public:
-  // `folder` holds the game's data files and ends in "/": the program passes Mypath().
-  explicit Form1(const std::string& folder, QWidget* parent = nullptr);
+  // `dataFolder` holds the game's two data files, `soundFolder` its wave files; both end in "/".
+  // The program passes the folders of game_folders.h, tests one folder of their own for both.
+  Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent = nullptr);
   ~Form1() override;
 
   // The window's load event, to run before it is first shown: the start-up sequence of the
@@ -89,7 +90,7 @@ class Form1 : public QMainWindow, public GameView {
   SoundPlayer& Sounds();
 
   std::unique_ptr<Game> game_;
-  std::string folder_;
+  std::string soundFolder_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "store/game_folders.h"
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
 #include "ui/font_configuration.h"
@@ -19,8 +20,15 @@ void PrepareGameApplication() {
 
 int RunGame(QApplication& app) {
   QApplication::setStyle(new GameStyle);
+  // The desktop matches the window to the game's desktop entry, and so to its icon, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PEBRON_APP_ID));
   RegisterFontSubstitutes();
-  Form1 window(Mypath());
+  const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
+  Form1 window(folders.data, folders.sounds);
+  if (auto error = PreparePlayerFolder(folders)) {
+    window.LoadFailed(*error);
+    return EXIT_FAILURE;
+  }
   if (!window.Form_Load()) return EXIT_FAILURE;
   window.PlaceOnScreen();
   window.show();

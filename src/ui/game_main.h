@@ -10,10 +10,11 @@ namespace pebron::ui {
 // game's own font configuration.
 void PrepareGameApplication();
 
-// Sets the game's style, registers the fonts, builds the main window over the data files in
-// the program's folder, runs its load, shows it and runs the event loop. A data file that
-// cannot be read has been reported by the window; the program then ends at once, without
-// showing the window and without writing anything.
+// Sets the game's style, registers the fonts, finds the game's folders (game_folders.h: beside
+// the program, or the player's data folder once installed), readies the player's folder, builds
+// the main window over them, runs its load, shows it and runs the event loop. A data folder
+// that cannot be made or a data file that cannot be read has been reported by the window; the
+// program then ends at once, without showing the window and without writing anything.
 int RunGame(QApplication& app);
 
 }  // namespace pebron::ui

@@ -1,6 +1,6 @@
-// The window icon in assets/: both sizes, a round face on a transparent background, kept to
-// 16 colours, with the yellow, black and red of the face; and the pixels compiled into the
-// program are the same pictures.
+// The icons in assets/, the window's two and the desktop's larger ones: each a round face on a
+// transparent background, kept to 16 colours, with the yellow, black and red of the face; and
+// the pixels compiled into the program are the same pictures as the window's two.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -17,7 +17,7 @@ struct IconCase {
   const char* name;
   const char* file_name;
   int size;
-  const unsigned int* pixels;  // the copy compiled into the program
+  const unsigned int* pixels;  // the copy compiled into the program: the window's sizes only
 };
 
 void PrintTo(const IconCase& icon, std::ostream* out) { *out << icon.file_name; }
@@ -52,8 +52,12 @@ TEST_P(IconFile, IsARoundFaceOnATransparentBackground) {
   for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
     EXPECT_EQ(pixels_.pixelColor(x, y).alpha(), 0) << "corner " << x << "," << y;
   }
+  // The face reaches the edge of the 32-pixel icon; scaled up, the sliver of a pixel it leaves
+  // there grows to a few pixels.
+  const int edge = (GetParam().size - 1) / 32;
   const int middle = GetParam().size / 2;
-  for (const auto& [x, y] : {std::pair{middle, middle}, {middle, 0}, {0, middle}, {last, middle}, {middle, last}}) {
+  for (const auto& [x, y] :
+       {std::pair{middle, middle}, {middle, edge}, {edge, middle}, {last - edge, middle}, {middle, last - edge}}) {
     EXPECT_EQ(pixels_.pixelColor(x, y).alpha(), 255) << "face at " << x << "," << y;
   }
 }
@@ -85,7 +89,10 @@ TEST_P(IconFile, ShowsAYellowFaceWithBlackFeaturesAndARedMouth) {
 }
 
 // The program compiles in the pixels of each size: the same picture, pixel for pixel.
-TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
+// The window's two sizes.
+class WindowIcon : public IconFile {};
+
+TEST_P(WindowIcon, IsCompiledIntoTheProgramUnchanged) {
   const int size = GetParam().size;
   const QImage copy(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4, QImage::Format_ARGB32);
   EXPECT_EQ(copy, pixels_);
@@ -96,6 +103,14 @@ TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
+                                           IconCase{"Small", "icon-16.png", 16, IconPixels16},
+                                           IconCase{"Desktop48", "icon-48.png", 48, nullptr},
+                                           IconCase{"Desktop64", "icon-64.png", 64, nullptr},
+                                           IconCase{"Desktop128", "icon-128.png", 128, nullptr},
+                                           IconCase{"Desktop256", "icon-256.png", 256, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Assets, WindowIcon,
                          ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
                                            IconCase{"Small", "icon-16.png", 16, IconPixels16}),
                          [](const auto& info) { return std::string(info.param.name); });

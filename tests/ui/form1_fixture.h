@@ -26,7 +26,7 @@ namespace pebron::testing {
 
 class CountingForm1 : public ui::Form1 {
  public:
-  explicit CountingForm1(const std::string& folder) : Form1(folder) {}
+  explicit CountingForm1(const std::string& folder) : Form1(folder, folder) {}
   void Beep() override { ++beeps; }
   void mciExecute(const std::string& command) override { sounds.push_back(command); }
   std::string SystemDate() override { return "2007-08-16"; }
