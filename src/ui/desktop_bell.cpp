@@ -15,7 +15,8 @@ DesktopBell::~DesktopBell() {
 }
 
 void DesktopBell::Ring() {
-  const EventSoundSettings settings = settings_.Read();
+  if (!settings_) settings_.emplace();
+  const EventSoundSettings settings = settings_->Read();
   if (settings.enabled && context_ &&
       ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_CANBERRA_XDG_THEME_NAME,
                       settings.theme.c_str(), nullptr) == CA_SUCCESS)

@@ -5,6 +5,8 @@
 // or nothing.
 #pragma once
 
+#include <optional>
+
 #include "ui/event_sound_settings.h"
 
 struct ca_context;
@@ -13,7 +15,9 @@ namespace pebron::ui {
 
 class DesktopBell {
  public:
-  // Makes the libcanberra context; its sound output is opened by the first ring.
+  // Makes the libcanberra context. Its sound output is opened, and the desktop's settings are
+  // found, by the first ring: finding the settings loads GIO's modules, which the window's
+  // first picture need not wait for.
   DesktopBell();
   ~DesktopBell();
   DesktopBell(const DesktopBell&) = delete;
@@ -24,7 +28,7 @@ class DesktopBell {
 
  private:
   ca_context* context_ = nullptr;  // null when libcanberra could not make one
-  EventSoundSettingsReader settings_;
+  std::optional<EventSoundSettingsReader> settings_;
 };
 
 }  // namespace pebron::ui
