@@ -23,6 +23,7 @@
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
+#include "ui/desktop_bell.h"
 #include "ui/form1_layout.h"
 #include "ui/form4.h"
 #include "ui/label_strip.h"
@@ -72,7 +73,8 @@ struct Form1::ScreenControls {
 Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
     : QMainWindow(parent),
       game_(std::make_unique<Game>(dataFolder, *this)),
-      soundFolder_(soundFolder),
+      sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
+      bell_(std::make_unique<DesktopBell>()),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
@@ -287,14 +289,13 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
-// Once the window's first picture is on screen, the sounds are read and the menus' items and
-// the path cells not yet needed are built: a zero timer started while the client area paints
-// runs when the painting has been flushed.
+// Once the window's first picture is on screen, the menus' items and the path cells not yet
+// needed are built: a zero timer started while the client area paints runs when the painting
+// has been flushed.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint) {
     client_->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] {
-      Sounds();
       BuildPathCells();
       BuildMenuItems();
     });
@@ -307,14 +308,9 @@ bool Form1::FullyBuilt() const {
   return menuItemsBuilt_ && std::all_of(cells.begin(), cells.end(), [](const LabelWidget* cell) { return cell; });
 }
 
-void Form1::Beep() { QApplication::beep(); }
+void Form1::Beep() { bell_->Ring(); }
 
-void Form1::mciExecute(const std::string& command) { Sounds().Execute(command); }
-
-SoundPlayer& Form1::Sounds() {
-  if (!sounds_) sounds_ = std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder_));
-  return *sounds_;
-}
+void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
 
 void Form1::MessageBox(const std::string& text) {
   DrawChanges();

@@ -23,6 +23,7 @@ namespace pebron::ui {
 
 class BoardWidget;
 class ClientArea;
+class DesktopBell;
 class LabelWidget;
 
 class Form1 : public QMainWindow, public GameView {
@@ -85,13 +86,9 @@ class Form1 : public QMainWindow, public GameView {
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
 
-  // The sounds, read once the window is on screen (or at the first sound, if that comes first):
-  // the window need not wait for them to show.
-  SoundPlayer& Sounds();
-
   std::unique_ptr<Game> game_;
-  std::string soundFolder_;
   std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<DesktopBell> bell_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;

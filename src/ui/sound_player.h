@@ -1,45 +1,50 @@
 // Plays the game's two sounds, "PEBRON.wav" (a stone taken) and "CLEAR.wav" (a puzzle
-// cleared), on the sound commands the game core sends.
+// cleared), on the sound commands the game core sends, through Qt Multimedia's sound effects.
 //
-// Both sounds are read and decoded once, when the player is made, so that a take never waits
-// for the disk or for decoding. A command only starts a sound and returns; the audio device
-// is fed from a thread of its own. Nothing about playing is ever reported back, because the
-// game carries on whatever happens: a machine without an audio device, a missing or damaged
-// file, or a command it does not know all simply leave the game silent.
+// The effects are made, and their files read, once when the player is made, so that a take
+// never waits for the disk. A command only starts a sound and returns. Nothing about playing is
+// ever reported, because the game carries on whatever happens: with no sound server, a missing
+// or damaged file, or a command it does not know, the game is simply silent.
+//
+// Qt's sound effect (Qt 6.4) closes its stream to the sound server whenever it stops: when it
+// has handed over a file's last bytes, and when it is started again while still playing. The
+// server drops whatever it has not played by then. So the game's wave files end in silence
+// (see tools/wave_file.h), and each sound has a few effects that play in turn, so that a quick
+// take never cuts off the click of the take before.
 #pragma once
 
+#include <QSoundEffect>
 #include <QString>
-#include <memory>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace pebron {
 
-class SoundPlayback;
-
 class SoundPlayer {
  public:
-  // `program_folder` is the game's folder, ending in "/", where the wave files lie beside
-  // the program.
-  explicit SoundPlayer(const QString& program_folder);
-  ~SoundPlayer();
+  // `folder` holds the two wave files and ends in "/".
+  explicit SoundPlayer(const QString& folder);
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Carries out a sound command such as "play PEBRON.wav": starts the sound and returns at
-  // once. A sound that is still playing starts again from its beginning, so that quick takes
-  // each get their click. Anything else is ignored.
+  // Carries out a sound command such as "play PEBRON.wav".
   void Execute(const std::string& command);
 
-  // Whether the named sound was read, so that a command plays it.
+  // Whether the named sound has been read and is ready to play.
   bool IsLoaded(const std::string& file_name) const;
 
  private:
-  std::optional<std::size_t> Find(const std::string& file_name) const;
+  struct Sound {
+    std::array<QSoundEffect, 3> voices;  // the same file; played in turn
+    std::size_t next = 0;
+  };
 
-  std::vector<bool> loaded_;  // by the index of the file name in the game's list
-  std::unique_ptr<SoundPlayback> playback_;
+  // The index of the named file among the game's sound files.
+  static std::optional<std::size_t> Find(const std::string& file_name);
+
+  std::array<Sound, 2> sounds_;  // in the order of the game's sound files
 };
 
 }  // namespace pebron

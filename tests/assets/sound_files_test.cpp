@@ -1,6 +1,7 @@
-// The two wave files in assets/: plain 16-bit PCM that every player reads (the game's own
-// among them), the right length, comfortably below full scale, free of DC offset and of clicks
-// at either end, and the very files the sound tool makes.
+// The two wave files in assets/: plain 16-bit PCM that every player reads (Qt's sound effect
+// silently never loads anything else), the right length, comfortably below full scale, free
+// of DC offset and of clicks at either end, followed by the silence that Qt may cut off, and
+// the very files the sound tool makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 #include "assets/wave_reader.h"
 #include "sound_synthesis.h"
-#include "ui/pcm_wave.h"
 #include "wave_file.h"
 
 namespace pebron {
@@ -35,11 +35,16 @@ class SoundFile : public ::testing::TestWithParam<SoundCase> {
   void SetUp() override {
     wave_ = ReadWave(std::string(PEBRON_ASSETS_DIR) + GetParam().file_name);
     ASSERT_EQ(wave_.problem, "");
-    ASSERT_FALSE(wave_.samples.empty());
+    const auto last_sound = std::find_if(wave_.samples.rbegin(), wave_.samples.rend(), [](std::int16_t s) { return s != 0; });
+    ASSERT_NE(last_sound, wave_.samples.rend()) << "nothing but silence";
+    sound_.assign(wave_.samples.begin(), last_sound.base());
+    silence_ = wave_.samples.size() - sound_.size();
   }
-  double Seconds() const { return static_cast<double>(wave_.samples.size()) / wave_.sample_rate; }
+  double Seconds(std::size_t samples) const { return static_cast<double>(samples) / wave_.sample_rate; }
 
   WaveFile wave_;
+  std::vector<std::int16_t> sound_;  // up to its last sample that is not silence
+  std::size_t silence_ = 0;          // the silent samples after it
 };
 
 TEST_P(SoundFile, IsPlainSixteenBitMonoPcm) {
@@ -51,48 +56,44 @@ TEST_P(SoundFile, IsPlainSixteenBitMonoPcm) {
   EXPECT_EQ(wave_.byte_rate, 88200);
 }
 
-// The game plays each file as it is, with nothing to convert: its own reader takes it and reads
-// the very samples read here.
-TEST_P(SoundFile, IsReadByTheGameAsItIs) {
-  const std::optional<PcmSound> sound = ReadPcmWave(std::string(PEBRON_ASSETS_DIR) + GetParam().file_name);
-  ASSERT_TRUE(sound.has_value());
-  EXPECT_EQ(sound->format, (SoundFormat{1, 44100}));
-  EXPECT_EQ(sound->samples, wave_.samples);
+TEST_P(SoundFile, LastsAsLongAsItShould) {
+  EXPECT_GE(Seconds(sound_.size()), GetParam().shortest_seconds);
+  EXPECT_LE(Seconds(sound_.size()), GetParam().longest_seconds);
 }
 
-TEST_P(SoundFile, LastsAsLongAsItShould) {
-  EXPECT_GE(Seconds(), GetParam().shortest_seconds);
-  EXPECT_LE(Seconds(), GetParam().longest_seconds);
+// Qt's sound effect closes its stream as soon as it has handed over the last bytes, and the
+// sound server drops what it has not played by then: only silence may go.
+TEST_P(SoundFile, EndsInSilenceThatMayBeCutOff) {
+  EXPECT_GE(Seconds(silence_), tools::TrailingSilenceSeconds - 0.001);
 }
 
 TEST_P(SoundFile, PeaksWellBelowFullScaleYetClearlyAudible) {
   int peak = 0;
-  for (std::int16_t s : wave_.samples) peak = std::max(peak, std::abs(int(s)));
+  for (std::int16_t s : sound_) peak = std::max(peak, std::abs(int(s)));
   EXPECT_LT(peak / FullScale, 0.9) << "too close to clipping";
   EXPECT_GT(peak / FullScale, 0.1) << "too quiet to hear over the room";
 }
 
 TEST_P(SoundFile, HasNoDcOffset) {
   double sum = 0.0;
-  for (std::int16_t s : wave_.samples) sum += s;
-  EXPECT_LT(std::abs(sum / static_cast<double>(wave_.samples.size())) / FullScale, 0.001);
+  for (std::int16_t s : sound_) sum += s;
+  EXPECT_LT(std::abs(sum / static_cast<double>(sound_.size())) / FullScale, 0.001);
 }
 
 // A sound that jumps in or out clicks, and a click on top of every take is harsh: each sound
 // rises from zero over a little while and has faded to nothing at its end.
 TEST_P(SoundFile, RisesFromSilenceAndFadesBackToIt) {
   int peak = 0;
-  for (std::int16_t s : wave_.samples) peak = std::max(peak, std::abs(int(s)));
+  for (std::int16_t s : sound_) peak = std::max(peak, std::abs(int(s)));
   const std::size_t half_millisecond = 22;
   const std::size_t millisecond = 44;
-  EXPECT_EQ(wave_.samples.front(), 0);
+  EXPECT_EQ(sound_.front(), 0);
   for (std::size_t i = 0; i < half_millisecond; ++i) {
-    EXPECT_LT(std::abs(wave_.samples[i]), 0.15 * peak) << "sample " << i;
+    EXPECT_LT(std::abs(sound_[i]), 0.15 * peak) << "sample " << i;
   }
-  for (std::size_t i = wave_.samples.size() - millisecond; i < wave_.samples.size(); ++i) {
-    EXPECT_LT(std::abs(wave_.samples[i]) / FullScale, 0.002) << "sample " << i;
+  for (std::size_t i = sound_.size() - millisecond; i < sound_.size(); ++i) {
+    EXPECT_LT(std::abs(sound_[i]) / FullScale, 0.002) << "sample " << i;
   }
-  EXPECT_EQ(wave_.samples.back(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, SoundFile,
@@ -122,7 +123,8 @@ TEST(SoundTool, MadeTheFilesInAssets) {
     const char* file_name;
     std::vector<std::int16_t> samples;
   };
-  const Made made[] = {{"PEBRON.wav", tools::StoneClick()}, {"CLEAR.wav", tools::ClearJingle()}};
+  const Made made[] = {{"PEBRON.wav", tools::WithTrailingSilence(tools::StoneClick())},
+                       {"CLEAR.wav", tools::WithTrailingSilence(tools::ClearJingle())}};
   for (const Made& sound : made) {
     SCOPED_TRACE(sound.file_name);
     const WaveFile wave = ReadWave(std::string(PEBRON_ASSETS_DIR) + sound.file_name);

@@ -24,7 +24,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = pebron ] || fail "the package is called $(field Package)"
 [ "$(field Section)" = games ] || fail "the package is in section $(field Section), not games"
 depends="$(field Depends)"
-for needed in libc6 libqt6widgets6 libfontconfig1 libasound2 fonts-reggae fonts-aoyagi-kouzan-t fonts-ipafont-gothic \
+for needed in libc6 libqt6widgets6 libqt6multimedia6 libcanberra0 fonts-reggae fonts-aoyagi-kouzan-t fonts-ipafont-gothic \
   fonts-dejavu-extra sound-theme-freedesktop; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done

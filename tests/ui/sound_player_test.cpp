@@ -1,32 +1,26 @@
 // The sound player as the window uses it: reads the game's sound commands, loads both sounds
-// from the program's folder wherever that folder is, plays them on the machine's audio device,
-// and stays silent and harmless when anything is missing: no audio device, no files, a damaged
-// file, a command or a file it does not know.
-//
-// The audio device is chosen here through ALSA's configuration, so that every machine takes
-// the same path: one with no device at all, and one whose device records to a file, which
-// shows what the game sent. The other tests use whatever device the machine has.
+// from the game's folder wherever that folder is, and stays silent and harmless when anything
+// is missing: no sound server (the tests name one that does not exist), no files, a damaged
+// file, a command or a file it does not know. What the player sounds like is heard in
+// game_sounds_heard_test.
 #include "ui/sound_player.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "support/temp_folder.h"
-#include "support/wave_bytes.h"
-#include "ui/pcm_wave.h"
 #include "ui/sound_command.h"
 
 namespace pebron {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::TempFolder;
 
 const std::string AssetsFolder = PEBRON_ASSETS_DIR;
@@ -36,35 +30,16 @@ const std::string AssetsFolder = PEBRON_ASSETS_DIR;
 QString FolderWithSounds(const TempFolder& folder, const std::string& subfolder = "game") {
   const std::filesystem::path path = std::filesystem::path(folder.File(subfolder));
   std::filesystem::create_directories(path);
-  for (const char* name : {"PEBRON.wav", "CLEAR.wav"}) {
-    std::filesystem::copy_file(AssetsFolder + name, path / name);
-  }
+  for (const char* name : {"PEBRON.wav", "CLEAR.wav"}) std::filesystem::copy_file(AssetsFolder + name, path / name);
   return QString::fromStdString(path.string() + "/");
 }
 
-// Points ALSA at a configuration of the test's own for as long as it lives. ALSA reads its
-// configuration again whenever the files it names change.
-class AlsaConfiguration {
- public:
-  AlsaConfiguration(const TempFolder& folder, const std::string& text) {
-    folder.Write("alsa.conf", text);
-    if (const char* before = std::getenv(Variable)) before_ = before;
-    ::setenv(Variable, folder.File("alsa.conf").c_str(), 1);
-  }
-  ~AlsaConfiguration() {
-    if (before_) {
-      ::setenv(Variable, before_->c_str(), 1);
-    } else {
-      ::unsetenv(Variable);
-    }
-  }
-  AlsaConfiguration(const AlsaConfiguration&) = delete;
-  AlsaConfiguration& operator=(const AlsaConfiguration&) = delete;
-
- private:
-  static constexpr const char* Variable = "ALSA_CONFIG_PATH";
-  std::optional<std::string> before_;
-};
+// Runs Qt's events, where the sounds load, until `done` or a few seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(5000);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
 
 struct CommandCase {
   const char* command;
@@ -103,11 +78,11 @@ void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.subfolder; }
 
 class LoadingFolder : public ::testing::TestWithParam<FolderCase> {};
 
-TEST_P(LoadingFolder, LoadsBothSoundsFromTheProgramFolder) {
+// The files in assets/ themselves: Qt's sound effect loads nothing but plain PCM wave files.
+TEST_P(LoadingFolder, LoadsBothSoundsFromTheGameFolder) {
   TempFolder temporary;
   const SoundPlayer player(FolderWithSounds(temporary, GetParam().subfolder));
-  EXPECT_TRUE(player.IsLoaded("PEBRON.wav"));
-  EXPECT_TRUE(player.IsLoaded("CLEAR.wav"));
+  EXPECT_TRUE(WaitFor([&] { return player.IsLoaded("PEBRON.wav") && player.IsLoaded("CLEAR.wav"); }));
   EXPECT_TRUE(player.IsLoaded("pebron.WAV"));
   EXPECT_FALSE(player.IsLoaded("OTHER.wav"));
 }
@@ -122,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(SoundPlayer, LoadingFolder,
 TEST(SoundPlayer, IgnoresWhatItCannotPlay) {
   TempFolder temporary;
   SoundPlayer player(FolderWithSounds(temporary));
+  ASSERT_TRUE(WaitFor([&] { return player.IsLoaded("PEBRON.wav") && player.IsLoaded("CLEAR.wav"); }));
   for (const char* command : {"", "play", "stop PEBRON.wav", "play OTHER.wav", "play ../PEBRON.wav",
                               "play PEBRON.wav wait", "open CLEAR.wav", "play CLEAR.wav"}) {
     player.Execute(command);
   }
   for (int take = 0; take < 50; ++take) player.Execute("play PEBRON.wav");
   player.Execute("play CLEAR.wav");
-  std::this_thread::sleep_for(300ms);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(player.IsLoaded("PEBRON.wav"));
   EXPECT_TRUE(player.IsLoaded("CLEAR.wav"));
 }
@@ -139,75 +115,56 @@ TEST(SoundPlayer, StaysSilentWhenTheFilesAreMissing) {
   for (int take = 0; take < 5; ++take) {
     player.Execute("play PEBRON.wav");
     player.Execute("play CLEAR.wav");
+    QCoreApplication::processEvents();
   }
   EXPECT_FALSE(player.IsLoaded("PEBRON.wav"));
   EXPECT_FALSE(player.IsLoaded("CLEAR.wav"));
 }
 
-// A damaged click leaves the game without it, and the jingle still plays.
-TEST(SoundPlayer, LoadsTheGoodSoundBesideADamagedOne) {
+struct DamageCase {
+  const char* name;
+  std::string (*damage)(const std::string& click);
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+class DamagedClick : public ::testing::TestWithParam<DamageCase> {};
+
+// A damaged click leaves the game without it, the jingle still loads, and the player still ends:
+// Qt would wait for ever for the rest of a file cut short.
+TEST_P(DamagedClick, LeavesTheClickSilentAndTheJingleLoaded) {
   TempFolder temporary;
   const QString folder = FolderWithSounds(temporary);
-  const std::string click = temporary.Read("game/PEBRON.wav");
-  temporary.Write("game/PEBRON.wav", click.substr(0, click.size() / 2));
-  SoundPlayer player(folder);
-  EXPECT_FALSE(player.IsLoaded("PEBRON.wav"));
-  EXPECT_TRUE(player.IsLoaded("CLEAR.wav"));
-  player.Execute("play PEBRON.wav");
-  player.Execute("play CLEAR.wav");
+  temporary.Write("game/PEBRON.wav", GetParam().damage(temporary.Read("game/PEBRON.wav")));
+  {
+    SoundPlayer player(folder);
+    EXPECT_TRUE(WaitFor([&] { return player.IsLoaded("CLEAR.wav"); }));
+    player.Execute("play PEBRON.wav");
+    player.Execute("play CLEAR.wav");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.IsLoaded("PEBRON.wav"));
+  }
 }
 
-// The game may end while the clear sound still plays.
-TEST(SoundPlayer, CanBeDestroyedWhilePlaying) {
+INSTANTIATE_TEST_SUITE_P(
+    SoundPlayer, DamagedClick,
+    ::testing::Values(DamageCase{"CutInItsHeader", [](const std::string& click) { return click.substr(0, 30); }},
+                      DamageCase{"CutInItsSamples", [](const std::string& click) { return click.substr(0, click.size() / 2); }},
+                      DamageCase{"Empty", [](const std::string&) { return std::string(); }},
+                      DamageCase{"NotAWaveFile", [](const std::string&) { return std::string("ID3\x04\x00 not a wave"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game may end while a sound still plays, or before the sounds have loaded.
+TEST(SoundPlayer, CanBeDestroyedWhileLoadingOrPlaying) {
   TempFolder temporary;
   const QString folder = FolderWithSounds(temporary);
   for (int game = 0; game < 3; ++game) {
     SoundPlayer player(folder);
+    if (game > 0) WaitFor([&] { return player.IsLoaded("CLEAR.wav"); });
     player.Execute("play CLEAR.wav");
     player.Execute("play PEBRON.wav");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 * game));
+    QCoreApplication::processEvents();
   }
-}
-
-TEST(SoundPlayer, StaysSilentWithoutAnAudioDevice) {
-  TempFolder temporary;
-  const AlsaConfiguration no_devices(temporary, "");
-  SoundPlayer player(FolderWithSounds(temporary));
-  for (int take = 0; take < 20; ++take) {
-    player.Execute("play PEBRON.wav");
-    std::this_thread::sleep_for(5ms);
-  }
-  player.Execute("play CLEAR.wav");
-  EXPECT_TRUE(player.IsLoaded("PEBRON.wav"));
-  EXPECT_TRUE(player.IsLoaded("CLEAR.wav"));
-}
-
-// Through a device that writes what it is sent to a file: the click reaches it sample for
-// sample, from the first sample on.
-TEST(SoundPlayer, SendsTheSoundsToTheAudioDevice) {
-  TempFolder temporary;
-  const std::string recording = temporary.File("played.raw");
-  const AlsaConfiguration to_a_file(temporary, "pcm.!default { type file slave.pcm { type null } file \"" +
-                                                   recording + "\" format raw }\n");
-  const std::optional<PcmSound> click = ReadPcmWave(AssetsFolder + "PEBRON.wav");
-  ASSERT_TRUE(click.has_value());
-  {
-    SoundPlayer player(FolderWithSounds(temporary));
-    player.Execute("play PEBRON.wav");
-    // The recording device takes samples as fast as they come: the click and the silence after
-    // it are written at once, and the device is closed after a few seconds' worth of silence.
-    const std::uintmax_t wanted = 2 * click->samples.size();
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    const auto recorded = [&] {
-      std::error_code error;
-      const std::uintmax_t size = std::filesystem::file_size(recording, error);
-      return error ? 0 : size;
-    };
-    while (recorded() < wanted && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  }
-  const std::string played = temporary.Read("played.raw");
-  ASSERT_GE(played.size(), 2 * click->samples.size());
-  EXPECT_EQ(played.substr(0, 2 * click->samples.size()), testing::SampleBytes(click->samples));
 }
 
 }  // namespace
