@@ -59,7 +59,7 @@ std::string StoreError::Problem() const {
              "\nゲームをインストールし直してください。";
       break;
     case Kind::FolderFailed:
-      text = "データを置くフォルダを作れません。\n" + path + "\n" +
+      text = "データを置くフォルダーを作れません。\n" + path + "\n" +
              (systemError == 0 ? "HOME も XDG_DATA_HOME も設定されていません。" : Reason());
       break;
     case Kind::CreateFailed:

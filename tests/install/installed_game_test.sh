@@ -4,8 +4,9 @@
 # empty home, in a real window under Xvfb. Without a data folder it must say so and end; with
 # one, the window must show the bundled set's first puzzle;
 # clicking a clearing path of it (found by the solver) must write the records into the player's
-# data folder; pebron-check must then check the player's set; and nothing under the install
-# prefix may change.
+# data folder; a second copy on the same folder must say so and end, writing nothing, while a
+# copy that crashed must not keep the next one out; pebron-check must then check the player's
+# set; and nothing under the install prefix may change.
 # Usage: installed_game_test.sh BUILD_DIR FIRST_PUZZLE_PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 build=$1
@@ -133,6 +134,44 @@ sed -n 2p <<<"$records" | grep -q '^1,"' || fail "puzzle 1 is not recorded as cl
 [ "$(stat -c %U "$data/MYDATA.txt")" = "$player" ] || fail "the records belong to $(stat -c %U "$data/MYDATA.txt"), not $player"
 [ "$(stat -c %a "$data")" = 700 ] || fail "the data folder is open to others: $(stat -c %a "$data")"
 
+# A second copy on the same data folder says so and ends, writing nothing: it would write its
+# records over the first one's.
+records_before="$(cat "$data/MYDATA.txt")"
+windows_before="$(xdotool search --onlyvisible --name '^ペブロン$' | sort)"
+as_player "${player_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$programs/pebron" >"$work/second.log" 2>&1 &
+second=$!
+box=""
+for _ in $(seq 300); do
+  box="$(comm -13 <(echo "$windows_before") <(xdotool search --onlyvisible --name '^ペブロン$' | sort) | head -n 1)"
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "a second copy showed nothing"
+sleep 0.5
+import -window root "$shots/installed_game_second_copy.png"
+width="$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+[ "$width" -lt 1016 ] || fail "a second copy showed a game window, not a message box"
+xdotool windowfocus --sync "$box" key Return
+status=0
+timeout 30 tail --pid="$second" -f /dev/null || fail "the second copy did not end when its box was closed"
+wait "$second" || status=$?
+[ "$status" -eq 1 ] || fail "the second copy ended with status $status, not 1"
+[ "$(cat "$data/MYDATA.txt")" = "$records_before" ] || fail "the second copy changed the records"
+kill -0 "$game" 2>/dev/null || fail "the first copy ended too"
+
+# A copy that crashed leaves its lock behind: the next start takes it over.
+kill -KILL "$game"
+wait "$game" 2>/dev/null || true
+as_player "${player_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$programs/pebron" >"$work/game.log" 2>&1 &
+game=$!
+for _ in $(seq 300); do
+  shown="$(xdotool search --onlyvisible --name '^ペブロン$' | head -n 1)"
+  [ -n "$shown" ] && break
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "the game did not start again after a crash"
+width="$(xdotool getwindowgeometry "$shown" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+[ "$width" -ge 1016 ] || fail "after a crash the game showed a box instead of its window"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
