@@ -13,8 +13,9 @@ std::string Field(int n, size_t width) {
 }  // namespace
 
 std::string RecordRowText(const GameData& data, int p) {
-  std::string row = "第" + Field(p, 2) + "問" + " " + std::to_string(data.PuzzleLevel[p]);
-  if (data.ClearFlag[p] == 0) return row + " -------- --";
+  std::string row =
+      RecordRowNumberBefore + Field(p, 2) + RecordRowNumberAfter + " " + std::to_string(data.PuzzleLevel[p]);
+  if (data.ClearFlag[p] == 0) return row + RecordRowNotCleared;
   const std::string& date = data.ClearDate[p];
   return row + " " + (date.size() > 8 ? date.substr(date.size() - 8) : date) +
          Field(data.RecordLength[p], 3);
