@@ -301,7 +301,10 @@ void Play::メニュー続き_Click() {
 void Play::メニュー選択_Click() {
   // Closing the dialog with its close box is not a cancel: the filters stay as they were and
   // the board still moves to the first puzzle that passes them.
-  view_.ShowStageSelection();
+  if (const auto chosen = view_.ShowStageSelection({d_.LevelFilter, d_.ClearFilter})) {
+    d_.LevelFilter = chosen->level;
+    d_.ClearFilter = chosen->clear;
+  }
   ChooseStartPuzzle();
   ShowPuzzle();
 }

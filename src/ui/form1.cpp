@@ -323,10 +323,11 @@ void Form1::MessageBox(const std::string& text) {
   box.exec();
 }
 
-// Built afresh at every opening; it sets the filters in the game data itself.
-void Form1::ShowStageSelection() {
-  Form4 dialog(game_->data, this);
+// Built afresh at every opening.
+std::optional<StageFilters> Form1::ShowStageSelection(const StageFilters& current) {
+  Form4 dialog(current, this);
   dialog.exec();
+  return dialog.Chosen();
 }
 
 std::string Form1::SystemDate() {

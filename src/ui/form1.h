@@ -57,7 +57,7 @@ class Form1 : public QMainWindow, public GameView {
   void Beep() override;
   void mciExecute(const std::string& command) override;
   void MessageBox(const std::string& text) override;
-  void ShowStageSelection() override;
+  std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
   void SaveFailed(const StoreError& error) override;
