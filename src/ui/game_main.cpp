@@ -5,7 +5,6 @@
 
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
-#include "ui/font_configuration.h"
 #include "ui/form1.h"
 #include "ui/game_style.h"
 
@@ -14,7 +13,6 @@ namespace pebron::ui {
 void PrepareGameApplication() {
   // The layout is in pixels: scale the whole window by whole steps on a high-DPI screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-  UseGameFontConfiguration();
 }
 
 int RunGame(QApplication& app) {

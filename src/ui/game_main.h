@@ -6,8 +6,7 @@ class QApplication;
 
 namespace pebron::ui {
 
-// Settings that must be made before the application object exists: the scaling, and the
-// game's own font configuration.
+// Settings that must be made before the application object exists: the scaling.
 void PrepareGameApplication();
 
 // Sets the game's style, registers the fonts, builds the main window over the data files in
