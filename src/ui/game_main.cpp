@@ -6,7 +6,6 @@
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
-#include "ui/game_style.h"
 
 namespace pebron::ui {
 
@@ -16,7 +15,6 @@ void PrepareGameApplication() {
 }
 
 int RunGame(QApplication& app) {
-  QApplication::setStyle(new GameStyle);
   RegisterFontSubstitutes();
   Form1 window(Mypath());
   if (!window.Form_Load()) return EXIT_FAILURE;

@@ -9,10 +9,10 @@ namespace pebron::ui {
 // Settings that must be made before the application object exists: the scaling.
 void PrepareGameApplication();
 
-// Sets the game's style, registers the fonts, builds the main window over the data files in
-// the program's folder, runs its load, shows it and runs the event loop. A data file that
-// cannot be read has been reported by the window; the program then ends at once, without
-// showing the window and without writing anything.
+// Registers the fonts, builds the main window over the data files in the program's folder,
+// runs its load, shows it and runs the event loop. A data file that cannot be read has been
+// reported by the window; the program then ends at once, without showing the window and
+// without writing anything.
 int RunGame(QApplication& app);
 
 }  // namespace pebron::ui

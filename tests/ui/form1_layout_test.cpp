@@ -18,7 +18,6 @@
 #endif
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
-#include "ui/game_style.h"
 #include "ui/label_strip.h"
 #include "ui/label_widget.h"
 #include "form1_fixture.h"
@@ -53,7 +52,6 @@ class Form1LayoutTest : public QObject {
   void designFontsAndSubstitutes_data();
   void designFontsAndSubstitutes();
   void captionsAreDrawnInTheFirstSubstitute();
-  void styleGivesTheDesktopStylesPictures();
   void menuTree();
 
  private:
@@ -365,22 +363,6 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
     painter.drawText(QPointF(0, pebron::ui::DesignBaseline(brush)), caption);
   });
   QCOMPARE(drawn, expected);
-}
-
-// The game's style fetches the menu bar's overflow pictures late, but they are the desktop
-// style's own; every other picture passes straight through.
-void Form1LayoutTest::styleGivesTheDesktopStylesPictures() {
-  pebron::ui::GameStyle style;
-  for (const QStyle::StandardPixmap which :
-       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-        QStyle::SP_MessageBoxWarning}) {
-    const QIcon given = style.standardIcon(which);
-    const QIcon desktops = style.baseStyle()->standardIcon(which);
-    QVERIFY(!desktops.isNull());
-    QCOMPARE(given.availableSizes(), desktops.availableSizes());
-    for (const int size : {8, 16, 32})
-      QCOMPARE(given.pixmap(size).toImage(), desktops.pixmap(size).toImage());
-  }
 }
 
 void Form1LayoutTest::menuTree() {
