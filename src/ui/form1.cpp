@@ -27,7 +27,6 @@
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "ui/window_commands.h"
-#include "ui/window_icon.h"
 
 namespace pebron::ui {
 
@@ -74,7 +73,9 @@ Form1::Form1(const std::string& folder, QWidget* parent)
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
-  setWindowIcon(WindowIcon());
+  QIcon icon;
+  for (const char* file : Form1IconFiles) icon.addFile(QString::fromUtf8(file));
+  setWindowIcon(icon);
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

@@ -17,6 +17,8 @@
 namespace pebron::ui {
 
 inline constexpr const char* Form1Caption = "ペブロン";
+// The window's icon, a smiling face, at 16 and 32 pixels: resources compiled into the program.
+inline constexpr const char* Form1IconFiles[] = {":/icons/icon-16.png", ":/icons/icon-32.png"};
 inline constexpr int ClientWidth = 1016;
 inline constexpr int ClientHeight = 714;
 inline constexpr QRgb WindowBackground = 0xFF008000;

@@ -1,5 +1,5 @@
 // The window icon in assets/: both sizes, a round face on a transparent background, kept to
-// 16 colours, with the yellow, black and red of the face; and the pixels compiled into the
+// 16 colours, with the yellow, black and red of the face; and the resources compiled into the
 // program are the same pictures.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 #include <QSet>
 #include <QString>
 
-#include "icon_pixels.inc"
-
 namespace pebron {
 namespace {
 
@@ -17,7 +15,7 @@ struct IconCase {
   const char* name;
   const char* file_name;
   int size;
-  const unsigned int* pixels;  // the copy compiled into the program
+  const char* resource;  // the copy compiled into the program
 };
 
 void PrintTo(const IconCase& icon, std::ostream* out) { *out << icon.file_name; }
@@ -84,20 +82,16 @@ TEST_P(IconFile, ShowsAYellowFaceWithBlackFeaturesAndARedMouth) {
       << "red";
 }
 
-// The program compiles in the pixels of each size: the same picture, pixel for pixel.
+// The program compiles in each size as a resource: the same picture, pixel for pixel.
 TEST_P(IconFile, IsCompiledIntoTheProgramUnchanged) {
-  const int size = GetParam().size;
-  const QImage copy(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4, QImage::Format_ARGB32);
-  EXPECT_EQ(copy, pixels_);
-  // The game reads them as premultiplied: the same, since every pixel is opaque or wholly clear.
-  const QImage premultiplied(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4,
-                             QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(premultiplied.convertToFormat(QImage::Format_ARGB32), pixels_);
+  const QImage compiled(QString::fromUtf8(GetParam().resource));
+  ASSERT_FALSE(compiled.isNull()) << GetParam().resource << " is not in the program";
+  EXPECT_EQ(compiled.convertToFormat(QImage::Format_ARGB32), pixels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
-                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
-                                           IconCase{"Small", "icon-16.png", 16, IconPixels16}),
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, ":/icons/icon-32.png"},
+                                           IconCase{"Small", "icon-16.png", 16, ":/icons/icon-16.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
