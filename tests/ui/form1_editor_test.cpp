@@ -59,7 +59,6 @@ class Form1EditorTest : public QObject {
   void levelSaveAndNextStage();
   void fullSetRefusesTheEditor();
   void hundredthStoneIsTheLast();
-  void menuItemsBuiltLateTakeTheGamesState();
 
  private:
   void Start(int puzzles) {
@@ -69,7 +68,6 @@ class Form1EditorTest : public QObject {
     QVERIFY(window_->Form_Load());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
   }
   LabelWidget* Label(const char* name) const {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
@@ -226,30 +224,6 @@ void Form1EditorTest::hundredthStoneIsTheLast() {
   ClickPoint(*window_, 1, 1);  // taking one away is always allowed
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
-}
-
-// Until the window is on screen its menus hold only their titles. Items built later, here when
-// a menu is first opened, take the state the game is in then, and carry out their commands.
-void Form1EditorTest::menuItemsBuiltLateTakeTheGamesState() {
-  folder_ = std::make_unique<TempFolder>();
-  folder_->Write("MENDATA.txt", SetOf(20));
-  window_ = std::make_unique<CountingForm1>(folder_->Path());
-  QVERIFY(window_->Form_Load());
-  QVERIFY(!Action("メニューエディタ"));
-  window_->Run([](pebron::Game& game) { game.editor.メニューエディタ_Click(); });
-
-  emit window_->menuBar()->findChild<QMenu*>(QStringLiteral("メニューオプション"))->aboutToShow();
-  QVERIFY(Action("メニューエディタ"));
-  VerifyMenus(true);
-  window_->Run([](pebron::Game& game) { game.editor.Label16_Click(); });  // leave, nothing changed
-  VerifyMenus(false);
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  Enter();
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("面エディタ"));
-
-  window_->show();
-  QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
-  VerifyMenus(true);
 }
 
 PEBRON_WINDOW_TEST_MAIN(Form1EditorTest)

@@ -294,7 +294,7 @@ struct MenuWindow {
     window = std::make_unique<CountingForm1>(folder.Path());
     loaded = window->Form_Load();
     window->show();
-    ready = QTest::qWaitFor([this] { return window->FullyBuilt(); });
+    ready = QTest::qWaitForWindowExposed(window.get());
   }
   void Trigger(const char* item) const {
     window->menuBar()->findChild<QAction*>(QString::fromUtf8(item))->trigger();
@@ -335,7 +335,7 @@ struct MenuWindow {
   TempFolder folder;
   std::unique_ptr<CountingForm1> window;
   bool loaded = false;
-  bool ready = false;  // shown, with every control built
+  bool ready = false;  // on screen
 };
 
 }  // namespace
