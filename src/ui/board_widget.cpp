@@ -11,12 +11,6 @@
 
 namespace pebron::ui {
 
-namespace {
-
-QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
-
-}  // namespace
-
 BoardWidget::BoardWidget(const Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
   setObjectName(QStringLiteral("Board"));
   setGeometry(ToQRect(BoardArea));

@@ -87,6 +87,7 @@ void Form1::BuildLabels() {
       case RunTimeSource::Kind::Fixed:
         break;
       case RunTimeSource::Kind::Panel:
+      case RunTimeSource::Kind::PanelShown:
         controls_->panel[static_cast<int>(source.panel)] = label;
         break;
       case RunTimeSource::Kind::Label1:
@@ -200,7 +201,14 @@ void Form1::DrawChanges() {
       if (changes.points.test(i)) board_->UpdatePoint(i);
   }
   if (changes.panel)
-    for (int k = 0; k < PanelLabelCount; ++k) Show(controls_->panel[k], screen.Panel(static_cast<PanelLabel>(k)));
+    for (int k = 0; k < PanelLabelCount; ++k) {
+      LabelWidget* label = controls_->panel[k];
+      const LabelState& state = screen.Panel(static_cast<PanelLabel>(k));
+      // The buttons keep their design captions: the game only shows and hides them.
+      if (label->Design().source.kind == RunTimeSource::Kind::Panel)
+        label->SetCaption(QString::fromStdString(state.caption));
+      label->setVisible(state.visible);
+    }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
       Show(controls_->label1[i], screen.Label1(i));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "play/screen.h"
+#include "ui/board_geometry.h"
 #include "ui/control_look.h"
 #include "ui/design_fonts.h"
 
@@ -26,15 +27,18 @@ inline constexpr QRgb WindowBackground = 0xFF008000;
 inline constexpr int ClientScreenX = 4;
 inline constexpr int ClientScreenY = 57;
 
+// A rectangle of the board's geometry (board_geometry.h), as Qt takes it.
+inline QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // Where a label's caption and visibility come from while the game runs.
 struct RunTimeSource {
   enum class Kind {
-    Fixed,     // the design's caption, always shown
-    Panel,     // Screen::Panel(panel)
-    Label1,    // Screen::Label1(index)
-    Label2,    // Screen::Label2(index)
-    Label17,   // Screen::Label17(index)
+    Fixed,       // the design's caption, always shown
+    Panel,       // caption and visibility: Screen::Panel(panel)
+    PanelShown,  // the design's caption, shown as Screen::Panel(panel) says
+    Label1,      // Screen::Label1(index)
+    Label2,      // Screen::Label2(index)
+    Label17,     // Screen::Label17(index)
   };
   Kind kind = Kind::Fixed;
   PanelLabel panel = PanelLabel::Label7;
