@@ -56,17 +56,16 @@ double CaptionScale(const QFont& font, const QString& caption, double width) {
   return ScaleToFit(Shaped(font, caption).advance, width);
 }
 
-void DrawCaption(QPainter& painter, const QRectF& box, const FontSpec& design, Align align, const QString& caption) {
+void DrawCaption(QPainter& painter, const QRectF& box, const QFont& font, double baseline, Align align,
+                 const QString& caption) {
   if (caption.isEmpty()) return;
-  const QFont font = DrawingFont(design);
   const ShapedCaption& shaped = Shaped(font, DrawnText(font, caption));
   const double scale = ScaleToFit(shaped.advance, box.width());
   const double left = align == Align::Centre ? box.left() + (box.width() - shaped.advance * scale) / 2 : box.left();
-  // A caption scaled down keeps its baseline, so it still lines up with its neighbours.
-  const double baseline = box.top() + DesignBaseline(design);
 
   painter.save();
-  painter.translate(left, baseline);
+  // A caption scaled down keeps its baseline, so it still lines up with its neighbours.
+  painter.translate(left, box.top() + baseline);
   painter.scale(scale, scale);
   for (const QGlyphRun& glyphs : shaped.glyphs) painter.drawGlyphRun(QPointF(0, -shaped.ascent), glyphs);
   painter.restore();

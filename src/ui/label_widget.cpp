@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/caption_painter.h"
+#include "ui/design_fonts.h"
 #include "ui/form1_layout.h"
 
 namespace pebron::ui {
@@ -12,6 +13,7 @@ LabelWidget::LabelWidget(const LabelDesign& design, QWidget* parent)
     : QWidget(parent), design_(design), caption_(design.caption), textColour_(design.text) {
   setObjectName(design.name);
   setGeometry(design.rect);
+  setFont(DesignFont(design.font));
   setFocusPolicy(Qt::NoFocus);
   // Not marked opaque, though a label with a background covers its rectangle: the window
   // below then paints its whole area at once. With the window's hundred-odd labels cut out of
@@ -43,7 +45,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   }
   painter.setPen(TextColour());
   painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCaption(painter, box, design_.font, design_.align, caption_);
+  DrawCaption(painter, box, font(), DesignBaseline(design_.font), design_.align, caption_);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

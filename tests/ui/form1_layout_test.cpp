@@ -12,10 +12,7 @@
 
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
-// moc cannot read the core's Japanese names, which the caption painter's header brings in.
-#ifndef Q_MOC_RUN
 #include "ui/caption_painter.h"
-#endif
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
 #include "ui/label_widget.h"
@@ -267,20 +264,6 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
   const QFontInfo used(font);
   QCOMPARE(used.family(), drawnWith);
   QCOMPARE(used.bold(), bold);
-
-  // Captions are drawn with the substitute named outright: it draws what the design font draws.
-  const QFont drawing = pebron::ui::DrawingFont({family.constData(), 36, false});
-  QCOMPARE(drawing.family(), drawnWith);
-  QCOMPARE(QFontInfo(drawing).bold(), bold);
-  const auto draw = [](const QFont& with) {
-    QImage image(420, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(with);
-    painter.drawText(QPointF(0, 48), QStringLiteral("第12問 Level 面エディタ"));
-    return image;
-  };
-  QCOMPARE(draw(drawing), draw(font));
 }
 
 // A caption of the brush face is drawn entirely in the face that stands in for it, not in a
@@ -297,7 +280,8 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   };
   const pebron::ui::FontSpec brush{pebron::ui::BrushFont, 24, false};
   const QImage drawn = draw([&](QPainter& painter) {
-    pebron::ui::DrawCaption(painter, QRectF(0, 0, 200, 60), brush, pebron::ui::Align::Left, caption);
+    pebron::ui::DrawCaption(painter, QRectF(0, 0, 200, 60), pebron::ui::DesignFont(brush),
+                            pebron::ui::DesignBaseline(brush), pebron::ui::Align::Left, caption);
   });
   const QImage expected = draw([&](QPainter& painter) {
     QFont font(QStringLiteral("Reggae One"));
