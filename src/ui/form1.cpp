@@ -70,8 +70,6 @@ Form1::Form1(const std::string& folder, QWidget* parent)
   board_ = new BoardWidget(game_->screen, client_);
   BuildMenus();
   ConnectLabelClicks();
-  // The sounds are read with the window, so that no take waits for the disk.
-  Sounds();
 }
 
 Form1::~Form1() = default;

@@ -74,7 +74,7 @@ class Form1 : public QMainWindow, public GameView {
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
 
-  // The sounds, read when the window is built.
+  // The sounds, read at the first sound: the window need not wait for them to show.
   SoundPlayer& Sounds();
 
   std::unique_ptr<Game> game_;
