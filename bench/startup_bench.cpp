@@ -1,10 +1,12 @@
 // Start-up benchmark: runs the game's start-up probe and a bare Qt main window of the same size
-// (the game's window, menu bar included, as the game's probe reports it) side by side, many times, and prints the median time from process start to the first painted
-// frame and the median peak memory (resident set) of each, with the ratio game / bare window.
+// (the game's window, menu bar included, as the game's probe reports it) side by side, many
+// times, and prints the median time from process start to the first painted frame and the
+// median peak memory (resident set) of each, with the ratio game / bare window.
 // The runs alternate, each game run and the bare run after it on the same processor (the pairs
 // take the processors in turn: on a virtual machine one processor can be much slower than
-// another), and a last row gives the median of each game run's ratio to its bare run: on a
-// machine whose speed drifts, that ratio holds steadier than the one of the two medians.
+// another), and the last rows give the median of each game run's ratio to its bare run and
+// of the difference between the two: on a machine whose speed drifts, those hold steadier than
+// the ratio of the two medians.
 //
 //   startup_bench RUNS GAME_PROBE BARE_PROBE
 //
@@ -123,13 +125,17 @@ int main(int argc, char* argv[]) {
   }
   const double gameTime = Median(times[0]), bareTime = Median(times[1]);
   const double gameMemory = Median(memory[0]), bareMemory = Median(memory[1]);
-  std::vector<double> pairedRatios;
-  for (size_t i = 0; i < times[0].size(); ++i) pairedRatios.push_back(times[0][i] / times[1][i]);
+  std::vector<double> pairedRatios, pairedDifferences;
+  for (size_t i = 0; i < times[0].size(); ++i) {
+    pairedRatios.push_back(times[0][i] / times[1][i]);
+    pairedDifferences.push_back(times[0][i] - times[1][i]);
+  }
   std::printf("%-34s %10s %10s %8s\n", "start-up (median of runs)", "game", "bare", "ratio");
   std::printf("%-34s %10.1f %10.1f %8.2f\n", "first painted frame (ms)", gameTime, bareTime, gameTime / bareTime);
   std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident memory (MB)", gameMemory, bareMemory,
               gameMemory / bareMemory);
   std::printf("%-34s %10s %10s %8.2f\n", "first frame, run by run (median)", "", "", Median(pairedRatios));
+  std::printf("%-34s %10.1f\n", "  game - bare, run by run (ms)", Median(pairedDifferences));
   std::printf("%-34s %21s\n", "window, both (pixels)",
               (std::to_string(gameRun.width) + " x " + std::to_string(gameRun.height)).c_str());
   return 0;

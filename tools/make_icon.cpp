@@ -1,11 +1,8 @@
 // Draws the game's icon, a yellow smiling face with black eyes and outline and a red mouth on
 // a transparent background, in the sizes the window and the desktop use:
-//   make_icon OUTDIR      writes OUTDIR/icon-SIZE.png for SIZE 16, 32, 48, 64, 128 and 256,
-//                         and the pixels of the two the window uses (16 and 32) as C arrays in
-//                         OUTDIR/icon_pixels.inc
-// The copies in assets/ were made with it; the install puts the PNGs in the desktop's icon
-// theme. The game compiles the window's pixels in: reading a PNG, Qt would first look through
-// its image plugins, a good part of a millisecond at every start.
+//   make_icon OUTDIR      writes OUTDIR/icon-SIZE.png for SIZE 16, 32, 48, 64, 128 and 256
+// The copies in assets/ were made with it: the window reads the 16 and 32 pixel ones from the
+// program's resources, and the install puts them all in the desktop's icon theme.
 //
 // Every size keeps to one palette of 16 entries (one of them transparent), as an icon of
 // this kind has. The face from 32 pixels up is painted smoothly at eight times its size and
@@ -13,14 +10,12 @@
 // round but the pixels clean. At 16 pixels that leaves a blur, so the small face is drawn pixel
 // by pixel instead.
 #include <QColor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
-#include <QTextStream>
 #include <QVector>
 #include <cstdio>
 
@@ -186,36 +181,6 @@ bool Save(const QImage& icon, const QString& path) {
   return true;
 }
 
-// Both icons' pixels as C arrays of 0xAARRGGBB words, row by row, for the game to compile in.
-bool SavePixels(const QImage& small, const QImage& large, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-    std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  QTextStream out(&file);
-  out << "// The window icon's pixels, 0xAARRGGBB row by row: the pictures of icon-16.png and\n"
-         "// icon-32.png, written by tools/make_icon.\n";
-  for (const QImage* icon : {&small, &large}) {
-    out << "static const unsigned int IconPixels" << icon->width() << "[] = {\n";
-    for (int y = 0; y < icon->height(); ++y) {
-      for (int x = 0; x < icon->width(); ++x) {
-        out << (x % 8 == 0 ? "    " : " ") << "0x"
-            << QString::number(icon->pixel(x, y), 16).rightJustified(8, u'0') << ',';
-        if (x % 8 == 7) out << '\n';
-      }
-    }
-    out << "};\n";
-  }
-  out.flush();
-  if (out.status() != QTextStream::Ok || !file.flush()) {
-    std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(path));
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -227,8 +192,7 @@ int main(int argc, char* argv[]) {
   const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
   const QImage small = SmallIcon();
   const QImage large = LargeIcon(32);
-  bool written = Save(small, folder + "icon-16.png") && Save(large, folder + "icon-32.png") &&
-                 SavePixels(small, large, folder + "icon_pixels.inc");
+  bool written = Save(small, folder + "icon-16.png") && Save(large, folder + "icon-32.png");
   for (int size : {48, 64, 128, 256}) {
     written = written && Save(LargeIcon(size), folder + "icon-" + QString::number(size) + ".png");
   }

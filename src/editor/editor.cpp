@@ -1,12 +1,10 @@
 #include "editor/editor.h"
 
+#include "play/game_texts.h"
 #include "store/board.h"
 
 namespace pebron {
 namespace {
-
-const char* const kNoMorePuzzles = "これ以上面を作れません";
-const char* const kNoMoreStones = "これ以上石を置けません";
 
 // The labels the editor hides, in this order, and play shows again: the number, level, count
 // and status come back in the editor with new captions; the play buttons do not.
@@ -27,7 +25,7 @@ Editor::~Editor() { play_.SetEditor(nullptr); }
 
 void Editor::メニューエディタ_Click() {
   if (d_.PuzzleCount == MaxPuzzles) {
-    view_.MessageBox(kNoMorePuzzles);
+    view_.MessageBox(NoMorePuzzlesMessage);
     return;
   }
   SetEditorMenus(true);
@@ -70,7 +68,7 @@ void Editor::StartNewStage() {
   play_.ShowLevel();
   d_.StoneTotal[d_.CurrentPuzzle] = 0;
   play_.ShowStoneCount();
-  screen_.SetCaption(PanelLabel::Label16, "面エディタ");
+  screen_.SetCaption(PanelLabel::Label16, EditorStatus);
   screen_.SetVisible(PanelLabel::Label16, true);
 }
 
@@ -91,7 +89,7 @@ void Editor::ToggleStone() {
   const int y = play_.ClickY;
   Cell& cell = d_.PuzzleCells[d_.CurrentPuzzle][x][y];
   if (cell == 0 && EditorStoneCount == MaxStones) {
-    view_.MessageBox(kNoMoreStones);
+    view_.MessageBox(NoMoreStonesMessage);
     return;
   }
   const int i = play_.ClickIndex;
@@ -127,7 +125,7 @@ void Editor::Label9_Click() {
 void Editor::Label7_Click() {
   if (d_.EditorMode != 1) return;
   if (d_.PuzzleCount == MaxPuzzles) {
-    view_.MessageBox(kNoMorePuzzles);
+    view_.MessageBox(NoMorePuzzlesMessage);
     return;
   }
   ForgetUnsavedChangesOfSavedStage();
@@ -140,7 +138,7 @@ void Editor::Label5_Click(int index) {
   if (d_.EditorMode != 1) return;
   if (index == 0) {
     if (d_.PuzzleCount == MaxPuzzles) {
-      view_.MessageBox(kNoMorePuzzles);
+      view_.MessageBox(NoMorePuzzlesMessage);
       return;
     }
     ForgetUnsavedChangesOfSavedStage();

@@ -4,11 +4,20 @@
 // tests use a fake that records the calls.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "store/store_error.h"
 
 namespace pebron {
+
+// The two filters of the stage selection: LevelFilter (0 any, 1..5) and ClearFilter (0 any,
+// 1 not cleared, 2 cleared).
+struct StageFilters {
+  int level = 0;
+  int clear = 0;
+  bool operator==(const StageFilters&) const = default;
+};
 
 class GameView {
  public:
@@ -21,9 +30,9 @@ class GameView {
   virtual void mciExecute(const std::string& command) = 0;
   // A modal message box with an OK button only and no icon; returns when it is closed.
   virtual void MessageBox(const std::string& text) = 0;
-  // Opens the stage selection dialog (Form4) modally; returns when it has closed. OK stores
-  // the chosen filters in the game data; the close box stores nothing.
-  virtual void ShowStageSelection() = 0;
+  // Opens the stage selection dialog (Form4) modally, showing `current`; returns when it has
+  // closed: the filters chosen with OK, or nothing when it was closed with its close box.
+  virtual std::optional<StageFilters> ShowStageSelection(const StageFilters& current) = 0;
   // Today's date from the system clock, as yyyy-mm-dd.
   virtual std::string SystemDate() = 0;
 

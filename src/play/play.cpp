@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "play/game_texts.h"
 #include "play/move_rules.h"
 #include "store/board.h"
 #include "store/number_text.h"
@@ -21,9 +22,7 @@ bool Play::Form_Load() {
   d_.LevelFilter = 0;
   d_.CurrentPuzzle = 1;
   d_.EditorMode = 0;
-  static const char* const kCaptions[] = {"", "１", "２", "３", "４", "５", "６", "７", "８", "９",
-                                          "10", "11", "12", "13", "14", "15", "16"};
-  for (int n = 1; n <= BoardSize; ++n) d_.CoordCaption[n] = kCaptions[n];
+  for (int n = 1; n <= BoardSize; ++n) d_.CoordCaption[n] = CoordinateCaptions[n];
   for (int i = 0; i < PointCount; ++i) screen_.SetShape1(i, CircleLook::Hidden);
   for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, screen_.Label17(i).caption, false);
   ShowCoordinates();
@@ -141,7 +140,7 @@ void Play::ShowNumber() {
 
 void Play::ShowLevel() {
   const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  screen_.SetCaption(PanelLabel::Label9, level == 6 ? "古典" : PanelNumber(level));
+  screen_.SetCaption(PanelLabel::Label9, level == 6 ? ClassicLevelCaption : PanelNumber(level));
   screen_.SetVisible(PanelLabel::Label9, true);
 }
 
@@ -152,7 +151,8 @@ void Play::ShowStoneCount() {
 
 void Play::ShowClearStatus() {
   const int p = d_.CurrentPuzzle;
-  screen_.SetCaption(PanelLabel::Label16, d_.ClearFlag[p] == 1 ? d_.ClearDate[p] + " ｸﾘｱ" : "---");
+  screen_.SetCaption(PanelLabel::Label16,
+                     d_.ClearFlag[p] == 1 ? d_.ClearDate[p] + ClearedStatusSuffix : NotClearedStatus);
   screen_.SetVisible(PanelLabel::Label16, true);
 }
 
@@ -224,10 +224,10 @@ void Play::CheckMove() {
 void Play::MarkPath() {
   const int k = d_.TakenCount;
   ClickIndex = PointIndex(d_.PathX[k], d_.PathY[k]);
-  if (MoveDX == 0 && MoveDY > 0) screen_.SetLabel15(ClickIndex, "↓");
-  if (MoveDX == 0 && MoveDY < 0) screen_.SetLabel15(ClickIndex, "↑");
-  if (MoveDX > 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, "→");
-  if (MoveDX < 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, "←");
+  if (MoveDX == 0 && MoveDY > 0) screen_.SetLabel15(ClickIndex, MarkDown);
+  if (MoveDX == 0 && MoveDY < 0) screen_.SetLabel15(ClickIndex, MarkUp);
+  if (MoveDX > 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, MarkRight);
+  if (MoveDX < 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, MarkLeft);
 }
 
 // ---------------------------------------------------------------- the clear and the record
@@ -243,9 +243,9 @@ void Play::FinishPuzzle() {
 
 void Play::ShowClearMessage() {
   // Compared with the record as it stood before this clear.
-  screen_.SetCaption(PanelLabel::Label16, "ｸﾘｱ! おめでとう");
+  screen_.SetCaption(PanelLabel::Label16, ClearStatus);
   if (PathLength > d_.RecordLength[d_.CurrentPuzzle] && PathLength > 0)
-    screen_.SetCaption(PanelLabel::Label16, "ｸﾘｱ! 記録更新");
+    screen_.SetCaption(PanelLabel::Label16, NewRecordStatus);
   screen_.SetVisible(PanelLabel::Label16, true);
 }
 
@@ -312,7 +312,10 @@ void Play::メニュー続き_Click() {
 void Play::メニュー選択_Click() {
   // Closing the dialog with its close box is not a cancel: the filters stay as they were and
   // the board still moves to the first puzzle that passes them.
-  view_.ShowStageSelection();
+  if (const auto chosen = view_.ShowStageSelection({d_.LevelFilter, d_.ClearFilter})) {
+    d_.LevelFilter = chosen->level;
+    d_.ClearFilter = chosen->clear;
+  }
   ChooseStartPuzzle();
   ShowPuzzle();
 }

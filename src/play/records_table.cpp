@@ -15,8 +15,8 @@ std::string Field(int n, size_t width) {
 }  // namespace
 
 std::string RecordRowText(const GameData& data, int p) {
-  std::string row = "第" + Field(p, 2) + "問" + NumberText(data.PuzzleLevel[p]);
-  if (data.ClearFlag[p] == 0) return row + " -------- --";
+  std::string row = RecordRowNumberBefore + Field(p, 2) + RecordRowNumberAfter + NumberText(data.PuzzleLevel[p]);
+  if (data.ClearFlag[p] == 0) return row + RecordRowNotCleared;
   const std::string& date = data.ClearDate[p];
   const int length = data.RecordLength[p];
   // A length of four digits or more keeps its blank, so that it never runs into the date.

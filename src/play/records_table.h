@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "play/game_texts.h"
 #include "store/game_data.h"
 
 namespace pebron {
 
-inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長さ";
 inline constexpr int RecordsRowsPerColumn = 25;
 inline constexpr int RecordsColumnWidth = 200;  // pixels of the window's outer width per column
 

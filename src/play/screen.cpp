@@ -4,18 +4,15 @@ namespace pebron {
 
 // The window's design state, before any code runs: every circle shows its empty outline, every
 // label that the design shows is visible, the editor buttons and path cells are hidden, and
-// every menu item is enabled. Start-up changes most of it before the window first shows.
+// every menu item is enabled. Start-up changes most of it before the window first shows. The
+// captions the core never changes (the buttons') are the window's own.
 Screen::Screen() {
   circles_.fill(CircleLook::Ring);
   for (auto& label : label1_) label.visible = true;
   for (auto& label : label2_) label.visible = true;
   for (auto& label : panel_) label.visible = true;
-  panel_[static_cast<int>(PanelLabel::Label5_0)] = {"面の消去", false};
-  panel_[static_cast<int>(PanelLabel::Label5_1)] = {"面の保存", false};
-  panel_[static_cast<int>(PanelLabel::Label10)].caption = "一手戻る";
-  panel_[static_cast<int>(PanelLabel::Label11)].caption = "やり直し";
-  panel_[static_cast<int>(PanelLabel::Label12_0)].caption = "前の問題";
-  panel_[static_cast<int>(PanelLabel::Label12_1)].caption = "次の問題";
+  panel_[static_cast<int>(PanelLabel::Label5_0)].visible = false;
+  panel_[static_cast<int>(PanelLabel::Label5_1)].visible = false;
   menus_.fill(true);
   changes_.points.set();
   changes_.panel = changes_.pathCells = changes_.coordinates = changes_.menus = true;

@@ -29,19 +29,20 @@ struct LabelState {
   bool operator==(const LabelState&) const = default;
 };
 
-// The labels of the side panel that change at run time, by their control names.
+// The labels of the side panel that change at run time, by their control names: the first five
+// in caption and visibility, the buttons in visibility only.
 enum class PanelLabel {
   Label7,    // the puzzle number
   Label9,    // the level
   Label14,   // the stone count
   Label16,   // the status line
   Label18,   // the record length beside the path cells
-  Label5_0,  // "面の消去" (editor)
-  Label5_1,  // "面の保存" (editor)
-  Label10,   // "一手戻る"
-  Label11,   // "やり直し"
-  Label12_0, // "前の問題"
-  Label12_1, // "次の問題"
+  Label5_0,  // the editor's button that clears the stage
+  Label5_1,  // the editor's button that saves the stage
+  Label10,   // undo
+  Label11,   // restart
+  Label12_0, // the previous puzzle
+  Label12_1, // the next puzzle
 };
 inline constexpr int PanelLabelCount = 11;
 

@@ -44,6 +44,19 @@ constexpr PixelRect PointRect(int index) {
           PointSize, PointSize};
 }
 
+// The coordinate labels lie one pitch outside the outermost points, each the size of a point's
+// rectangle: Label1(i) holds the number of column i % 16, above the board for i < 16 and below
+// it for the rest; Label2(i) that of row i % 16, left of the board for i < 16 and right of it
+// for the rest.
+constexpr PixelRect ColumnNumberRect(int i) {
+  const int y = i < BoardLines ? FirstPointY - PointPitch : FirstPointY + BoardLines * PointPitch;
+  return {PointRect(i % BoardLines).x, y, PointSize, PointSize};
+}
+constexpr PixelRect RowNumberRect(int i) {
+  const int x = i < BoardLines ? FirstPointX - PointPitch : FirstPointX + BoardLines * PointPitch;
+  return {x, PointRect(i % BoardLines * BoardLines).y, PointSize, PointSize};
+}
+
 // The grid line k = 0..15 (0 and 15 are the board's border), as the band of pixels it covers:
 // a line at coordinate v covers the pixels v − 1 and v, and runs from border to border.
 constexpr PixelRect VerticalLine(int k) {

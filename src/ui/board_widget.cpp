@@ -7,17 +7,13 @@
 
 #include "play/screen.h"
 #include "ui/caption_painter.h"
+#include "ui/design_fonts.h"
 #include "ui/form1_layout.h"
 
 namespace pebron::ui {
 
-namespace {
-
-QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
-
-}  // namespace
-
-BoardWidget::BoardWidget(const Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+BoardWidget::BoardWidget(const Screen& screen, QWidget* parent)
+    : QWidget(parent), screen_(screen), pointFonts_{DesignFont(PointCaptionFont(0)), DesignFont(PointCaptionFont(1))} {
   setObjectName(QStringLiteral("Board"));
   setGeometry(ToQRect(BoardArea));
   setFocusPolicy(Qt::NoFocus);
@@ -64,7 +60,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (!rect.intersects(dirty)) continue;
     painter.save();
     painter.setClipRect(rect);
-    DrawCaption(painter, rect, PointCaptionFont(i), Align::Left, QString::fromStdString(caption));
+    DrawCaption(painter, rect, pointFonts_[i == 0 ? 0 : 1], DesignBaseline(PointCaptionFont(i)), Align::Left,
+                QString::fromStdString(caption));
     painter.restore();
   }
 }

@@ -7,7 +7,9 @@
 // new puzzle.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "ui/board_geometry.h"
@@ -43,6 +45,8 @@ class BoardWidget : public QWidget {
   std::optional<int> PointUnder(QPointF position) const;
 
   const Screen& screen_;
+  // The arrow marks' fonts: Label15(0)'s, bold, and every other point's.
+  std::array<QFont, 2> pointFonts_;
   std::optional<int> pressedPoint_;
 };
 

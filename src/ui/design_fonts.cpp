@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHash>
 #include <QtMath>
-#include <algorithm>
 
 namespace pebron::ui {
 
@@ -20,12 +18,6 @@ const DesignFace* FindFace(const QString& family) {
   for (const auto& face : DesignFaces())
     if (family == QString::fromUtf8(face.family)) return &face;
   return nullptr;
-}
-
-// The families installed here, listed once: the list is the same for the whole run.
-const QStringList& InstalledFamilies() {
-  static const QStringList installed = QFontDatabase::families();
-  return installed;
 }
 
 }  // namespace
@@ -51,49 +43,15 @@ void RegisterFontSubstitutes() {
 
 int PointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
 
-namespace {
-
-// A design font, and the same font named by the face that draws it here.
-struct MadeFont {
-  QFont design;
-  QFont drawing;
-};
-
-// Each font is made once: looking a face up is one of the dearest things the window does at
-// start-up, and a caption is drawn with its font at every repaint.
-//
-// The drawing font names the substitute outright because Qt looks for it the long way: it
-// finds no face of the design name, asks fontconfig for a list of fallback faces for that name
-// (once for each writing system a caption uses), and only then tries the substitutes; and it
-// asks again for the substitute it settles on. Those searches cost about 0.35 ms of the start.
-const MadeFont& Made(const FontSpec& spec) {
-  static QHash<QString, MadeFont> made;
-  const QString family = QString::fromUtf8(spec.family);
-  const QString key = family + u'/' + QString::number(spec.points) + (spec.bold ? u'b' : u'n');
-  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
-
-  const QStringList& installed = InstalledFamilies();
+QFont DesignFont(const FontSpec& design) {
+  const QString family = QString::fromUtf8(design.family);
   const DesignFace* face = FindFace(family);
-  const bool designInstalled = installed.contains(family);
   QFont font(family);
-  font.setPixelSize(PointsToPixels(spec.points));
-  font.setBold(spec.bold || (face && face->substituteBold && !designInstalled));
+  font.setPixelSize(PointsToPixels(design.points));
+  font.setBold(design.bold || (face && face->substituteBold && !QFontDatabase::hasFamily(family)));
   font.setHintingPreference(QFont::PreferNoHinting);
-
-  QFont drawing = font;
-  if (face && !designInstalled) {
-    const auto substitute = std::find_if(face->substitutes.begin(), face->substitutes.end(),
-                                         [&installed](const QString& name) { return installed.contains(name); });
-    if (substitute != face->substitutes.end()) drawing.setFamily(*substitute);
-  }
-  return *made.insert(key, {font, drawing});
+  return font;
 }
-
-}  // namespace
-
-QFont DesignFont(const FontSpec& design) { return Made(design).design; }
-
-QFont DrawingFont(const FontSpec& design) { return Made(design).drawing; }
 
 double DesignBaseline(const FontSpec& design) {
   const DesignFace* face = FindFace(QString::fromUtf8(design.family));

@@ -12,8 +12,8 @@
 // The faces are drawn unhinted (not fitted to the pixel grid). At the game's sizes, 12 pixels
 // and up and most captions 21 and up, hinting changes next to nothing one can see; but before
 // hinting a face's first glyph FreeType studies the face, reading a hundred reference glyphs
-// from all over its file, and it then hints every glyph it loads. That was a fifth of the
-// work of opening the window and 2.5 MB of its memory.
+// from all over its file, and it then hints every glyph it loads: a good part of the work of
+// opening the window, and of its memory.
 #pragma once
 
 #include <QFont>
@@ -55,13 +55,9 @@ const QList<DesignFace>& DesignFaces();
 // widget is built; calling it again changes nothing.
 void RegisterFontSubstitutes();
 
-// The font of a control, with its design family name and its size in pixels.
+// The font of a control, with its design family name and its size in pixels. Qt draws it in
+// the design face where that is installed, else in the first of its substitutes that is.
 QFont DesignFont(const FontSpec& design);
-
-// The font a caption is drawn with: the design font where its face is installed, else the same
-// font in the first substitute installed. It draws what the design font draws, since Qt takes
-// that same substitute for it, but without Qt's search for the face that is missing.
-QFont DrawingFont(const FontSpec& design);
 
 // The baseline of a caption in its design face, below the top of its label, in pixels.
 double DesignBaseline(const FontSpec& design);

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -26,11 +25,9 @@
 #include "ui/desktop_bell.h"
 #include "ui/form1_layout.h"
 #include "ui/form4.h"
-#include "ui/label_strip.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "ui/window_commands.h"
-#include "ui/window_icon.h"
 
 namespace pebron::ui {
 
@@ -44,29 +41,13 @@ void Show(LabelWidget* label, const LabelState& state) {
   label->setVisible(state.visible);
 }
 
-void Show(LabelCell* cell, const LabelState& state) {
-  cell->SetCaption(QString::fromStdString(state.caption));
-  cell->SetShown(state.visible);
-}
-
-// The coordinate labels go in four strips: the column numbers above and below the board, the
-// row numbers left and right of it.
-bool InStrip(const RunTimeSource& source) {
-  return source.kind == RunTimeSource::Kind::Label1 || source.kind == RunTimeSource::Kind::Label2;
-}
-int StripOf(const RunTimeSource& source) {
-  return (source.kind == RunTimeSource::Kind::Label1 ? 0 : 2) + source.index / 16;
-}
-
 }  // namespace
 
 struct Form1::ScreenControls {
   std::array<LabelWidget*, PanelLabelCount> panel{};
-  std::array<LabelCell*, CoordinateLabelCount> label1{};
-  std::array<LabelCell*, CoordinateLabelCount> label2{};
-  // Built when first shown, or once the window is on screen: see PathCell().
+  std::array<LabelWidget*, CoordinateLabelCount> label1{};
+  std::array<LabelWidget*, CoordinateLabelCount> label2{};
   std::array<LabelWidget*, PathCellCount> label17{};
-  std::array<const LabelDesign*, PathCellCount> label17Design{};
   std::vector<std::pair<Menu, QAction*>> menus;
 };
 
@@ -78,12 +59,13 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
-  setWindowIcon(WindowIcon());
+  QIcon icon;
+  for (const char* file : Form1IconFiles) icon.addFile(QString::fromUtf8(file));
+  setWindowIcon(icon);
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   client_ = new ClientArea(this);
-  client_->installEventFilter(this);
   setCentralWidget(client_);
   // The layout has one size: the window follows its fixed client area and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -97,58 +79,42 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
 Form1::~Form1() = default;
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
-// board comes last: none of the labels drawn above its point labels overlaps it. The coordinate
-// labels are cells of four strips (see label_strip.h), each strip placed where its first cell
-// comes; no strip overlaps another control. The recorded path cells wait (see PathCell()).
+// board comes last: none of the labels drawn above its point labels overlaps it.
 void Form1::BuildLabels() {
   const auto& labels = Form1Labels();
-  std::array<QRect, 4> stripRects;
-  for (const LabelDesign& design : labels)
-    if (InStrip(design.source)) stripRects[StripOf(design.source)] |= design.rect;
-  std::array<LabelStrip*, 4> strips{};
-
   for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
-    const RunTimeSource& source = design->source;
-    if (source.kind == RunTimeSource::Kind::Label17) {
-      controls_->label17Design[source.index] = &*design;
-      continue;
-    }
-    if (InStrip(source)) {
-      LabelStrip*& strip = strips[StripOf(source)];
-      if (!strip) strip = new LabelStrip(stripRects[StripOf(source)], client_);
-      auto* cell = new LabelCell(*design, strip);
-      (source.kind == RunTimeSource::Kind::Label1 ? controls_->label1 : controls_->label2)[source.index] = cell;
-      continue;
-    }
     auto* label = new LabelWidget(*design, client_);
-    if (source.kind == RunTimeSource::Kind::Panel) controls_->panel[static_cast<int>(source.panel)] = label;
+    const RunTimeSource& source = design->source;
+    switch (source.kind) {
+      case RunTimeSource::Kind::Fixed:
+        break;
+      case RunTimeSource::Kind::Panel:
+      case RunTimeSource::Kind::PanelShown:
+        controls_->panel[static_cast<int>(source.panel)] = label;
+        break;
+      case RunTimeSource::Kind::Label1:
+        controls_->label1[source.index] = label;
+        break;
+      case RunTimeSource::Kind::Label2:
+        controls_->label2[source.index] = label;
+        break;
+      case RunTimeSource::Kind::Label17:
+        controls_->label17[source.index] = label;
+        break;
+    }
   }
 }
 
-// The menu bar's titles are built with the window; the menus' items once the window is on
-// screen (or when a menu is first opened, if that comes first): no item shows in the first
-// picture, and building the items with their connections cost about 0.4 ms of it.
 void Form1::BuildMenus() {
-  for (const MenuDesign& design : Form1Menus()) {
-    if (design.kind != MenuDesign::Kind::Menu) continue;
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
-    menu->setObjectName(QString::fromUtf8(design.name));
-    menu->menuAction()->setObjectName(QString::fromUtf8(design.name));
-    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, menu->menuAction());
-    connect(menu, &QMenu::aboutToShow, this, &Form1::BuildMenuItems);
-  }
-}
-
-void Form1::BuildMenuItems() {
-  if (menuItemsBuilt_) return;
-  menuItemsBuilt_ = true;
   QMenu* menu = nullptr;
   for (const MenuDesign& design : Form1Menus()) {
     QAction* action = nullptr;
     switch (design.kind) {
       case MenuDesign::Kind::Menu:
-        menu = menuBar()->findChild<QMenu*>(QString::fromUtf8(design.name), Qt::FindDirectChildrenOnly);
-        continue;
+        menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        menu->setObjectName(QString::fromUtf8(design.name));
+        action = menu->menuAction();
+        break;
       case MenuDesign::Kind::Item:
         action = menu->addAction(QString::fromUtf8(design.caption));
         break;
@@ -157,10 +123,7 @@ void Form1::BuildMenuItems() {
         break;
     }
     action->setObjectName(QString::fromUtf8(design.name));
-    if (design.enabledBy) {
-      controls_->menus.emplace_back(*design.enabledBy, action);
-      action->setEnabled(game_->screen.MenuEnabled(*design.enabledBy));
-    }
+    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
   }
   ConnectMenuCommands();
   ConnectWindowCommands();
@@ -218,28 +181,8 @@ void Form1::ConnectWindowCommands() {
     connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
-// The fifty recorded path cells stay hidden until the player asks for a record's path, and
-// building them all before the first picture cost a good part of a millisecond of the start.
-// A cell is built when it is first to be shown, and the rest once the window is on screen.
-// None of them overlaps another control, so that being stacked last changes nothing.
-LabelWidget* Form1::PathCell(int i) {
-  LabelWidget*& cell = controls_->label17[i];
-  if (!cell) {
-    cell = new LabelWidget(*controls_->label17Design[i], client_);
-    if (started_) cell->SetTextColour(PathCellText);
-    Show(cell, game_->screen.Label17(i));
-  }
-  return cell;
-}
-
-void Form1::BuildPathCells() {
-  for (int i = 0; i < PathCellCount; ++i) PathCell(i);
-}
-
 bool Form1::Form_Load() {
-  started_ = true;
-  for (LabelWidget* cell : controls_->label17)
-    if (cell) cell->SetTextColour(PathCellText);
+  for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
   const bool loaded = game_->play.Form_Load();
   DrawChanges();
   return loaded;
@@ -260,15 +203,21 @@ void Form1::DrawChanges() {
       if (changes.points.test(i)) board_->UpdatePoint(i);
   }
   if (changes.panel)
-    for (int k = 0; k < PanelLabelCount; ++k) Show(controls_->panel[k], screen.Panel(static_cast<PanelLabel>(k)));
+    for (int k = 0; k < PanelLabelCount; ++k) {
+      LabelWidget* label = controls_->panel[k];
+      const LabelState& state = screen.Panel(static_cast<PanelLabel>(k));
+      // The buttons keep their design captions: the game only shows and hides them.
+      if (label->Design().source.kind == RunTimeSource::Kind::Panel)
+        label->SetCaption(QString::fromStdString(state.caption));
+      label->setVisible(state.visible);
+    }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
       Show(controls_->label1[i], screen.Label1(i));
       Show(controls_->label2[i], screen.Label2(i));
     }
   if (changes.pathCells)
-    for (int i = 0; i < PathCellCount; ++i)
-      if (controls_->label17[i] || screen.Label17(i).visible) Show(PathCell(i), screen.Label17(i));
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.Label17(i));
   if (changes.menus)
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }
@@ -289,25 +238,6 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
-// Once the window's first picture is on screen, the menus' items and the path cells not yet
-// needed are built: a zero timer started while the client area paints runs when the painting
-// has been flushed.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Paint) {
-    client_->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      BuildPathCells();
-      BuildMenuItems();
-    });
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-bool Form1::FullyBuilt() const {
-  const auto& cells = controls_->label17;
-  return menuItemsBuilt_ && std::all_of(cells.begin(), cells.end(), [](const LabelWidget* cell) { return cell; });
-}
-
 void Form1::Beep() { bell_->Ring(); }
 
 void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
@@ -321,10 +251,11 @@ void Form1::MessageBox(const std::string& text) {
   box.exec();
 }
 
-// Built afresh at every opening; it sets the filters in the game data itself.
-void Form1::ShowStageSelection() {
-  Form4 dialog(game_->data, this);
+// Built afresh at every opening.
+std::optional<StageFilters> Form1::ShowStageSelection(const StageFilters& current) {
+  Form4 dialog(current, this);
   dialog.exec();
+  return dialog.Chosen();
 }
 
 std::string Form1::SystemDate() {

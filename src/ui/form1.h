@@ -46,10 +46,6 @@ class Form1 : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
-  // True once the window has every control: the menus' items and the path cells, hidden at the
-  // start, are built only after its first picture is on screen.
-  bool FullyBuilt() const;
-
   // Runs one handler of the game core (the play engine's or the stage editor's), then draws
   // what it changed. Every click and menu command goes through here; tools that drive the
   // window without a pointer use it too.
@@ -59,7 +55,7 @@ class Form1 : public QMainWindow, public GameView {
   void Beep() override;
   void mciExecute(const std::string& command) override;
   void MessageBox(const std::string& text) override;
-  void ShowStageSelection() override;
+  std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
   bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) override;
@@ -67,21 +63,16 @@ class Form1 : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLabels();
   void BuildMenus();
-  void BuildMenuItems();
   void ConnectLabelClicks();
   void ConnectMenuCommands();
   void ConnectWindowCommands();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
-  // The recorded path cell Label17(i), built on first use; and all of them.
-  LabelWidget* PathCell(int i);
-  void BuildPathCells();
 
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
@@ -93,8 +84,6 @@ class Form1 : public QMainWindow, public GameView {
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
   bool placedOnce_ = false;
-  bool started_ = false;  // Form_Load has run: the path cells' text is white
-  bool menuItemsBuilt_ = false;
 };
 
 }  // namespace pebron::ui

@@ -19,19 +19,17 @@ constexpr QRgb Black = 0x000000;
 
 RunTimeSource FromPanel(PanelLabel label) { return {Source::Panel, label, 0}; }
 
-// A label used as a button: grey face, border, the brush face at 24 points.
+// A label used as a button: grey face, border, the brush face at 24 points. Its caption is the
+// design's; the game only shows and hides it.
 LabelDesign Button(const char* name, QRect rect, const char* caption, PanelLabel label) {
-  return {name, rect, ButtonFace, ButtonText, Brush(24), caption, Align::Left, true, FromPanel(label)};
+  return {name, rect, ButtonFace, ButtonText, Brush(24), caption, Align::Left, true, {Source::PanelShown, label, 0}};
 }
 
-// Label1(i) and Label2(i): the numbers of the columns above (i < 16) and below the board, and
-// of the rows left (i < 16) and right of it.
-LabelDesign CoordinateLabel(const char* array, Source source, int i, QRect rect) {
-  return {QStringLiteral("%1(%2)").arg(array).arg(i), rect, Rgb(CoordinateGreen), ButtonText,
+// Label1(i) and Label2(i): the numbers of the columns and of the rows, around the board.
+LabelDesign CoordinateLabel(const char* array, Source source, int i, PixelRect rect) {
+  return {QStringLiteral("%1(%2)").arg(array).arg(i), ToQRect(rect), Rgb(CoordinateGreen), ButtonText,
           {ProportionalGothicFont, 15.75, true}, QString(), Align::Centre, false, {source, {}, i}};
 }
-QRect ColumnNumberRect(int i) { return {88 + 32 * (i % 16), i < 16 ? 88 : 632, 25, 25}; }
-QRect RowNumberRect(int i) { return {i < 16 ? 56 : 600, 120 + 32 * (i % 16), 25, 25}; }
 
 // Label17(i): ten cells to a row, three rows above the board and two below it.
 LabelDesign PathCell(int i) {

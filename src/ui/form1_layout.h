@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "play/screen.h"
+#include "ui/board_geometry.h"
 #include "ui/control_look.h"
 #include "ui/design_fonts.h"
 
 namespace pebron::ui {
 
 inline constexpr const char* Form1Caption = "ペブロン";
+// The window's icon, a smiling face, at 16 and 32 pixels: resources compiled into the program.
+inline constexpr const char* Form1IconFiles[] = {":/icons/icon-16.png", ":/icons/icon-32.png"};
 inline constexpr int ClientWidth = 1016;
 inline constexpr int ClientHeight = 714;
 inline constexpr QRgb WindowBackground = 0xFF008000;
@@ -24,15 +27,18 @@ inline constexpr QRgb WindowBackground = 0xFF008000;
 inline constexpr int ClientScreenX = 4;
 inline constexpr int ClientScreenY = 57;
 
+// A rectangle of the board's geometry (board_geometry.h), as Qt takes it.
+inline QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // Where a label's caption and visibility come from while the game runs.
 struct RunTimeSource {
   enum class Kind {
-    Fixed,     // the design's caption, always shown
-    Panel,     // Screen::Panel(panel)
-    Label1,    // Screen::Label1(index)
-    Label2,    // Screen::Label2(index)
-    Label17,   // Screen::Label17(index)
+    Fixed,       // the design's caption, always shown
+    Panel,       // caption and visibility: Screen::Panel(panel)
+    PanelShown,  // the design's caption, shown as Screen::Panel(panel) says
+    Label1,      // Screen::Label1(index)
+    Label2,      // Screen::Label2(index)
+    Label17,     // Screen::Label17(index)
   };
   Kind kind = Kind::Fixed;
   PanelLabel panel = PanelLabel::Label7;

@@ -4,12 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "store/game_data.h"
 #include "ui/frame_box.h"
 
 namespace pebron::ui {
 
-Form4::Form4(GameData& data, QWidget* parent) : QDialog(parent), data_(data) {
+Form4::Form4(const StageFilters& shown, QWidget* parent) : QDialog(parent), shown_(shown) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QString::fromUtf8(Form4Caption));
   // A close box and nothing else: no help button, no minimise or maximise.
@@ -69,15 +68,17 @@ void Form4::SetTabOrder() {
 }
 
 void Form4::Form_Load() {
-  option1_[data_.LevelFilter]->setChecked(true);
-  option2_[data_.ClearFilter]->setChecked(true);
+  option1_[shown_.level]->setChecked(true);
+  option2_[shown_.clear]->setChecked(true);
 }
 
 void Form4::Command1_Click() {
+  StageFilters chosen = shown_;
   for (int n = 0; n < LevelOptionCount; ++n)
-    if (option1_[n]->isChecked()) data_.LevelFilter = n;
+    if (option1_[n]->isChecked()) chosen.level = n;
   for (int n = 0; n < ClearOptionCount; ++n)
-    if (option2_[n]->isChecked()) data_.ClearFilter = n;
+    if (option2_[n]->isChecked()) chosen.clear = n;
+  chosen_ = chosen;
   accept();
 }
 

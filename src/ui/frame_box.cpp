@@ -33,14 +33,14 @@ void FrameBox::paintEvent(QPaintEvent*) {
   painter.drawRect(outline.adjusted(0, 0, -1, -1));
 
   if (title().isEmpty()) return;
-  const double captionWidth = QFontMetricsF(DrawingFont(font_)).horizontalAdvance(title());
+  const double captionWidth = QFontMetricsF(font()).horizontalAdvance(title());
   const double room = width() - 2 * CaptionLeft;
   const double drawnWidth = captionWidth < room ? captionWidth : room;
   painter.fillRect(QRectF(CaptionLeft - CaptionPadding, 0, drawnWidth + 2 * CaptionPadding, size),
                    palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCaption(painter, QRectF(CaptionLeft, 0, room, size), font_, Align::Left, title());
+  DrawCaption(painter, QRectF(CaptionLeft, 0, room, size), font(), DesignBaseline(font_), Align::Left, title());
 }
 
 }  // namespace pebron::ui

@@ -7,20 +7,16 @@
 #include "store/game_folders.h"
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
-#include "ui/font_configuration.h"
 #include "ui/form1.h"
-#include "ui/game_style.h"
 
 namespace pebron::ui {
 
 void PrepareGameApplication() {
   // The layout is in pixels: scale the whole window by whole steps on a high-DPI screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-  UseGameFontConfiguration();
 }
 
 int RunGame(QApplication& app) {
-  QApplication::setStyle(new GameStyle);
   // The desktop matches the window to the game's desktop entry, and so to its icon, by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PEBRON_APP_ID));
   RegisterFontSubstitutes();

@@ -6,15 +6,15 @@ class QApplication;
 
 namespace pebron::ui {
 
-// Settings that must be made before the application object exists: the scaling, and the
-// game's own font configuration.
+// Settings that must be made before the application object exists: the scaling.
 void PrepareGameApplication();
 
-// Sets the game's style, registers the fonts, finds the game's folders (game_folders.h: beside
-// the program, or the player's data folder once installed), readies the player's folder, builds
-// the main window over them, runs its load, shows it and runs the event loop. A data folder
-// that cannot be made or a data file that cannot be read has been reported by the window; the
-// program then ends at once, without showing the window and without writing anything.
+// Registers the fonts, finds the game's folders (game_folders.h: beside the program, or the
+// player's data folder once installed), readies the player's folder, makes sure no other copy
+// of the game runs on it, builds the main window over them, runs its load, shows it and runs
+// the event loop. A data folder that cannot be made or a data file that cannot be read has been
+// reported by the window; the program then ends at once, without showing the window and
+// without writing anything.
 int RunGame(QApplication& app);
 
 }  // namespace pebron::ui

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/caption_painter.h"
+#include "ui/design_fonts.h"
 #include "ui/form1_layout.h"
 
 namespace pebron::ui {
@@ -12,10 +13,11 @@ LabelWidget::LabelWidget(const LabelDesign& design, QWidget* parent)
     : QWidget(parent), design_(design), caption_(design.caption), textColour_(design.text) {
   setObjectName(design.name);
   setGeometry(design.rect);
+  setFont(DesignFont(design.font));
   setFocusPolicy(Qt::NoFocus);
   // Not marked opaque, though a label with a background covers its rectangle: the window
   // below then paints its whole area at once. With the window's hundred-odd labels cut out of
-  // it, its area would be a region of thousands of pieces, which Qt turns into a 2 MB table of
+  // it, its area would be a region of thousands of pieces, which Qt turns into a large table of
   // spans to fill the window's background; painting the background under a label is cheaper.
 }
 
@@ -31,24 +33,19 @@ void LabelWidget::SetTextColour(const Colour& colour) {
   update();
 }
 
-void PaintLabel(QPainter& painter, const QRect& rect, const LabelDesign& design, const QString& caption,
-                const QColor& text, const QPalette& palette) {
-  QRectF box = rect;
-  if (design.background.kind != Colour::Kind::Transparent)
-    painter.fillRect(rect, ResolveColour(design.background, palette));
-  if (design.border) {
-    painter.setPen(QPen(ResolveColour(WindowText, palette), 1));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    box.adjust(1, 1, -1, -1);
-  }
-  painter.setPen(text);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCaption(painter, box, design.font, design.align, caption);
-}
-
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintLabel(painter, rect(), design_, caption_, TextColour(), palette());
+  QRectF box = rect();
+  if (design_.background.kind != Colour::Kind::Transparent)
+    painter.fillRect(rect(), ResolveColour(design_.background, palette()));
+  if (design_.border) {
+    painter.setPen(QPen(ResolveColour(WindowText, palette()), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    box.adjust(1, 1, -1, -1);
+  }
+  painter.setPen(TextColour());
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  DrawCaption(painter, box, font(), DesignBaseline(design_.font), design_.align, caption_);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

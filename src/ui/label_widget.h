@@ -4,7 +4,6 @@
 // click anywhere in its rectangle; it shows no pressed look and never takes keyboard focus.
 #pragma once
 
-#include <QPainter>
 #include <QWidget>
 
 #include "ui/control_look.h"
@@ -12,10 +11,6 @@
 namespace pebron::ui {
 
 struct LabelDesign;
-
-// Paints a label of `design` over `rect`: its background, its border and its caption in `text`.
-void PaintLabel(QPainter& painter, const QRect& rect, const LabelDesign& design, const QString& caption,
-                const QColor& text, const QPalette& palette);
 
 class LabelWidget : public QWidget {
   Q_OBJECT

@@ -1,14 +1,12 @@
 // The icons in assets/, the window's two and the desktop's larger ones: each a round face on a
 // transparent background, kept to 16 colours, with the yellow, black and red of the face; and
-// the pixels compiled into the program are the same pictures as the window's two.
+// the window's two are compiled into the program as resources, the same pictures.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QSet>
 #include <QString>
-
-#include "icon_pixels.inc"
 
 namespace pebron {
 namespace {
@@ -17,7 +15,7 @@ struct IconCase {
   const char* name;
   const char* file_name;
   int size;
-  const unsigned int* pixels;  // the copy compiled into the program: the window's sizes only
+  const char* resource;  // the copy compiled into the program: the window's sizes only
 };
 
 void PrintTo(const IconCase& icon, std::ostream* out) { *out << icon.file_name; }
@@ -88,31 +86,26 @@ TEST_P(IconFile, ShowsAYellowFaceWithBlackFeaturesAndARedMouth) {
       << "red";
 }
 
-// The program compiles in the pixels of each size: the same picture, pixel for pixel.
-// The window's two sizes.
+// The program compiles in the window's two sizes as resources: the same picture, pixel for pixel.
 class WindowIcon : public IconFile {};
 
 TEST_P(WindowIcon, IsCompiledIntoTheProgramUnchanged) {
-  const int size = GetParam().size;
-  const QImage copy(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4, QImage::Format_ARGB32);
-  EXPECT_EQ(copy, pixels_);
-  // The game reads them as premultiplied: the same, since every pixel is opaque or wholly clear.
-  const QImage premultiplied(reinterpret_cast<const uchar*>(GetParam().pixels), size, size, size * 4,
-                             QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(premultiplied.convertToFormat(QImage::Format_ARGB32), pixels_);
+  const QImage compiled(QString::fromUtf8(GetParam().resource));
+  ASSERT_FALSE(compiled.isNull()) << GetParam().resource << " is not in the program";
+  EXPECT_EQ(compiled.convertToFormat(QImage::Format_ARGB32), pixels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
-                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
-                                           IconCase{"Small", "icon-16.png", 16, IconPixels16},
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, ":/icons/icon-32.png"},
+                                           IconCase{"Small", "icon-16.png", 16, ":/icons/icon-16.png"},
                                            IconCase{"Desktop48", "icon-48.png", 48, nullptr},
                                            IconCase{"Desktop64", "icon-64.png", 64, nullptr},
                                            IconCase{"Desktop128", "icon-128.png", 128, nullptr},
                                            IconCase{"Desktop256", "icon-256.png", 256, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Assets, WindowIcon,
-                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, IconPixels32},
-                                           IconCase{"Small", "icon-16.png", 16, IconPixels16}),
+                         ::testing::Values(IconCase{"Large", "icon-32.png", 32, ":/icons/icon-32.png"},
+                                           IconCase{"Small", "icon-16.png", 16, ":/icons/icon-16.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

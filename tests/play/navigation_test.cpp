@@ -73,10 +73,9 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     for (int p : c.cleared) game.data.ClearFlag[p] = 1;
     game.data.LevelFilter = 3;
     game.data.ClearFilter = 1;
-    game.view.onStageSelection = [&] {
-      if (c.dialogLevel < 0) return;
-      game.data.LevelFilter = c.dialogLevel;
-      game.data.ClearFilter = c.dialogClear;
+    game.view.onStageSelection = [&c]() -> std::optional<StageFilters> {
+      if (c.dialogLevel < 0) return std::nullopt;
+      return StageFilters{c.dialogLevel, c.dialogClear};
     };
     game.data.CurrentPuzzle = 2;
     game.Click(1, 1);  // a play in progress is abandoned
@@ -86,6 +85,10 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
     EXPECT_EQ(game.data.TakenCount, 1);
     EXPECT_EQ(game.view.stageSelections, c.command == &Play::メニュー選択_Click ? 1 : 0);
+    // The dialog opens on the filters as they stood.
+    if (game.view.stageSelections == 1) {
+      EXPECT_EQ(game.view.shownFilters, (StageFilters{3, 1}));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@ class FakeView : public GameView {
   void Beep() override { ++beeps; }
   void mciExecute(const std::string& command) override { sounds.push_back(command); }
   void MessageBox(const std::string& text) override { messages.push_back(text); }
-  void ShowStageSelection() override {
+  std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override {
     ++stageSelections;
-    if (onStageSelection) onStageSelection();
+    shownFilters = current;
+    return onStageSelection ? onStageSelection() : std::nullopt;
   }
   std::string SystemDate() override { return today; }
   void LoadFailed(const StoreError& error) override { loadErrors.push_back(error); }
@@ -30,7 +32,9 @@ class FakeView : public GameView {
   std::vector<std::string> sounds;
   std::vector<std::string> messages;
   int stageSelections = 0;
-  std::function<void()> onStageSelection;  // what the player does in the dialog
+  // What the player chooses in the dialog: nothing when it is closed with its close box.
+  std::function<std::optional<StageFilters>()> onStageSelection;
+  StageFilters shownFilters;  // what the dialog showed when it last opened
   std::string today = "2007-08-16";
   std::vector<StoreError> loadErrors;
   std::vector<std::pair<StoreError, std::string>> setAsideOffers;

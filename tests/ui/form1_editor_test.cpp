@@ -40,6 +40,10 @@ std::string SetOf(int count, const std::string& more = {}, int moreCount = 0) {
 
 const char* const kPlayButtons[] = {"Label10", "Label11", "Label12(0)", "Label12(1)"};
 const char* const kEditorButtons[] = {"Label5(0)", "Label5(1)"};
+// Every button's caption, whichever buttons show: the game only shows and hides them.
+const std::pair<const char*, const char*> kButtonCaptions[] = {
+    {"Label5(0)", "面の消去"}, {"Label5(1)", "面の保存"},   {"Label10", "一手戻る"},
+    {"Label11", "やり直し"},   {"Label12(0)", "前の問題"}, {"Label12(1)", "次の問題"}};
 // Greyed while the editor is active; every other menu and item stays enabled.
 const char* const kGreyedInEditor[] = {"メニューパズル",   "メニューヘルプ",     "メニューエディタ",
                                        "メニュー記録表示", "メニュー記録初期化", "メニュー面データ初期化"};
@@ -59,7 +63,6 @@ class Form1EditorTest : public QObject {
   void levelSaveAndNextStage();
   void fullSetRefusesTheEditor();
   void hundredthStoneIsTheLast();
-  void menuItemsBuiltLateTakeTheGamesState();
 
  private:
   void Start(int puzzles) {
@@ -69,7 +72,6 @@ class Form1EditorTest : public QObject {
     QVERIFY(window_->Form_Load());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
   }
   LabelWidget* Label(const char* name) const {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
@@ -80,6 +82,9 @@ class Form1EditorTest : public QObject {
   }
   void Enter() { Action("メニューエディタ")->trigger(); }
   DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), PointIndex(x, y)); }
+  void VerifyButtonCaptions() const {
+    for (const auto& [name, caption] : kButtonCaptions) QCOMPARE(Label(name)->Caption(), QString::fromUtf8(caption));
+  }
   void VerifyMenus(bool inEditor) const {
     for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
       if (action->isSeparator()) continue;
@@ -97,6 +102,7 @@ void Form1EditorTest::enteringAndLeaving() {
   Start(20);
   const std::string setBefore = folder_->Read("MENDATA.txt");
   ClickPoint(*window_, 2, 1);  // a play under way
+  VerifyButtonCaptions();
   Enter();
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("21"));
   QCOMPARE(Label("Label9")->Caption(), QStringLiteral("1"));
@@ -105,6 +111,7 @@ void Form1EditorTest::enteringAndLeaving() {
   for (const char* name : {"Label7", "Label9", "Label14", "Label16"}) QVERIFY2(Label(name)->isVisible(), name);
   for (const char* name : kEditorButtons) QVERIFY2(Label(name)->isVisible(), name);
   for (const char* name : kPlayButtons) QVERIFY2(!Label(name)->isVisible(), name);
+  VerifyButtonCaptions();
   VerifyMenus(true);
   const QImage board = Drawn(*window_);
   for (int i = 0; i < 256; ++i) QVERIFY2(LookAt(board, i) == DrawnLook::Ring, qPrintable(QString::number(i)));
@@ -115,6 +122,7 @@ void Form1EditorTest::enteringAndLeaving() {
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
   for (const char* name : kEditorButtons) QVERIFY2(!Label(name)->isVisible(), name);
   for (const char* name : kPlayButtons) QVERIFY2(Label(name)->isVisible(), name);
+  VerifyButtonCaptions();
   VerifyMenus(false);
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // the play was dropped too
   QCOMPARE(Look(8, 8), DrawnLook::Hidden);
@@ -226,30 +234,6 @@ void Form1EditorTest::hundredthStoneIsTheLast() {
   ClickPoint(*window_, 1, 1);  // taking one away is always allowed
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
-}
-
-// Until the window is on screen its menus hold only their titles. Items built later, here when
-// a menu is first opened, take the state the game is in then, and carry out their commands.
-void Form1EditorTest::menuItemsBuiltLateTakeTheGamesState() {
-  folder_ = std::make_unique<TempFolder>();
-  folder_->Write("MENDATA.txt", SetOf(20));
-  window_ = std::make_unique<CountingForm1>(folder_->Path());
-  QVERIFY(window_->Form_Load());
-  QVERIFY(!Action("メニューエディタ"));
-  window_->Run([](pebron::Game& game) { game.editor.メニューエディタ_Click(); });
-
-  emit window_->menuBar()->findChild<QMenu*>(QStringLiteral("メニューオプション"))->aboutToShow();
-  QVERIFY(Action("メニューエディタ"));
-  VerifyMenus(true);
-  window_->Run([](pebron::Game& game) { game.editor.Label16_Click(); });  // leave, nothing changed
-  VerifyMenus(false);
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  Enter();
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("面エディタ"));
-
-  window_->show();
-  QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
-  VerifyMenus(true);
 }
 
 PEBRON_WINDOW_TEST_MAIN(Form1EditorTest)

@@ -51,7 +51,6 @@ inline std::unique_ptr<CountingForm1> OpenWindow(const TempFolder& folder, const
   if (!window->Form_Load()) return nullptr;
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-  if (!QTest::qWaitFor([&window] { return window->FullyBuilt(); })) return nullptr;
   return window;
 }
 

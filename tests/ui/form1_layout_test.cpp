@@ -12,21 +12,15 @@
 
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
-// moc cannot read the core's Japanese names, which the caption painter's header brings in.
-#ifndef Q_MOC_RUN
 #include "ui/caption_painter.h"
-#endif
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
-#include "ui/game_style.h"
-#include "ui/label_strip.h"
 #include "ui/label_widget.h"
 #include "form1_fixture.h"
 #include "window_test_main.h"
 
 using pebron::testing::CountingForm1;
 using pebron::testing::TempFolder;
-using pebron::ui::LabelCell;
 using pebron::ui::LabelWidget;
 
 class Form1LayoutTest : public QObject {
@@ -40,8 +34,6 @@ class Form1LayoutTest : public QObject {
   void window();
   void controlRectangles_data();
   void controlRectangles();
-  void pathCellsOverlapNoOtherControl();
-  void coordinateCellsDrawTheirState();
   void pointAtPixel_data();
   void pointAtPixel();
   void pointRectangles();
@@ -53,19 +45,14 @@ class Form1LayoutTest : public QObject {
   void designFontsAndSubstitutes_data();
   void designFontsAndSubstitutes();
   void captionsAreDrawnInTheFirstSubstitute();
-  void styleGivesTheDesktopStylesPictures();
   void menuTree();
 
  private:
   LabelWidget* Label(const char* name) const {
     return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(name));
   }
-  LabelCell* Cell(const char* name) const {
-    return window_->centralWidget()->findChild<LabelCell*>(QString::fromUtf8(name));
-  }
-  // The rectangle of a control in the client area: a widget's, or a coordinate label's in its strip.
+  // The rectangle of a control in the client area.
   QRect ControlRect(const QString& name) const {
-    if (const auto* cell = window_->centralWidget()->findChild<LabelCell*>(name)) return cell->Rect();
     const auto* widget = window_->centralWidget()->findChild<QWidget*>(name);
     return widget ? widget->geometry() : QRect();
   }
@@ -135,54 +122,6 @@ void Form1LayoutTest::controlRectangles() {
   QFETCH(QString, name);
   QFETCH(QRect, rect);
   QCOMPARE(ControlRect(name), rect);
-}
-
-// The path cells are built after the other controls, so Qt stacks them on top: that must hide
-// nothing.
-void Form1LayoutTest::pathCellsOverlapNoOtherControl() {
-  const QList<QWidget*> controls = window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  int cells = 0;
-  for (const QWidget* cell : controls) {
-    if (!cell->objectName().startsWith(QStringLiteral("Label17("))) continue;
-    ++cells;
-    for (const QWidget* other : controls)
-      if (other != cell && !other->objectName().startsWith(QStringLiteral("Label17(")))
-        QVERIFY2(!cell->geometry().intersects(other->geometry()),
-                 qPrintable(cell->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
-  }
-  QCOMPARE(cells, 50);
-}
-
-// A coordinate label is a cell of a strip: its caption and its visibility are drawn as a
-// label's would be, and a click on it reaches nothing.
-void Form1LayoutTest::coordinateCellsDrawTheirState() {
-  LabelCell* cell = Cell("Label2(3)");
-  QVERIFY(cell);
-  const QRect rect = cell->Rect();
-  const auto textPixels = [this, rect] {
-    const QImage drawn = pebron::testing::Drawn(*window_);
-    int dark = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-      for (int x = rect.left(); x <= rect.right(); ++x) dark += drawn.pixelColor(x, y).lightness() < 100;
-    return dark;
-  };
-  const QColor coordinateGreen(0xC0, 0xFF, 0xC0), windowGreen(0x00, 0x80, 0x00);
-  QCOMPARE(cell->Caption(), QStringLiteral("４"));
-  QVERIFY(textPixels() > 10);
-
-  cell->SetCaption(QString());
-  QCOMPARE(textPixels(), 0);
-  QCOMPARE(pebron::testing::Drawn(*window_).pixelColor(rect.center()), coordinateGreen);
-  cell->SetShown(false);
-  QVERIFY(!cell->Visible());
-  QCOMPARE(pebron::testing::Drawn(*window_).pixelColor(rect.center()), windowGreen);
-  cell->SetShown(true);
-  cell->SetCaption(QStringLiteral("４"));
-  QVERIFY(textPixels() > 10);
-
-  QWidget* client = window_->centralWidget();
-  QVERIFY(!qobject_cast<LabelWidget*>(client->childAt(rect.center())));
-  QCOMPARE(client->childAt(rect.center()), nullptr);
 }
 
 void Form1LayoutTest::pointAtPixel_data() {
@@ -275,9 +214,9 @@ void Form1LayoutTest::visibleAtStart() {
     QVERIFY2(!Label(name)->isVisible(), name);
   for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
     QVERIFY2(Label(name)->isVisible(), name);
-  QCOMPARE(Cell("Label1(0)")->Caption(), QStringLiteral("１"));
-  QCOMPARE(Cell("Label2(31)")->Caption(), QStringLiteral("16"));
-  QVERIFY(Cell("Label2(31)")->Visible());
+  QCOMPARE(Label("Label1(0)")->Caption(), QStringLiteral("１"));
+  QCOMPARE(Label("Label2(31)")->Caption(), QStringLiteral("16"));
+  QVERIFY(Label("Label2(31)")->isVisible());
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
@@ -325,20 +264,6 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
   const QFontInfo used(font);
   QCOMPARE(used.family(), drawnWith);
   QCOMPARE(used.bold(), bold);
-
-  // Captions are drawn with the substitute named outright: it draws what the design font draws.
-  const QFont drawing = pebron::ui::DrawingFont({family.constData(), 36, false});
-  QCOMPARE(drawing.family(), drawnWith);
-  QCOMPARE(QFontInfo(drawing).bold(), bold);
-  const auto draw = [](const QFont& with) {
-    QImage image(420, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(with);
-    painter.drawText(QPointF(0, 48), QStringLiteral("第12問 Level 面エディタ"));
-    return image;
-  };
-  QCOMPARE(draw(drawing), draw(font));
 }
 
 // A caption of the brush face is drawn entirely in the face that stands in for it, not in a
@@ -355,7 +280,8 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   };
   const pebron::ui::FontSpec brush{pebron::ui::BrushFont, 24, false};
   const QImage drawn = draw([&](QPainter& painter) {
-    pebron::ui::DrawCaption(painter, QRectF(0, 0, 200, 60), brush, pebron::ui::Align::Left, caption);
+    pebron::ui::DrawCaption(painter, QRectF(0, 0, 200, 60), pebron::ui::DesignFont(brush),
+                            pebron::ui::DesignBaseline(brush), pebron::ui::Align::Left, caption);
   });
   const QImage expected = draw([&](QPainter& painter) {
     QFont font(QStringLiteral("Reggae One"));
@@ -365,22 +291,6 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
     painter.drawText(QPointF(0, pebron::ui::DesignBaseline(brush)), caption);
   });
   QCOMPARE(drawn, expected);
-}
-
-// The game's style fetches the menu bar's overflow pictures late, but they are the desktop
-// style's own; every other picture passes straight through.
-void Form1LayoutTest::styleGivesTheDesktopStylesPictures() {
-  pebron::ui::GameStyle style;
-  for (const QStyle::StandardPixmap which :
-       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-        QStyle::SP_MessageBoxWarning}) {
-    const QIcon given = style.standardIcon(which);
-    const QIcon desktops = style.baseStyle()->standardIcon(which);
-    QVERIFY(!desktops.isNull());
-    QCOMPARE(given.availableSizes(), desktops.availableSizes());
-    for (const int size : {8, 16, 32})
-      QCOMPARE(given.pixmap(size).toImage(), desktops.pixmap(size).toImage());
-  }
 }
 
 void Form1LayoutTest::menuTree() {

@@ -59,6 +59,7 @@ class Form1PlayTest : public QObject {
   void clickReachesThePointUnderIt();
   void takesShowRingsAndArrows();
   void refusedClickBeepsAndChangesNothing();
+  void clickOnALabelThatIsNoButtonDoesNothing();
   void undoGivesBackOneStoneAtATime();
   void restartBringsEveryStoneBack();
   void clearShowsTheMessageAndKeepsTheRecord();
@@ -67,7 +68,6 @@ class Form1PlayTest : public QObject {
   void recordPathAndMenuCommands();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain();
-  void pathCellsAreBuiltWhenFirstShown();
   void damagedSetIsReportedAndNothingWritten();
   void failedWriteIsReportedAndPlayGoesOn();
 
@@ -156,6 +156,26 @@ void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
   ClickPoint(*window_, 2, 1);  // already taken
   QCOMPARE(window_->beeps, 2);
   QCOMPARE(window_->sounds.size(), size_t(1));
+}
+
+// The coordinates, the title, the captions of the side panel that are no buttons and the
+// recorded path take a click, and nothing follows: the game and the window stay as they were.
+void Form1PlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
+  ClickLabel("Label11");
+  ClickPoint(*window_, 2, 1);  // a play under way, with the record's path listed
+  ClickLabel("Label6(0)");
+  const auto data = std::make_unique<pebron::GameData>(window_->game().data);  // too big for the stack
+  const QImage drawn = Drawn(*window_);
+  const int beeps = window_->beeps;
+  for (const char* name : {"Label1(3)", "Label1(20)", "Label2(0)", "Label2(31)", "Label3", "Label4", "Label8",
+                           "Label13", "Label14", "Label17(0)", "Label18"}) {
+    QVERIFY2(Label(name)->isVisible(), name);
+    ClickLabel(name);
+    QVERIFY2(window_->game().data == *data, name);
+    QVERIFY2(Drawn(*window_) == drawn, name);
+  }
+  QCOMPARE(window_->beeps, beeps);
 }
 
 void Form1PlayTest::undoGivesBackOneStoneAtATime() {
@@ -292,32 +312,6 @@ void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QVERIFY(Label("Label18")->Caption().isEmpty());
   ClickLabel("Label6(0)");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
   QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
-}
-
-// Until the window is on screen it has not built the path cells it does not show; a cell that
-// is to be shown is built on the spot, with its caption and the white text of a started game.
-void Form1PlayTest::pathCellsAreBuiltWhenFirstShown() {
-  TempFolder folder;
-  folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-  CountingForm1 window(folder.Path());
-  QVERIFY(window.Form_Load());
-  QVERIFY(!window.FullyBuilt());
-  for (const int index : {PointIndex(2, 1), PointIndex(3, 1), PointIndex(3, 2), PointIndex(3, 3)})
-    window.Run([index](pebron::Game& game) { game.play.Label15_Click(index); });
-  window.Run([](pebron::Game& game) { game.play.Label6_Click(0); });
-  const auto cell = [&window](int k) {
-    return window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label17(%1)").arg(k));
-  };
-  QVERIFY(cell(3));
-  QVERIFY(!cell(3)->isHidden());
-  QCOMPARE(cell(3)->Caption(), QStringLiteral(" 3, 3"));
-  QCOMPARE(cell(3)->TextColour(), QColor(0xFF, 0xFF, 0xFF));
-
-  window.show();
-  QVERIFY(QTest::qWaitFor([&window] { return window.FullyBuilt(); }));
-  QVERIFY(cell(4)->isHidden());
-  QCOMPARE(cell(49)->TextColour(), QColor(0xFF, 0xFF, 0xFF));
-  QCOMPARE(cell(49)->geometry(), QRect(568, 688, 49, 17));
 }
 
 void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {

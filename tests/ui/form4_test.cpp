@@ -1,6 +1,7 @@
-// The stage selection dialog: built against its design, preset from the filters, OK storing
-// the choice and the close box storing nothing, the keys it answers; and, opened from the
-// puzzle menu, what it shows after each start command and where the board goes once it closes.
+// The stage selection dialog: built against its design, preset from the filters, OK giving
+// the choice and the close box nothing, the keys it answers; and, opened from the puzzle menu,
+// what it shows after each start command, what the game then stores and where the board goes
+// once it closes.
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -11,14 +12,13 @@
 #include <memory>
 
 #include "form1_fixture.h"
-#include "store/game_data.h"
 #include "ui/design_fonts.h"
 #include "ui/form4.h"
 #include "ui/frame_box.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
 
-using pebron::GameData;
+using pebron::StageFilters;
 using pebron::PointIndex;
 using pebron::testing::ClickPoint;
 using pebron::testing::CountingForm1;
@@ -77,7 +77,6 @@ class Form4Test : public QObject {
 
  private slots:
   void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
-  void init() { data_ = std::make_unique<GameData>(); }
 
   void window();
   void controls_data();
@@ -85,7 +84,7 @@ class Form4Test : public QObject {
   void tabOrder();
   void presetsFromTheFilters_data();
   void presetsFromTheFilters();
-  void okStoresTheChoiceAndTheCloseBoxNothing();
+  void okGivesTheChoiceAndTheCloseBoxNothing();
   void tabStopsAtTheSelectedOptionOfEachGroup_data();
   void tabStopsAtTheSelectedOptionOfEachGroup();
   void enterAndEscape();
@@ -94,13 +93,10 @@ class Form4Test : public QObject {
   void presetsAfterTheStartCommands();
   void menuCommandShowsTheFirstPuzzleThatPasses_data();
   void menuCommandShowsTheFirstPuzzleThatPasses();
-
- private:
-  std::unique_ptr<GameData> data_;  // a few hundred kilobytes
 };
 
 void Form4Test::window() {
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{});
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QCOMPARE(dialog.windowTitle(), QStringLiteral("面選択"));
@@ -154,7 +150,7 @@ void Form4Test::controls() {
   QFETCH(QString, font);
   QFETCH(int, pixels);
   QFETCH(bool, bold);
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{});
   auto* control = dialog.findChild<QWidget*>(name);
   QVERIFY(control);
   QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -171,7 +167,7 @@ void Form4Test::controls() {
 
 // The frames hold their places in the chain too, though they never take the focus themselves.
 void Form4Test::tabOrder() {
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{});
   const QStringList order = {"Frame1",     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)",
                              "Frame2",     "Option2(0)", "Option1(5)", "Option2(1)", "Option2(2)", "Command1"};
   QWidget* control = dialog.findChild<QWidget*>(order[0]);
@@ -196,38 +192,39 @@ void Form4Test::presetsFromTheFilters_data() {
 void Form4Test::presetsFromTheFilters() {
   QFETCH(int, level);
   QFETCH(int, clear);
-  data_->LevelFilter = level;
-  data_->ClearFilter = clear;
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{level, clear});
   const Selected selected = SelectedIn(dialog);
   QCOMPARE(selected.level, level);
   QCOMPARE(selected.clear, clear);
 }
 
-void Form4Test::okStoresTheChoiceAndTheCloseBoxNothing() {
-  data_->LevelFilter = 0;
-  data_->ClearFilter = 1;
+void Form4Test::okGivesTheChoiceAndTheCloseBoxNothing() {
+  const StageFilters shown{0, 1};
   {
-    Form4 dialog(*data_);
+    Form4 dialog(shown);
     dialog.show();
     Choose(dialog, "Option1(2)");
     Choose(dialog, "Option2(2)");
     QCOMPARE(SelectedIn(dialog).level, 2);  // one option per group
     QVERIFY(dialog.close());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.Chosen());
   }
-  QCOMPARE(data_->LevelFilter, 0);
-  QCOMPARE(data_->ClearFilter, 1);
   {
-    Form4 dialog(*data_);
+    Form4 dialog(shown);
     dialog.show();
     Choose(dialog, "Option1(2)");
     Choose(dialog, "Option2(2)");
     PressOk(dialog);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.Chosen(), std::optional(StageFilters{2, 2}));
   }
-  QCOMPARE(data_->LevelFilter, 2);
-  QCOMPARE(data_->ClearFilter, 2);
+  {
+    Form4 dialog(shown);
+    dialog.show();
+    PressOk(dialog);  // OK on the filters as shown keeps them
+    QCOMPARE(dialog.Chosen(), std::optional(shown));
+  }
 }
 
 // Tab visits the selected option of each group where it stands in the tab order: Level 5 comes
@@ -246,9 +243,7 @@ void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup() {
   QFETCH(int, level);
   QFETCH(int, clear);
   QFETCH(QStringList, stops);
-  data_->LevelFilter = level;
-  data_->ClearFilter = clear;
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{level, clear});
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -270,9 +265,7 @@ void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup() {
 
 // Enter and Escape do nothing unless OK has the focus; Enter then presses it.
 void Form4Test::enterAndEscape() {
-  data_->LevelFilter = 0;
-  data_->ClearFilter = 1;
-  Form4 dialog(*data_);
+  Form4 dialog(StageFilters{0, 1});
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -285,11 +278,10 @@ void Form4Test::enterAndEscape() {
   ok->setFocus(Qt::TabFocusReason);
   QTest::keyClick(ok, Qt::Key_Escape);
   QVERIFY(dialog.isVisible());
-  QCOMPARE(data_->LevelFilter, 0);
+  QVERIFY(!dialog.Chosen());
   QTest::keyClick(ok, Qt::Key_Return);
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(data_->LevelFilter, 4);
-  QCOMPARE(data_->ClearFilter, 1);
+  QCOMPARE(dialog.Chosen(), std::optional(StageFilters{4, 1}));
 }
 
 // ---------------------------------------------------------------- opened from the puzzle menu
@@ -302,7 +294,7 @@ struct MenuWindow {
     window = std::make_unique<CountingForm1>(folder.Path());
     loaded = window->Form_Load();
     window->show();
-    ready = QTest::qWaitFor([this] { return window->FullyBuilt(); });
+    ready = QTest::qWaitForWindowExposed(window.get());
   }
   void Trigger(const char* item) const {
     window->menuBar()->findChild<QAction*>(QString::fromUtf8(item))->trigger();
@@ -343,7 +335,7 @@ struct MenuWindow {
   TempFolder folder;
   std::unique_ptr<CountingForm1> window;
   bool loaded = false;
-  bool ready = false;  // shown, with every control built
+  bool ready = false;  // on screen
 };
 
 }  // namespace

@@ -146,7 +146,6 @@ void GameSoundsHeardTest::initTestCase() {
   QVERIFY(window_->Form_Load());
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
 }
 
 void GameSoundsHeardTest::cleanupTestCase() {

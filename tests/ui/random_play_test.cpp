@@ -101,8 +101,6 @@ class RandomPlay : public QObject {
     window_ = std::make_unique<CountingForm1>(folder_.Path());
     QVERIFY2(window_->Form_Load(), qPrintable(Report()));
     window_->show();
-    // Every control built, so that the events a seed draws do not depend on timing.
-    QVERIFY(QTest::qWaitFor([this] { return window_->FullyBuilt(); }));
   }
   void HandleModal(QWidget* modal);
   void TallySounds() {

@@ -1,6 +1,6 @@
 // The window tests' main: the application is prepared exactly as the game prepares it (its
-// scaling and its own font configuration) before the application object is built, so the
-// tests draw with the fonts and rendering the player gets. Otherwise as Qt Test's own main.
+// scaling) before the application object is built, so the tests draw as the player's window
+// does. Otherwise as Qt Test's own main.
 #pragma once
 
 #include <QApplication>

@@ -1,0 +1,47 @@
+// Every text the game core shows, in one place: the side panel's level and status captions,
+// the arrow marks of the path, the coordinate numbers, the stage editor's two messages and the
+// rows of the records window. The window's fixed captions live in its layout tables (src/ui);
+// the wording of a damaged or unwritable data file stays with the store, which makes it.
+#pragma once
+
+#include <array>
+
+namespace pebron {
+
+// --- the side panel ---
+// Label9 for a puzzle of level 6, which only the set file can give.
+inline constexpr const char* ClassicLevelCaption = "古典";
+// Label16: a puzzle not cleared yet; a cleared one shows its date followed by the suffix
+// ("07-08-16 ｸﾘｱ").
+inline constexpr const char* NotClearedStatus = "---";
+inline constexpr const char* ClearedStatusSuffix = " ｸﾘｱ";
+// Label16 on a clear: the second when the path is longer than the record was.
+inline constexpr const char* ClearStatus = "ｸﾘｱ! おめでとう";
+inline constexpr const char* NewRecordStatus = "ｸﾘｱ! 記録更新";
+// Label16 while the stage editor is active: clicking it leaves the editor.
+inline constexpr const char* EditorStatus = "面エディタ";
+
+// --- the path marks (Label15): the direction of the move that reached a taken stone ---
+inline constexpr const char* MarkDown = "↓";
+inline constexpr const char* MarkUp = "↑";
+inline constexpr const char* MarkRight = "→";
+inline constexpr const char* MarkLeft = "←";
+
+// --- the coordinate labels: the numbers of the columns and rows 1..16 (index 0 unused), one
+// to nine in full-width digits ---
+inline constexpr std::array<const char*, 17> CoordinateCaptions = {
+    "", "１", "２", "３", "４", "５", "６", "７", "８", "９", "10", "11", "12", "13", "14", "15", "16"};
+
+// --- the stage editor's messages, each in a message box ---
+inline constexpr const char* NoMorePuzzlesMessage = "これ以上面を作れません";
+inline constexpr const char* NoMoreStonesMessage = "これ以上石を置けません";
+
+// --- the records window ---
+inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長さ";
+// A row begins with the puzzle's number between these two ("第 7問").
+inline constexpr const char* RecordRowNumberBefore = "第";
+inline constexpr const char* RecordRowNumberAfter = "問";
+// The date and length of a puzzle not cleared.
+inline constexpr const char* RecordRowNotCleared = " -------- --";
+
+}  // namespace pebron
