@@ -47,11 +47,12 @@ std::vector<StoneBoard> Walks(int stones, int longestStep, int count, uint64_t s
   return boards;
 }
 
-std::vector<StoneBoard> Scatters(int fewest, int most, int count, uint64_t seed) {
+// Stones on random points, 25 to 60 of them, in turn.
+std::vector<StoneBoard> Scatters(int count, uint64_t seed) {
   tools::RandomSource random(seed);
   std::vector<StoneBoard> boards;
   for (int i = 0; i < count; ++i) {
-    const int stones = fewest + (most - fewest) * i / std::max(count - 1, 1);
+    const int stones = 25 + i % 36;
     StoneBoard board;
     while (board.Count() < stones) board.Put({random.Between(1, BoardSize), random.Between(1, BoardSize)});
     boards.push_back(board);
@@ -95,6 +96,10 @@ struct Goal {
   bool (*answered)(const Solution&);
   bool byMedian;  // the goal bounds the median, not every board
   double goalMs;
+  // Boards the goal is not about, left out of its table: scatters that can be cleared after all,
+  // or that are refused before the first stone is taken. Boards are taken until `wanted` are in.
+  bool (*leftOut)(const Solution&) = nullptr;
+  int wanted = 0;
 };
 
 std::string Summary(const Goal& goal) {
@@ -103,8 +108,14 @@ std::string Summary(const Goal& goal) {
   int answered = 0;
   std::printf("-- %s\n   stones  answer          paths  longest     positions        ms\n",
               goal.title);
+  int leftOut = 0;
   for (const StoneBoard& board : goal.boards) {
+    if (goal.wanted > 0 && static_cast<int>(times.size()) == goal.wanted) break;
     const Timed t = SolveTimed(board, goal.options);
+    if (goal.leftOut && goal.leftOut(t.answer)) {
+      ++leftOut;
+      continue;
+    }
     const bool ok = goal.answered(t.answer);
     answered += ok;
     times.push_back(t.ms);
@@ -118,13 +129,14 @@ std::string Summary(const Goal& goal) {
                 ok ? "" : "  (not answered)");
     std::fflush(stdout);
   }
+  if (leftOut > 0) std::printf("   (%d more boards left out)\n", leftOut);
   const double worst = *std::max_element(times.begin(), times.end());
   const double median = Median(times);
-  const bool met = answered == static_cast<int>(goal.boards.size()) &&
+  const bool met = answered == static_cast<int>(times.size()) &&
                    (goal.byMedian ? median : worst) < goal.goalMs;
   char line[200];
   std::snprintf(line, sizeof line, "%-34s %3d/%-3zu %10.0f %9.1f %9.1f  %s %4.0f ms  %s",
-                goal.title, answered, goal.boards.size(), Median(positions), median, worst,
+                goal.title, answered, times.size(), Median(positions), median, worst,
                 goal.byMedian ? "median <" : "each <", goal.goalMs, met ? "met" : "NOT MET");
   return line;
 }
@@ -132,6 +144,8 @@ std::string Summary(const Goal& goal) {
 bool Cleared(const Solution& s) { return s.clearable == Clearable::Yes; }
 bool ProvedNot(const Solution& s) { return s.clearable == Clearable::No && s.complete; }
 bool CountedToTwo(const Solution& s) { return s.complete && s.clearable == Clearable::Yes; }
+// A scatter the proofs before the first stone refuse at once, or one that can be cleared.
+bool NoSearchOrClearable(const Solution& s) { return s.nodes <= 1 || s.clearable == Clearable::Yes; }
 bool FullAnswer(const Solution& s) { return s.complete && s.clearable == Clearable::Yes; }
 
 SolveOptions Options(uint32_t cap, bool longest, uint64_t budget) {
@@ -169,9 +183,9 @@ int main(int argc, char** argv) {
   std::vector<Goal> goals = {
       {"path", "clearing path, 100-stone walks", Walks(100, 2, kBoardsPerGoal, kSeed),
        Options(1, false, budget), Cleared, false, 1000},
-      {"scatter", "cannot be cleared, 25-60 scattered", Scatters(25, 60, 2 * kBoardsPerGoal, kSeed),
-       Options(1, false, budget), ProvedNot, false, 1000},
-      {"unique", "one path? 60-stone walks", Walks(60, 3, kBoardsPerGoal, kSeed + 1),
+      {"scatter", "cannot be cleared, 25-60 scattered", Scatters(5000, kSeed),
+       Options(1, false, budget), ProvedNot, false, 1000, NoSearchOrClearable, 2 * kBoardsPerGoal},
+      {"unique", "one path? 60-stone walks", Walks(60, 3, 2 * kBoardsPerGoal, kSeed + 1),
        Options(2, false, budget), CountedToTwo, false, 1000},
       {"full", "full answer, 40-stone walks", Walks(40, 4, 2 * kBoardsPerGoal, kSeed + 2),
        Options(1000, true, budget), FullAnswer, true, 100},

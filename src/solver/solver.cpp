@@ -19,14 +19,24 @@ constexpr int kRememberFrom = 4;
 constexpr int kProveFrom = 3;
 constexpr uint64_t kProgressEvery = uint64_t{1} << 20;
 
+// The number of sides in a set of them, looked up: four bits, and no popcount instruction to
+// count on.
+int SideCount(unsigned sides) { return (0x4332322132212110ULL >> (4 * sides)) & 0xF; }
+
 // How many ways on the stone a move reaches leaves open: the sides of it where stones lie, but
 // the one it came from.
 int WaysOn(const Position& p, const Move& move) {
   const unsigned row = p.rows[move.y] & ~(1u << move.x);
   const unsigned col = p.cols[move.x] & ~(1u << move.y);
-  const unsigned sides = SidesWithStones(row, col, move.x, move.y) & ~(1u << Opposite[move.direction]);
-  // The number of sides, looked up: four bits, and no popcount instruction to count on.
-  return (0x4332322132212110ULL >> (4 * sides)) & 0xF;
+  return SideCount(SidesWithStones(row, col, move.x, move.y) & ~(1u << Opposite[move.direction]));
+}
+
+// How many sides of the stone at `stone` other stones lie on.
+int WaysFrom(const Position& p, Point stone) {
+  const int x = stone.x - 1;
+  const int y = stone.y - 1;
+  const unsigned sides = SidesWithStones(p.rows[y] & ~(1u << x), p.cols[x] & ~(1u << y), x, y);
+  return SideCount(sides);
 }
 
 // Puts the moves in the order to try them, best first, by a key where smaller is better.
@@ -48,6 +58,7 @@ class Solver::Search {
   Search(const StoneBoard& board, const SolveOptions& options, TranspositionTable& table)
       : options_(options),
         table_(table),
+        board_(board),
         allStones_(board),
         position_(board),
         cap_(std::max<uint32_t>(options.pathCap, 1)),
@@ -71,6 +82,7 @@ class Solver::Search {
 
   const SolveOptions& options_;
   TranspositionTable& table_;
+  const StoneBoard& board_;
   const Position allStones_;
   Position position_;
   const uint32_t cap_;
@@ -256,23 +268,27 @@ Solution Solver::Search::Run() {
     return solution;
   }
 
-  // First the paths are counted, up to the cap.
+  // First the paths are counted, up to the cap. The stones with the fewest ways are tried
+  // first: a stone that can only be an end is the likeliest start, and a path, when there is
+  // one, tends to come early.
+  std::vector<Point> starts = board_.Stones();
+  std::stable_sort(starts.begin(), starts.end(), [this](const Point& a, const Point& b) {
+    return WaysFrom(allStones_, a) < WaysFrom(allStones_, b);
+  });
   uint32_t total = 0;
   int longest = -1;
   Point longestStart;
-  for (int y = 0; y < BoardSize && !stopped_ && total < cap_; ++y) {
-    for (int x = 0; x < BoardSize && !stopped_ && total < cap_; ++x) {
-      if (!allStones_.Has(x, y)) continue;
-      position_ = allStones_;
-      position_.Take(x, y, NoDirection);
-      path_.assign(1, Point{x + 1, y + 1});
-      const Outcome below = Count();
-      if (below.count > 0) {
-        total = Add(total, below.count);
-        if (below.longest > longest) {
-          longest = below.longest;
-          longestStart = Point{x + 1, y + 1};
-        }
+  for (const Point& start : starts) {
+    if (stopped_ || total >= cap_) break;
+    position_ = allStones_;
+    position_.Take(start.x - 1, start.y - 1, NoDirection);
+    path_.assign(1, start);
+    const Outcome below = Count();
+    if (below.count > 0) {
+      total = Add(total, below.count);
+      if (below.longest > longest) {
+        longest = below.longest;
+        longestStart = start;
       }
     }
   }
@@ -280,16 +296,14 @@ Solution Solver::Search::Run() {
   // When the count stopped at the cap, the longest length is searched for on its own, bounded
   // from below by the longest path counted.
   if (options_.findLongest && total >= cap_ && !stopped_) {
-    for (int y = 0; y < BoardSize && !stopped_; ++y) {
-      for (int x = 0; x < BoardSize && !stopped_; ++x) {
-        if (!allStones_.Has(x, y)) continue;
-        position_ = allStones_;
-        position_.Take(x, y, NoDirection);
-        const int below = Longest(longest);
-        if (below > longest) {
-          longest = below;
-          longestStart = Point{x + 1, y + 1};
-        }
+    for (const Point& start : starts) {
+      if (stopped_) break;
+      position_ = allStones_;
+      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      const int below = Longest(longest);
+      if (below > longest) {
+        longest = below;
+        longestStart = start;
       }
     }
   }
