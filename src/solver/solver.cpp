@@ -18,6 +18,8 @@ constexpr int kRememberFrom = 4;
 // With fewer stones left the dead-end proofs cost more than the few moves they would save.
 constexpr int kProveFrom = 3;
 constexpr uint64_t kProgressEvery = uint64_t{1} << 20;
+// The positions of the first round of a search for one path.
+constexpr uint64_t kFirstRound = 4096;
 
 // The number of sides in a set of them, looked up: four bits, and no popcount instruction to
 // count on.
@@ -76,6 +78,13 @@ class Solver::Search {
   bool Enter();
   // The rest of a longest path from the current position, `length` long, stone by stone.
   void FollowLongest(int length, std::vector<Point>& path);
+  // Orders equally good moves: as they come in the first round, shuffled in each later one.
+  int TieBreak(int x, int y, uint8_t direction) const {
+    if (round_ == 0) return direction;
+    const uint32_t mixed = (round_ * 0x9E3779B9u) ^ (static_cast<uint32_t>(y * BoardSize + x) * 0x85EBCA6Bu) ^
+                           (direction * 0xC2B2AE35u);
+    return static_cast<int>((mixed * 0x27D4EB2Fu) >> 29);
+  }
   uint32_t Add(uint32_t a, uint32_t b) const {
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{a} + b, cap_));
   }
@@ -89,13 +98,15 @@ class Solver::Search {
   uint64_t budget_;
   uint64_t nodes_ = 0;
   uint64_t nextProgress_ = kProgressEvery;
-  bool stopped_ = false;          // the budget ran out
+  bool stopped_ = false;          // the budget, or the round's share of it, ran out
+  uint64_t roundEnd_ = std::numeric_limits<uint64_t>::max();
+  uint32_t round_ = 0;            // the rounds of a search for one path, counted from 0
   std::vector<Point> path_;       // the stones taken on the way to the current position
   std::vector<Point> firstPath_;  // the first clearing path met
 };
 
 bool Solver::Search::Enter() {
-  if (nodes_ >= budget_) {
+  if (nodes_ >= budget_ || nodes_ >= roundEnd_) {
     stopped_ = true;
     return false;
   }
@@ -133,7 +144,9 @@ Outcome Solver::Search::Count() {
   const int moveCount = LegalMoves(position_, moves);
   // The stone with the fewest ways on first: left for later it is the likeliest to be cut off,
   // so a clearing path, when there is one, tends to come early.
-  OrderMoves(moves, moveCount, [this](const Move& m) { return WaysOn(position_, m); });
+  OrderMoves(moves, moveCount, [this](const Move& m) {
+    return WaysOn(position_, m) * 8 + TieBreak(m.x, m.y, m.direction);
+  });
   const int fromX = position_.x;
   const int fromY = position_.y;
   const uint8_t fromIncoming = position_.incoming;
@@ -272,25 +285,48 @@ Solution Solver::Search::Run() {
   // first: a stone that can only be an end is the likeliest start, and a path, when there is
   // one, tends to come early.
   std::vector<Point> starts = board_.Stones();
-  std::stable_sort(starts.begin(), starts.end(), [this](const Point& a, const Point& b) {
-    return WaysFrom(allStones_, a) < WaysFrom(allStones_, b);
-  });
+  const auto orderStarts = [&] {
+    std::sort(starts.begin(), starts.end(), [this](const Point& a, const Point& b) {
+      const int waysA = WaysFrom(allStones_, a);
+      const int waysB = WaysFrom(allStones_, b);
+      if (waysA != waysB) return waysA < waysB;
+      return TieBreak(a.x, a.y, 0) < TieBreak(b.x, b.y, 0);
+    });
+  };
   uint32_t total = 0;
   int longest = -1;
   Point longestStart;
-  for (const Point& start : starts) {
-    if (stopped_ || total >= cap_) break;
-    position_ = allStones_;
-    position_.Take(start.x - 1, start.y - 1, NoDirection);
-    path_.assign(1, start);
-    const Outcome below = Count();
-    if (below.count > 0) {
-      total = Add(total, below.count);
-      if (below.longest > longest) {
-        longest = below.longest;
-        longestStart = start;
+  const auto countFromEveryStart = [&] {
+    for (const Point& start : starts) {
+      if (stopped_ || total >= cap_) break;
+      position_ = allStones_;
+      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      path_.assign(1, start);
+      const Outcome below = Count();
+      if (below.count > 0) {
+        total = Add(total, below.count);
+        if (below.longest > longest) {
+          longest = below.longest;
+          longestStart = start;
+        }
       }
     }
+  };
+  if (cap_ > 1) {
+    orderStarts();
+    countFromEveryStart();
+  } else {
+    // Whether there is a path at all: a search that runs into a vast dead end mostly does so
+    // by bad luck in its order, so it starts again, with twice the positions each time, in
+    // another order among equally good moves. What it proved dead stays remembered.
+    for (uint64_t roundPositions = kFirstRound;; roundPositions *= 2, ++round_) {
+      roundEnd_ = nodes_ + roundPositions;
+      orderStarts();
+      countFromEveryStart();
+      if (!stopped_ || nodes_ >= budget_) break;
+      stopped_ = false;
+    }
+    roundEnd_ = std::numeric_limits<uint64_t>::max();
   }
 
   // When the count stopped at the cap, the longest length is searched for on its own, bounded
