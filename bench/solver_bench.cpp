@@ -9,7 +9,7 @@
 // of pebron-check does, and timed once; positions searched are printed beside the times, since
 // they do not drift with the load of the machine.
 //
-//   solver_bench [--budget N] [--only GOAL]   (GOAL: path, scatter, unique, full, set)
+//   solver_bench [--budget N] [--only GOAL] [--show]   (GOAL: path, scatter, unique, full, set)
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -36,6 +36,7 @@ using solver::StoneBoard;
 
 constexpr uint64_t kSeed = 20250;
 constexpr int kBoardsPerGoal = 10;
+bool showBoards = false;  // --show: each board drawn under its line
 
 std::vector<StoneBoard> Walks(int stones, int longestStep, int count, uint64_t seed) {
   tools::RandomSource random(seed);
@@ -127,6 +128,7 @@ std::string Summary(const Goal& goal) {
                 static_cast<unsigned long long>(t.answer.pathCount), t.answer.complete ? " " : "+",
                 t.answer.longestLength, static_cast<unsigned long long>(t.answer.nodes), t.ms,
                 ok ? "" : "  (not answered)");
+    if (showBoards) std::printf("%s", board.ToPicture().c_str());
     std::fflush(stdout);
   }
   if (leftOut > 0) std::printf("   (%d more boards left out)\n", leftOut);
@@ -175,9 +177,10 @@ std::vector<StoneBoard> BundledSet() {
 int main(int argc, char** argv) {
   uint64_t budget = 20'000'000;
   std::string only;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--show") == 0) showBoards = true;
+    if (i + 1 < argc && std::strcmp(argv[i], "--budget") == 0) budget = std::strtoull(argv[++i], nullptr, 10);
+    if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) only = argv[++i];
   }
 
   std::vector<Goal> goals = {
