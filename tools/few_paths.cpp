@@ -10,14 +10,9 @@ using solver::Point;
 using solver::StoneBoard;
 
 // Far more paths than any puzzle of the set may have: where a climb starts counting.
-constexpr uint32_t kManyPaths = 100;
-
-int PointsChanged(const StoneBoard& a, const StoneBoard& b) {
-  int changed = 0;
-  for (int y = 1; y <= BoardSize; ++y)
-    changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
-  return changed;
-}
+constexpr uint32_t kManyPaths = 1000000;
+// Stones of a drawing that its single-path variant may leave out.
+constexpr int kDrawingStonesTaken = 3;
 
 }  // namespace
 
@@ -30,33 +25,8 @@ uint32_t CountPaths(solver::Solver& solver, const StoneBoard& board, uint32_t ca
   return solution.complete ? static_cast<uint32_t>(solution.pathCount) : cap;
 }
 
-std::optional<Walk> FewPathWalk(RandomSource& random, const WalkShape& shape, uint32_t maxPaths,
-                                solver::Solver& solver, int rounds) {
-  std::optional<Walk> walk;
-  for (int tries = 0; !walk && tries < 100; ++tries) walk = RandomWalk(random, shape);
-  if (!walk) return std::nullopt;
-
-  uint32_t paths = CountPaths(solver, walk->board, kManyPaths);
-  for (int round = 0; round < rounds && paths > maxPaths; ++round) {
-    const bool keepEnd = random.Chance(1, 2);
-    const int keep = keepEnd ? random.Between(shape.stones / 2, shape.stones - 1)
-                             : random.Between(1, shape.stones - 1);
-    const std::optional<Walk> changed = Rewalk(random, shape, *walk, keep, keepEnd);
-    if (!changed) continue;
-    // Counting one past the present number is enough to tell whether the change is no worse.
-    const uint32_t changedPaths = CountPaths(solver, changed->board, paths + 1);
-    if (changedPaths <= paths) {
-      walk = changed;
-      paths = changedPaths;
-    }
-  }
-  if (paths > maxPaths) return std::nullopt;
-  return Centred(walk->board, walk->path);
-}
-
-std::optional<StoneBoard> UniqueVariant(RandomSource& random, const StoneBoard& figure,
-                                        int maxEdits, solver::Solver& solver, int restarts,
-                                        int rounds) {
+std::optional<StoneBoard> UniqueVariant(const StoneBoard& figure, int maxEdits,
+                                        solver::Solver& solver) {
   int left = BoardSize, right = 1, top = BoardSize, bottom = 1;
   for (const Point& p : figure.Stones()) {
     left = std::min(left, p.x);
@@ -69,36 +39,40 @@ std::optional<StoneBoard> UniqueVariant(RandomSource& random, const StoneBoard& 
   right = std::min(BoardSize, right + 1);
   bottom = std::min(BoardSize, bottom + 1);
 
-  // Of the unique variants found, the one closest to the drawing.
-  std::optional<StoneBoard> best;
-  int bestEdits = maxEdits + 1;
-  for (int restart = 0; restart < restarts && bestEdits > 0; ++restart) {
-    StoneBoard board = figure;
-    uint32_t paths = CountPaths(solver, board, kManyPaths);
-    for (int round = 0; round < rounds && paths != 1; ++round) {
-      // A stone of the drawing stays; an added stone may go again.
-      StoneBoard changed = board;
-      const Point p{random.Between(left, right), random.Between(top, bottom)};
-      if (figure.Has(p)) continue;
-      if (changed.Has(p)) {
-        changed.Remove(p);
-      } else {
-        changed.Put(p);
-      }
-      if (PointsChanged(changed, figure) > maxEdits) continue;
-      const uint32_t changedPaths = CountPaths(solver, changed, paths + 1);
-      if (changedPaths >= 1 && changedPaths <= paths) {
-        board = changed;
-        paths = changedPaths;
+  // Steepest descent: each round makes the one change that leaves the fewest clearing paths
+  // (at least one), the first such in reading order on a tie, so the same figure always gives
+  // the same variant.
+  StoneBoard board = figure;
+  int removed = 0;
+  uint32_t paths = CountPaths(solver, board, kManyPaths);
+  for (int edit = 0; edit < maxEdits && paths > 1; ++edit) {
+    std::optional<StoneBoard> best;
+    uint32_t bestPaths = paths;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const Point p{x, y};
+        // At most kDrawingStonesTaken stones of the drawing may go, so that it stays whole.
+        if (figure.Has(p) && board.Has(p) && removed == kDrawingStonesTaken) continue;
+        StoneBoard changed = board;
+        if (changed.Has(p)) {
+          changed.Remove(p);
+        } else {
+          changed.Put(p);
+        }
+        const uint32_t changedPaths = CountPaths(solver, changed, bestPaths);
+        if (changedPaths >= 1 && changedPaths < bestPaths) {
+          best = changed;
+          bestPaths = changedPaths;
+        }
       }
     }
-    const int edits = PointsChanged(board, figure);
-    if (paths == 1 && edits < bestEdits) {
-      best = board;
-      bestEdits = edits;
-    }
+    if (!best) break;
+    for (const Point& p : figure.Stones()) removed += board.Has(p) && !best->Has(p);
+    board = *best;
+    paths = bestPaths;
   }
-  return best;
+  if (paths != 1) return std::nullopt;
+  return board;
 }
 
 }  // namespace pebron::tools

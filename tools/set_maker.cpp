@@ -11,22 +11,17 @@
 namespace pebron::tools {
 
 const std::array<LevelPlan, 5> kLevelPlans = {{
-    {1, 7, 10, 4, 6, 6, 3},
-    {2, 11, 15, 3, 8, 8, 4},
-    {3, 16, 22, 1, 10, 10, 5},
-    {4, 23, 29, 1, 11, 11, 6},
-    {5, 30, 35, 1, 12, 12, 7},
+    {1, 6, 16, 300},
+    {2, 12, 30, 300},
+    {3, 12, MaxStones, 1},
+    {4, 32, MaxStones, 1},
+    {5, 40, MaxStones, 1},
 }};
 
 namespace {
 
 // Changed points a figure of level 3 or more may take to reach a single clearing path.
-constexpr int kFigureEdits = 3;
-// Changes a climb tries before it gives up.
-constexpr int kWalkRounds = 600;
-constexpr int kFigureRestarts = 200;
-constexpr int kFigureRounds = 200;
-constexpr int kWalkTries = 400;
+constexpr int kFigureEdits = 8;
 // Stones a long walk may place, stepping back included, before it starts afresh.
 constexpr int kPatience = 100'000;
 // The longest move of a long walk: every move closes the points it passes over, so a hundred
@@ -35,24 +30,18 @@ constexpr int kLongWalkStep = 2;
 
 MadePuzzle Graded(solver::Solver& solver, int level, std::string origin,
                   const solver::StoneBoard& board) {
-  MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), 0};
-  puzzle.effort = static_cast<double>(puzzle.answer.nodes) /
-                  static_cast<double>(std::max<uint64_t>(puzzle.answer.pathCount, 1));
+  MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), {}};
+  puzzle.grade = GradeForPlayer(board, puzzle.answer.longestPath, puzzle.answer.pathCount == 1);
   return puzzle;
 }
 
 void Tell(std::ostream& log, const MadePuzzle& puzzle) {
   char line[160];
   std::snprintf(
-      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  %8llu positions  %s\n",
+      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  grade %2d  %s\n",
       puzzle.level, puzzle.board.Count(), static_cast<unsigned long long>(puzzle.answer.pathCount),
-      puzzle.answer.longestLength, static_cast<unsigned long long>(puzzle.answer.nodes),
-      puzzle.origin.c_str());
+      puzzle.answer.longestLength, puzzle.grade.grade, puzzle.origin.c_str());
   log << line << std::flush;
-}
-
-bool AlreadyIn(const std::vector<MadePuzzle>& set, const solver::StoneBoard& board) {
-  return std::any_of(set.begin(), set.end(), [&](const MadePuzzle& p) { return p.board == board; });
 }
 
 }  // namespace
@@ -64,11 +53,21 @@ solver::SolveOptions FullAnswerOptions() {
   return options;
 }
 
-bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figures,
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
                    std::vector<MadePuzzle>& set, std::string& error, std::ostream& log) {
-  RandomSource random(seed);
   solver::Solver solver;
   set.clear();
+  // The stone counts first: they are seen at a glance, the paths take the solver.
+  for (const Figure& figure : figures) {
+    const LevelPlan& plan = kLevelPlans[figure.level - 1];
+    const int stones = figure.board.Count();
+    if (stones < plan.fewestStones || stones > plan.mostStones) {
+      error = "figure \"" + figure.name + "\" has " + std::to_string(stones) + " stones, level " +
+              std::to_string(plan.level) + " takes " + std::to_string(plan.fewestStones) + " to " +
+              std::to_string(plan.mostStones);
+      return false;
+    }
+  }
   for (const LevelPlan& plan : kLevelPlans) {
     std::vector<MadePuzzle> level;
     for (const Figure& figure : figures) {
@@ -85,38 +84,33 @@ bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figur
       }
       if (plan.maxPaths == 1 && paths > 1) {
         const auto variant =
-            UniqueVariant(random, board, kFigureEdits, solver, kFigureRestarts, kFigureRounds);
+            UniqueVariant(board, kFigureEdits, solver);
         if (!variant) {
           error = "figure \"" + figure.name + "\" keeps more than one clearing path";
           return false;
         }
         board = *variant;
-      } else if (paths > kFigurePathLimit) {
-        error = "figure \"" + figure.name + "\" has more than " + std::to_string(kFigurePathLimit) +
+        if (board.Count() < plan.fewestStones) {
+          error = "figure \"" + figure.name + "\" has " + std::to_string(board.Count()) +
+                  " stones once it has a single path, level " + std::to_string(plan.level) +
+                  " takes at least " + std::to_string(plan.fewestStones);
+          return false;
+        }
+      } else if (paths > plan.maxPaths) {
+        error = "figure \"" + figure.name + "\" has more than " + std::to_string(plan.maxPaths) +
                 " clearing paths";
         return false;
       }
       level.push_back(Graded(solver, plan.level, figure.name, board));
       Tell(log, level.back());
     }
-
-    int tries = 0;
-    while (static_cast<int>(level.size()) < perLevel) {
-      if (++tries > kWalkTries) {
-        error = "no more walks for level " + std::to_string(plan.level);
-        return false;
-      }
-      const WalkShape shape{random.Between(plan.fewestStones, plan.mostStones), plan.width,
-                            plan.height, plan.longestStep};
-      const std::optional<Walk> walk =
-          FewPathWalk(random, shape, plan.maxPaths, solver, kWalkRounds);
-      if (!walk || AlreadyIn(level, walk->board) || AlreadyIn(set, walk->board)) continue;
-      level.push_back(Graded(solver, plan.level, "walk", walk->board));
-      Tell(log, level.back());
+    if (static_cast<int>(level.size()) < perLevel) {
+      error = "too few figures of level " + std::to_string(plan.level);
+      return false;
     }
-
-    std::stable_sort(level.begin(), level.end(),
-                     [](const MadePuzzle& a, const MadePuzzle& b) { return a.effort < b.effort; });
+    std::stable_sort(level.begin(), level.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
+      return a.grade.OrderKey() < b.grade.OrderKey();
+    });
     set.insert(set.end(), level.begin(), level.end());
   }
   return true;
@@ -133,7 +127,7 @@ std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count, std::o
     solver::SolveOptions options;
     options.pathCap = 1;
     options.findLongest = false;
-    MadePuzzle puzzle{5, "walk", walk->board, solver.Solve(walk->board, options), 0};
+    MadePuzzle puzzle{5, "walk", walk->board, solver.Solve(walk->board, options), {}};
     Tell(log, puzzle);
     set.push_back(std::move(puzzle));
   }

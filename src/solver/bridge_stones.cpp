@@ -99,16 +99,16 @@ class BridgeFinder {
 
 }  // namespace
 
-bool BridgesForbidAPath(const Position& p, int endX, int endY) {
+BridgeVerdict JudgeBridges(const Position& p, int endX, int endY) {
   BridgeFinder finder(p);
-  if (!finder.Walk()) return true;
-  if (!finder.ReachedEveryStone()) return true;
-  if (finder.startIsBridge_ && finder.Reached() - (finder.startBeyondLast_ - finder.startBeyondFirst_ + 1) > 1)
-    return true;
-  if (endX >= 0 && finder.crossings > 0 &&
-      !(finder.Within(endY) && finder.Within(kColumn + endX)))
-    return true;
-  return false;
+  // A walk that stops at a bridge it cannot cross has not been everywhere: ask that first.
+  if (!finder.Walk()) return BridgeVerdict::CrossedTwice;
+  if (!finder.ReachedEveryStone()) return BridgeVerdict::CutOff;
+  const int startSide = finder.Reached() - (finder.startBeyondLast_ - finder.startBeyondFirst_ + 1);
+  if (finder.startIsBridge_ && startSide > 1) return BridgeVerdict::CrossedTwice;
+  if (endX >= 0 && finder.crossings > 0 && !(finder.Within(endY) && finder.Within(kColumn + endX)))
+    return BridgeVerdict::CrossedTwice;
+  return BridgeVerdict::NoObjection;
 }
 
 }  // namespace pebron::solver

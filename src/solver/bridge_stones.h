@@ -19,8 +19,14 @@
 
 namespace pebron::solver {
 
-// Whether the bridges of p's graph rule out a clearing path from its current stone. `endX`,
+enum class BridgeVerdict {
+  NoObjection,
+  CutOff,         // some stone hangs on no row or column linked to the current stone's
+  CrossedTwice,   // the path would have to come back over a bridge
+};
+
+// What the bridges of p's graph say about a clearing path from its current stone. `endX`,
 // `endY` is a stone that can only be the path's end, or −1, −1.
-bool BridgesForbidAPath(const Position& p, int endX, int endY);
+BridgeVerdict JudgeBridges(const Position& p, int endX, int endY);
 
 }  // namespace pebron::solver

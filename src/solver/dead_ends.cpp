@@ -29,7 +29,7 @@ bool HangsTogether(const Position& p, unsigned rowsReached, unsigned colsReached
 
 }  // namespace
 
-bool CannotBeCleared(const Position& p) {
+DeadEnd WhyCannotBeCleared(const Position& p) {
   int endsOnly = 0;
   int endX = -1;
   int endY = -1;
@@ -42,16 +42,24 @@ bool CannotBeCleared(const Position& p) {
       const unsigned rowAll = rowLeft | (p.y == y ? 1u << p.x : 0u);
       const unsigned colAll = colLeft | (p.x == x ? 1u << p.y : 0u);
       const unsigned waysIn = SidesWithStones(rowAll, colAll, x, y);
-      if (waysIn == 0) return true;
+      if (waysIn == 0) return DeadEnd::Unreachable;
       const unsigned waysOn = SidesWithStones(rowLeft, colLeft, x, y);
       if (waysOn == 0 || OneSideOnly(waysIn)) {
-        if (++endsOnly > 1) return true;
+        if (++endsOnly > 1) return DeadEnd::TwoEnds;
         endX = x;
         endY = y;
       }
     }
   }
-  return BridgesForbidAPath(p, endX, endY);
+  switch (JudgeBridges(p, endX, endY)) {
+    case BridgeVerdict::CutOff:
+      return DeadEnd::CutOff;
+    case BridgeVerdict::CrossedTwice:
+      return DeadEnd::CrossedTwice;
+    case BridgeVerdict::NoObjection:
+      break;
+  }
+  return DeadEnd::None;
 }
 
 bool StonesCannotBeCleared(const Position& p) {

@@ -1,6 +1,6 @@
-// Puzzles made by walking: each walk is a clearing path of its own stones, the climbs reach the
-// number of paths they promise, a figure keeps its drawing, and a graded set has the shape the
-// game's bundled set needs.
+// Puzzles made by walking, and the bundled set made from figures: each walk is a clearing path of
+// its own stones, a figure's single-path variant keeps its drawing, and a set maker refuses the
+// figures that do not fit and writes the exact file form.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -51,61 +51,32 @@ TEST(RandomWalk, CentringPutsTheStonesInTheMiddle) {
             StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
 }
 
-TEST(FewPaths, ClimbedWalkHasNoMorePathsThanAsked) {
-  RandomSource random(3);
-  solver::Solver solver;
-  for (const uint32_t maxPaths : {1u, 3u}) {
-    const std::optional<Walk> walk = FewPathWalk(random, {18, 10, 10, 5}, maxPaths, solver, 600);
-    ASSERT_TRUE(walk);
-    const solver::Solution solution = solver.Solve(walk->board);
-    EXPECT_TRUE(solution.complete);
-    EXPECT_GE(solution.pathCount, 1u);
-    EXPECT_LE(solution.pathCount, maxPaths);
-    EXPECT_TRUE(ClearsBoard(walk->board, walk->path));
-  }
-}
-
-TEST(FewPaths, UniqueVariantKeepsTheDrawingAndAddsAFewStones) {
+TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
   // The letter G as drawn has 17 clearing paths.
   const StoneBoard figure =
       Centred(StoneBoard::FromPicture({".oooo", "o....", "o..oo", "o...o", ".ooo."}));
-  RandomSource random(5);
   solver::Solver solver;
-  const std::optional<StoneBoard> variant = UniqueVariant(random, figure, 3, solver, 200, 200);
+  const std::optional<StoneBoard> variant = UniqueVariant(figure, 3, solver);
   ASSERT_TRUE(variant);
-  for (const solver::Point& p : figure.Stones()) EXPECT_TRUE(variant->Has(p));
-  EXPECT_GT(variant->Count(), figure.Count());
-  EXPECT_LE(variant->Count(), figure.Count() + 3);
+  int kept = 0;
+  int added = 0;
+  for (int y = 1; y <= BoardSize; ++y)
+    for (int x = 1; x <= BoardSize; ++x) {
+      kept += figure.Has({x, y}) && variant->Has({x, y});
+      added += !figure.Has({x, y}) && variant->Has({x, y});
+    }
+  EXPECT_GE(kept, figure.Count() - 3);
+  EXPECT_LE(figure.Count() - kept + added, 3);
   EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
+  // The same figure gives the same variant.
+  EXPECT_EQ(UniqueVariant(figure, 3, solver), variant);
 }
 
-TEST(GradedSet, LevelsInOrderSinglePathsFromLevelThreeAndTheExactFileForm) {
-  const std::vector<Figure> figures = {
-      {"ring", 1, Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"}))}};
-  std::vector<MadePuzzle> set;
-  std::string error;
-  std::ostringstream log;
-  ASSERT_TRUE(MakeGradedSet(11, 2, figures, set, error, log)) << error;
-  ASSERT_EQ(set.size(), 10u);
-
-  for (size_t i = 0; i < set.size(); ++i) {
-    const MadePuzzle& puzzle = set[i];
-    SCOPED_TRACE("puzzle " + std::to_string(i + 1) + "\n" + puzzle.board.ToPicture());
-    EXPECT_EQ(puzzle.level, static_cast<int>(i / 2) + 1);
-    const LevelPlan& plan = kLevelPlans[puzzle.level - 1];
-    EXPECT_TRUE(puzzle.answer.complete);
-    EXPECT_GE(puzzle.answer.pathCount, 1u);
-    if (puzzle.origin == "walk") {
-      EXPECT_GE(puzzle.board.Count(), plan.fewestStones);
-      EXPECT_LE(puzzle.board.Count(), plan.mostStones);
-      EXPECT_LE(puzzle.answer.pathCount, plan.maxPaths);
-    }
-    if (i % 2 == 1) {
-      EXPECT_LE(set[i - 1].effort, puzzle.effort);
-    }
-  }
-  EXPECT_TRUE(set[0].origin == "ring" || set[1].origin == "ring");
-
+TEST(GradedSet, TheExactFileForm) {
+  const std::vector<MadePuzzle> set = {
+      {1, "ring", Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"})), {}, {}},
+      {3, "hook", StoneBoard::FromPicture({".oo", "..o", "..o"}), {}, {}},
+  };
   PuzzleSetContents parsed;
   ASSERT_FALSE(ParsePuzzleSet(SetFileText(set), "MENDATA.txt", parsed));
   ASSERT_EQ(parsed.puzzles.size(), set.size());
@@ -116,15 +87,42 @@ TEST(GradedSet, LevelsInOrderSinglePathsFromLevelThreeAndTheExactFileForm) {
   }
 }
 
-TEST(GradedSet, AFigureThatCannotBeClearedIsRefused) {
-  const std::vector<Figure> figures = {
-      {"plus", 1, Centred(StoneBoard::FromPicture({".o.", "ooo", ".o."}))}};
+struct FigureFault {
+  const char* name;
+  std::vector<Figure> figures;
+  const char* error;
+};
+
+void PrintTo(const FigureFault& fault, std::ostream* out) { *out << fault.name; }
+
+Figure Drawn(const char* name, int level, const std::vector<std::string>& picture) {
+  return {name, level, Centred(StoneBoard::FromPicture(picture))};
+}
+
+const FigureFault kFigureFaults[] = {
+    {"cannot be cleared", {Drawn("cross", 1, {"..o..", "..o..", "ooooo", "..o..", "..o.."})},
+     "figure \"cross\" cannot be cleared"},
+    {"too few stones for its level", {Drawn("ring", 4, {"oooo", "o..o", "o..o", "oooo"})},
+     "figure \"ring\" has 12 stones, level 4 takes 32 to 100"},
+    {"a level left short", {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"})},
+     "too few figures of level 2"},
+    {"more figures than places",
+     {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"}),
+      Drawn("steps", 1, {"oo..", ".oo.", "..oo"})},
+     "more figures of level 1 than places"},
+};
+
+class GradedSetFault : public ::testing::TestWithParam<FigureFault> {};
+
+TEST_P(GradedSetFault, IsRefusedWithTheFigure) {
   std::vector<MadePuzzle> set;
   std::string error;
   std::ostringstream log;
-  EXPECT_FALSE(MakeGradedSet(1, 1, figures, set, error, log));
-  EXPECT_EQ(error, "figure \"plus\" cannot be cleared");
+  EXPECT_FALSE(MakeGradedSet(1, GetParam().figures, set, error, log));
+  EXPECT_EQ(error, GetParam().error);
 }
+
+INSTANTIATE_TEST_SUITE_P(GradedSet, GradedSetFault, ::testing::ValuesIn(kFigureFaults));
 
 }  // namespace
 }  // namespace pebron::tools
