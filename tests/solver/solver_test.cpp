@@ -131,7 +131,9 @@ TEST(Solver, AgreesWithTryingEveryClickOnRandomBoards) {
       ASSERT_TRUE(longest.complete);
       ASSERT_EQ(static_cast<long>(longest.pathCount), std::min(every.count, 2L));
       ASSERT_EQ(longest.longestLength, every.longest);
-      if (every.count > 0) ASSERT_TRUE(ClearsBoard(board, longest.longestPath));
+      if (every.count > 0) {
+        ASSERT_TRUE(ClearsBoard(board, longest.longestPath));
+      }
 
       for (const uint32_t cap : {1u, 2u}) {
         SolveOptions count;
@@ -140,7 +142,9 @@ TEST(Solver, AgreesWithTryingEveryClickOnRandomBoards) {
         const Solution counted = solver.Solve(board, count);
         ASSERT_TRUE(counted.complete);
         ASSERT_EQ(static_cast<long>(counted.pathCount), std::min<long>(every.count, cap));
-        if (every.count > 0) ASSERT_TRUE(ClearsBoard(board, counted.longestPath));
+        if (every.count > 0) {
+          ASSERT_TRUE(ClearsBoard(board, counted.longestPath));
+        }
       }
     }
   }
