@@ -14,10 +14,19 @@ namespace pebron::tools {
 // "the solver could not tell".
 uint32_t CountPaths(solver::Solver& solver, const solver::StoneBoard& board, uint32_t cap);
 
-// The figure changed in at most maxEdits points so that it has exactly one clearing path, or
-// nothing. The changes stay within one point of the figure's outline box, and take away at most
-// three stones of the drawing itself.
-std::optional<solver::StoneBoard> UniqueVariant(const solver::StoneBoard& figure, int maxEdits,
+struct VariantSearch {
+  // Points changed, at most.
+  int maxEdits = 8;
+  // Boards kept from one round of changes to the next.
+  int width = 4;
+};
+
+// The figure changed in at most search.maxEdits points so that it has exactly one clearing
+// path, or nothing. A change adds a stone on an empty point touching the drawing (at a side or
+// a corner), or, when no such changes do, up to three points away from it; or it takes away a
+// stone at the end of a line, so that no line is broken, at most three of the drawing's own.
+std::optional<solver::StoneBoard> UniqueVariant(const solver::StoneBoard& figure,
+                                                const VariantSearch& search,
                                                 solver::Solver& solver);
 
 }  // namespace pebron::tools

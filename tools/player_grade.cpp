@@ -1,5 +1,10 @@
 #include "tools/player_grade.h"
 
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 
@@ -27,146 +32,203 @@ std::string InWords(unsigned reasons) {
   return words;
 }
 
+// What a position that cannot lead to a clear costs the player: the positions thought through
+// before every way on from it has broken a rule (itself included unless it breaks one at once),
+// the moves the deepest of those ways takes, and the rules they break.
+struct WrongWork {
+  double positions = 0;
+  int look = 0;
+  unsigned reasons = 0;
+};
+
+// Both questions remembered by position, so that a position reached again in another order
+// costs one look-up; both give up, with Exhausted(), once too many positions are remembered.
 class Reasoner {
  public:
-  // Whether every line of play from p breaks a rule within `ahead` moves; `reasons` collects
-  // the rules broken.
-  bool Refuted(Position& p, int ahead, unsigned& reasons) {
-    if (p.remaining == 0) return false;
-    if (const DeadEnd why = solver::WhyCannotBeCleared(p); why != DeadEnd::None) {
-      reasons |= Bit(why);
-      return true;
+  explicit Reasoner(size_t maxPositions) : maxPositions_(maxPositions) {}
+
+  bool Exhausted() const { return clears_.size() + wrong_.size() >= maxPositions_; }
+
+  // Whether some line of play from p clears the board.
+  bool Clears(Position& p) {
+    if (p.remaining == 0) return true;
+    if (Exhausted()) return false;
+    const uint64_t key = Key(p);
+    if (const auto known = clears_.find(key); known != clears_.end()) return known->second;
+    bool clears = false;
+    if (!solver::CannotBeCleared(p)) {
+      Move moves[4];
+      const int count = solver::LegalMoves(p, moves);
+      const int x = p.x, y = p.y;
+      const uint8_t incoming = p.incoming;
+      for (int i = 0; i < count && !clears; ++i) {
+        p.Take(moves[i].x, moves[i].y, moves[i].direction);
+        clears = Clears(p);
+        p.Untake(x, y, incoming);
+      }
     }
-    Move moves[4];
-    const int count = solver::LegalMoves(p, moves);
-    if (count == 0) {
-      reasons |= kStuck;
-      return true;
-    }
-    if (ahead == 0) return false;
-    const int x = p.x, y = p.y;
-    const uint8_t incoming = p.incoming;
-    for (int i = 0; i < count; ++i) {
-      p.Take(moves[i].x, moves[i].y, moves[i].direction);
-      const bool refuted = Refuted(p, ahead - 1, reasons);
-      p.Untake(x, y, incoming);
-      if (!refuted) return false;
-    }
-    return true;
+    clears_.emplace(key, clears);
+    return clears;
   }
 
-  // Whether some line of play from p clears the board, tried up to a number of positions;
-  // when that runs out, it is taken to clear.
-  bool Clears(Position& p, long& positions) {
-    if (p.remaining == 0 || --positions < 0) return true;
-    if (solver::CannotBeCleared(p)) return false;
+  // p cannot lead to a clear.
+  WrongWork Wrong(Position& p) {
+    if (const DeadEnd why = solver::WhyCannotBeCleared(p); why != DeadEnd::None)
+      return {0, 0, Bit(why)};
     Move moves[4];
     const int count = solver::LegalMoves(p, moves);
+    if (count == 0) return {0, 0, kStuck};
+    if (Exhausted()) return {};
+    const uint64_t key = Key(p);
+    if (const auto known = wrong_.find(key); known != wrong_.end()) return known->second;
+    WrongWork work{1, 0, 0};
     const int x = p.x, y = p.y;
     const uint8_t incoming = p.incoming;
     for (int i = 0; i < count; ++i) {
       p.Take(moves[i].x, moves[i].y, moves[i].direction);
-      const bool clears = Clears(p, positions);
+      const WrongWork next = Wrong(p);
       p.Untake(x, y, incoming);
-      if (clears) return true;
+      work.positions += next.positions;
+      work.look = std::max(work.look, next.look + 1);
+      work.reasons |= next.reasons;
     }
-    return false;
+    wrong_.emplace(key, work);
+    return work;
   }
+
+ private:
+  static uint64_t Key(const Position& p) { return p.Hash(p.IncomingThatMatters()); }
+
+  size_t maxPositions_;
+  std::unordered_map<uint64_t, bool> clears_;
+  std::unordered_map<uint64_t, WrongWork> wrong_;
 };
+
+// A position the player can be in on the way to a clear, and the chance of being there.
+struct Reached {
+  Position position;
+  double chance;
+};
+
+// One step's choices seen from one position: what the wrong ones cost, and the right ones.
+struct StepCost {
+  double effort = 0;  // the wrong positions met before a right choice, on average
+  int look = 0;
+  unsigned reasons = 0;
+  int wrongToThinkThrough = 0;
+  std::vector<Position> right;
+};
+
+StepCost Weigh(Reasoner& reasoner, std::vector<Position>& choices) {
+  StepCost cost;
+  double wrong = 0;
+  for (Position& choice : choices) {
+    if (reasoner.Clears(choice)) {
+      cost.right.push_back(choice);
+      continue;
+    }
+    const WrongWork work = reasoner.Wrong(choice);
+    wrong += work.positions;
+    cost.look = std::max(cost.look, work.look);
+    cost.reasons |= work.reasons;
+    cost.wrongToThinkThrough += work.positions > 0;
+  }
+  // In a random order each wrong choice comes before all the right ones with chance
+  // 1 / (right + 1).
+  cost.effort = wrong / static_cast<double>(cost.right.size() + 1);
+  return cost;
+}
 
 }  // namespace
 
 std::string PlayerGrade::Describe() const {
-  std::string where = hardestStep == 0 ? "the first stone" : "move " + std::to_string(hardestStep);
-  std::string text;
-  if (grade == 1) {
-    text += "every wrong move breaks a rule at once";
-  } else if (grade > kFarthestLook + 1) {
-    text += where + " looks more than " + std::to_string(kFarthestLook) + " ahead";
-  } else {
-    text += where + " looks " + std::to_string(grade - 1) + " ahead";
-  }
-  if (!hardestReasons.empty()) text += " (" + hardestReasons + ")";
-  text += "; " + std::to_string(startsToTry) + " starts; " + std::to_string(stepsThatLookAhead) + (stepsThatLookAhead == 1 ? " step looks" : " steps look") + " ahead";
-  return text;
+  if (!complete) return "not graded: more positions than a grading remembers";
+  if (effort == 0) return "every wrong move breaks a rule at once";
+  char text[200];
+  const std::string where =
+      hardestStep == 0 ? "the first stone" : "move " + std::to_string(hardestStep);
+  std::snprintf(
+      text, sizeof text,
+      "%.1f positions to think through, %d %s to try; %s holds %.0f%%, looking %d %s ahead", effort,
+      startsToTry, startsToTry == 1 ? "start" : "starts", where.c_str(), 100 * hardestShare,
+      hardestLook, hardestLook == 1 ? "move" : "moves");
+  std::string line = text;
+  if (!hardestReasons.empty()) line += " (" + hardestReasons + ")";
+  return line;
 }
 
-PlayerGrade GradeForPlayer(const solver::StoneBoard& board, const std::vector<solver::Point>& path,
-                           bool onlyPath) {
-  Reasoner reasoner;
+PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions) {
+  Reasoner reasoner(maxPositions);
   PlayerGrade grade;
-  int hardestAhead = -1;
-  unsigned hardestReasons = 0;
+  std::vector<double> stepEffort;
+  std::vector<int> stepLook;
+  std::vector<unsigned> stepReasons;
+  // The player's chance of standing at each position that can still clear, one step at a time;
+  // positions reached in several ways are met once, with their chances added.
+  std::vector<Reached> layer;
+  std::vector<Reached> next;
+  std::unordered_map<uint64_t, size_t> nextIndex;
+
+  const auto weighStep = [&](size_t step, double chance, std::vector<Position>& choices) {
+    StepCost cost = Weigh(reasoner, choices);
+    if (stepEffort.size() <= step) {
+      stepEffort.resize(step + 1, 0);
+      stepLook.resize(step + 1, 0);
+      stepReasons.resize(step + 1, 0);
+    }
+    stepEffort[step] += chance * cost.effort;
+    stepLook[step] = std::max(stepLook[step], cost.look);
+    stepReasons[step] |= cost.reasons;
+    for (const Position& right : cost.right) {
+      if (right.remaining == 0) continue;
+      const uint64_t key = right.Hash(right.IncomingThatMatters());
+      const auto [at, added] = nextIndex.emplace(key, next.size());
+      if (added) next.push_back({right, 0});
+      next[at->second].chance += chance / static_cast<double>(cost.right.size());
+    }
+    return cost;
+  };
+
+  // The first stone: any stone of the board.
   const Position start(board);
-
-  // How far ahead a player must look to see that the position after a wrong move goes wrong:
-  // −1 when it does not (it still clears).
-  const auto aheadFor = [&](Position& p, unsigned& reasons) {
-    for (int ahead = 0; ahead <= kFarthestLook; ++ahead) {
-      reasons = 0;
-      if (reasoner.Refuted(p, ahead, reasons)) return ahead;
-    }
-    long positions = 200'000;
-    if (!onlyPath && reasoner.Clears(p, positions)) return -1;
-    reasons = 0;
-    return kFarthestLook + 1;
-  };
-  const auto judgeStep = [&](int step, std::vector<Position>& wrong) {
-    int stepAhead = 0;
-    unsigned stepReasons = 0;
-    for (Position& p : wrong) {
-      unsigned reasons = 0;
-      const int ahead = aheadFor(p, reasons);
-      if (ahead > stepAhead) {
-        stepAhead = ahead;
-        stepReasons = reasons;
-      } else if (ahead == stepAhead && ahead >= 0) {
-        stepReasons |= reasons;
-      }
-    }
-    if (stepAhead > 0) ++grade.stepsThatLookAhead;
-    if (stepAhead > hardestAhead) {
-      hardestAhead = stepAhead;
-      hardestReasons = stepReasons;
-      grade.hardestStep = step;
-    }
-  };
-
-  // The first stone: every other stone is the wrong choice.
-  std::vector<Position> wrong;
+  std::vector<Position> choices;
   for (const solver::Point& stone : board.Stones()) {
-    if (stone == path.front()) continue;
     Position p = start;
     p.Take(stone.x - 1, stone.y - 1, solver::NoDirection);
-    wrong.push_back(p);
+    choices.push_back(p);
   }
-  for (Position& p : wrong) {
-    unsigned reasons = 0;
-    if (!reasoner.Refuted(p, 0, reasons)) ++grade.startsToTry;
-  }
+  grade.startsToTry = weighStep(0, 1.0, choices).wrongToThinkThrough;
 
-  Position along = start;
-  along.Take(path.front().x - 1, path.front().y - 1, solver::NoDirection);
-  for (size_t k = 1; k < path.size(); ++k) {
-    Move moves[4];
-    const int count = solver::LegalMoves(along, moves);
-    wrong.clear();
-    uint8_t taken = solver::NoDirection;
-    for (int i = 0; i < count; ++i) {
-      if (moves[i].x == path[k].x - 1 && moves[i].y == path[k].y - 1) {
-        taken = moves[i].direction;
-        continue;
+  for (size_t step = 1; !next.empty(); ++step) {
+    layer.swap(next);
+    next.clear();
+    nextIndex.clear();
+    for (Reached& reached : layer) {
+      Position& p = reached.position;
+      Move moves[4];
+      const int count = solver::LegalMoves(p, moves);
+      choices.clear();
+      for (int i = 0; i < count; ++i) {
+        Position after = p;
+        after.Take(moves[i].x, moves[i].y, moves[i].direction);
+        choices.push_back(after);
       }
-      Position p = along;
-      p.Take(moves[i].x, moves[i].y, moves[i].direction);
-      wrong.push_back(p);
+      weighStep(step, reached.chance, choices);
     }
-    judgeStep(static_cast<int>(k), wrong);
-    along.Take(path[k].x - 1, path[k].y - 1, taken);
   }
 
-  grade.grade = hardestAhead + 1;
-  grade.hardestReasons = InWords(hardestReasons);
+  grade.complete = !reasoner.Exhausted();
+  for (size_t step = 0; step < stepEffort.size(); ++step) {
+    grade.effort += stepEffort[step];
+    if (stepEffort[step] > stepEffort[grade.hardestStep])
+      grade.hardestStep = static_cast<int>(step);
+  }
+  if (grade.effort > 0) {
+    grade.hardestShare = stepEffort[grade.hardestStep] / grade.effort;
+    grade.hardestLook = stepLook[grade.hardestStep];
+    grade.hardestReasons = InWords(stepReasons[grade.hardestStep]);
+  }
+  grade.grade = 1 + static_cast<int>(std::floor(std::log2(1 + grade.effort)));
   return grade;
 }
 

@@ -1,20 +1,23 @@
 // How hard a puzzle is for a player who reasons rather than tries: the grade of the bundled set.
 //
-// Along the puzzle's clearing path (its only one, or its longest), at every step, the player
-// must see why each other move there goes wrong. Some wrong moves break a rule at once, plainly
-// to see on the board: a stone left with no stone on its row or column, two stones that could
-// each only be the last (a stone with neighbours on one side only), a group of stones cut off
-// from the rest, a stone the path would have to cross twice. Others break one only some moves
-// later, whatever the player does meanwhile: the player must look that many moves ahead. The
-// first stone is a step like the others, with every other stone as the wrong choice.
+// The player sees the rules a position breaks at once, plainly on the board: a stone left with
+// no stone on its row or column, two stones that could each only be the last (stones with
+// partners on one side only), a group of stones cut off from the rest, a stone the path would
+// have to cross twice. A move that breaks one costs the player nothing. Any other move the player
+// must think through: a wrong one is followed, whatever comes after it, until every way on from
+// it breaks a rule, and each position met on the way that breaks none at once is a position
+// thought through. Taking the moves in no particular order, the player meets on average half of
+// the wrong ones before the right one (with several right ones, fewer).
 //
-// The grade is the farthest look ahead the hardest step needs, plus one: grade 1 asks only to
-// see the rules broken at once. Steps that need any look ahead at all are counted beside it, to
-// order puzzles of the same grade.
+// The effort is the number of positions thought through, on average, before the board is clear;
+// the first stone is a step like the others, with every other stone as the wrong choice. Forced
+// ends, stones left alone and groups cut off make it small; wrong moves that only fail far ahead
+// make it large. The stone count alone does not: a long figure whose every wrong move breaks a
+// rule at once has effort 0. The grade is 1 + log2(1 + effort), rounded down: each grade is
+// twice the thinking of the one before.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "solver/stone_board.h"
 
@@ -22,27 +25,31 @@ namespace pebron::tools {
 
 struct PlayerGrade {
   int grade = 1;
-  int stepsThatLookAhead = 0;
+  double effort = 0;
   // Wrong first stones that break no rule at once.
   int startsToTry = 0;
-  // Where the grade was set: 0 for the first stone, k for the k-th move; and how the wrong moves
-  // there end, in words ("a stone cut off, two ends").
+  // The step with the largest share of the effort: 0 for the first stone, k for the k-th move
+  // (with several clearing paths, the k-th move of whichever the player follows); its share,
+  // how far ahead its deepest wrong move must be followed, and how its wrong moves end in words
+  // ("two ends, stones cut off").
   int hardestStep = 0;
+  double hardestShare = 0;
+  int hardestLook = 0;
   std::string hardestReasons;
+  // False when the positions to remember ran out: the effort is then a lower bound.
+  bool complete = true;
 
-  // What set the grade, in one line: "move 12 looks 2 ahead (two ends); 4 steps look ahead".
+  // What set the grade, in one line: "26.5 positions to think through, 1 start to try; move 12
+  // holds 46%, looking 9 moves ahead (two ends)".
   std::string Describe() const;
-  // A number that orders puzzles by grade, then by steps that look ahead.
-  int OrderKey() const { return grade * 1000 + stepsThatLookAhead; }
+  // Orders puzzles by grade, and within a grade.
+  double OrderKey() const { return effort; }
 };
 
-// Looks no farther than this many moves ahead; a wrong move not refuted by then gives the
-// grade kFarthestLook + 2.
-inline constexpr int kFarthestLook = 10;
+// Positions a grading may remember before it stops with complete = false.
+inline constexpr size_t kGradePositions = 2'000'000;
 
-// `path` clears `board`; `onlyPath` says it is the puzzle's only clearing path, so that every
-// other move is wrong. With other paths, a move that still leads to a clear is not wrong.
-PlayerGrade GradeForPlayer(const solver::StoneBoard& board, const std::vector<solver::Point>& path,
-                           bool onlyPath);
+// `board` can be cleared.
+PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions = kGradePositions);
 
 }  // namespace pebron::tools

@@ -59,7 +59,7 @@ PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& 
       break;
   }
   if (rules.grade && answer.clearable == solver::Clearable::Yes && answer.complete)
-    check.grade = GradeForPlayer(board, answer.longestPath, answer.pathCount == 1);
+    check.grade = GradeForPlayer(board);
   const int fewest = check.level >= 1 && check.level <= MaxLevel ? rules.fewestStones[check.level] : 0;
   if (check.stones < fewest)
     check.problems.push_back(std::to_string(check.stones) + " stones where level " +
@@ -94,7 +94,8 @@ std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions&
                 static_cast<unsigned long long>(answer.nodes), check.milliseconds);
   std::string text = line;
   if (check.grade) {
-    std::snprintf(line, sizeof line, " %5d  %s", check.grade->grade, check.grade->Describe().c_str());
+    const std::string grade = check.grade->complete ? std::to_string(check.grade->grade) : "?";
+    std::snprintf(line, sizeof line, " %5s  %s", grade.c_str(), check.grade->Describe().c_str());
     text += line;
   }
   if (!check.problems.empty()) text += "  !! " + Joined(check.problems);

@@ -9,19 +9,10 @@
 #include "tools/few_paths.h"
 
 namespace pebron::tools {
-
-const std::array<LevelPlan, 5> kLevelPlans = {{
-    {1, 6, 16, 300},
-    {2, 12, 30, 300},
-    {3, 12, MaxStones, 1},
-    {4, 32, MaxStones, 1},
-    {5, 40, MaxStones, 1},
-}};
-
 namespace {
 
-// Changed points a figure of level 3 or more may take to reach a single clearing path.
-constexpr int kFigureEdits = 8;
+// How far a figure of level 3 or more may be changed to reach a single clearing path.
+constexpr VariantSearch kFigureSearch{8, 4};
 // Stones a long walk may place, stepping back included, before it starts afresh.
 constexpr int kPatience = 100'000;
 // The longest move of a long walk: every move closes the points it passes over, so a hundred
@@ -31,7 +22,8 @@ constexpr int kLongWalkStep = 2;
 MadePuzzle Graded(solver::Solver& solver, int level, std::string origin,
                   const solver::StoneBoard& board) {
   MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), {}};
-  puzzle.grade = GradeForPlayer(board, puzzle.answer.longestPath, puzzle.answer.pathCount == 1);
+  puzzle.grade = GradeForPlayer(board);
+  puzzle.drawnLevel = level;
   return puzzle;
 }
 
@@ -42,6 +34,32 @@ void Tell(std::ostream& log, const MadePuzzle& puzzle) {
       puzzle.level, puzzle.board.Count(), static_cast<unsigned long long>(puzzle.answer.pathCount),
       puzzle.answer.longestLength, puzzle.grade.grade, puzzle.origin.c_str());
   log << line << std::flush;
+}
+
+// The set as dealt: each puzzle's number, level and grade, and the level it was drawn for when
+// the grades moved it; then the grades each level spans.
+void TellSet(std::ostream& log, const std::vector<MadePuzzle>& set) {
+  char line[160];
+  for (size_t i = 0; i < set.size(); ++i) {
+    const MadePuzzle& puzzle = set[i];
+    std::snprintf(line, sizeof line, "%3zu  level %d  %3d stones  grade %2d  %8.1f  %s", i + 1,
+                  puzzle.level, puzzle.board.Count(), puzzle.grade.grade, puzzle.grade.effort,
+                  puzzle.origin.c_str());
+    log << line;
+    if (puzzle.drawnLevel != puzzle.level) log << " (drawn for level " << puzzle.drawnLevel << ")";
+    log << "\n";
+  }
+  for (const LevelPlan& plan : kLevelPlans) {
+    int lowest = 0, highest = 0;
+    for (const MadePuzzle& puzzle : set) {
+      if (puzzle.level != plan.level) continue;
+      if (lowest == 0 || puzzle.grade.grade < lowest) lowest = puzzle.grade.grade;
+      highest = std::max(highest, puzzle.grade.grade);
+    }
+    if (lowest > 0)
+      log << "level " << plan.level << ": grades " << lowest << " to " << highest << "\n";
+  }
+  log << std::flush;
 }
 
 }  // namespace
@@ -59,60 +77,45 @@ bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
   set.clear();
   // The stone counts first: they are seen at a glance, the paths take the solver.
   for (const Figure& figure : figures) {
-    const LevelPlan& plan = kLevelPlans[figure.level - 1];
     const int stones = figure.board.Count();
-    if (stones < plan.fewestStones || stones > plan.mostStones) {
-      error = "figure \"" + figure.name + "\" has " + std::to_string(stones) + " stones, level " +
-              std::to_string(plan.level) + " takes " + std::to_string(plan.fewestStones) + " to " +
-              std::to_string(plan.mostStones);
+    if (!FitsGroup(GroupOf(figure.level), stones)) {
+      error = "figure \"" + figure.name + "\" has " + std::to_string(stones) + " stones, " +
+              GroupStones(GroupOf(figure.level));
       return false;
     }
   }
-  for (const LevelPlan& plan : kLevelPlans) {
-    std::vector<MadePuzzle> level;
-    for (const Figure& figure : figures) {
-      if (figure.level != plan.level) continue;
-      if (static_cast<int>(level.size()) == perLevel) {
-        error = "more figures of level " + std::to_string(plan.level) + " than places";
-        return false;
-      }
-      solver::StoneBoard board = figure.board;
-      const uint32_t paths = CountPaths(solver, board, kFigurePathLimit + 1);
-      if (paths == 0) {
-        error = "figure \"" + figure.name + "\" cannot be cleared";
-        return false;
-      }
-      if (plan.maxPaths == 1 && paths > 1) {
-        const auto variant =
-            UniqueVariant(board, kFigureEdits, solver);
-        if (!variant) {
-          error = "figure \"" + figure.name + "\" keeps more than one clearing path";
-          return false;
-        }
-        board = *variant;
-        if (board.Count() < plan.fewestStones) {
-          error = "figure \"" + figure.name + "\" has " + std::to_string(board.Count()) +
-                  " stones once it has a single path, level " + std::to_string(plan.level) +
-                  " takes at least " + std::to_string(plan.fewestStones);
-          return false;
-        }
-      } else if (paths > plan.maxPaths) {
-        error = "figure \"" + figure.name + "\" has more than " + std::to_string(plan.maxPaths) +
-                " clearing paths";
-        return false;
-      }
-      level.push_back(Graded(solver, plan.level, figure.name, board));
-      Tell(log, level.back());
-    }
-    if (static_cast<int>(level.size()) < perLevel) {
-      error = "too few figures of level " + std::to_string(plan.level);
+  std::vector<MadePuzzle> made;
+  for (const Figure& figure : figures) {
+    const LevelPlan& plan = kLevelPlans[figure.level - 1];
+    solver::StoneBoard board = figure.board;
+    const uint32_t paths = CountPaths(solver, board, kFigurePathLimit + 1);
+    if (paths == 0) {
+      error = "figure \"" + figure.name + "\" cannot be cleared";
       return false;
     }
-    std::stable_sort(level.begin(), level.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
-      return a.grade.OrderKey() < b.grade.OrderKey();
-    });
-    set.insert(set.end(), level.begin(), level.end());
+    if (plan.maxPaths == 1 && paths > 1) {
+      const auto variant = UniqueVariant(board, kFigureSearch, solver);
+      if (!variant) {
+        error = "figure \"" + figure.name + "\" keeps more than one clearing path";
+        return false;
+      }
+      board = *variant;
+      if (!FitsGroup(GroupOf(figure.level), board.Count())) {
+        error = "figure \"" + figure.name + "\" has " + std::to_string(board.Count()) +
+                " stones once it has a single path, " + GroupStones(GroupOf(figure.level));
+        return false;
+      }
+    } else if (paths > plan.maxPaths) {
+      error = "figure \"" + figure.name + "\" has more than " + std::to_string(plan.maxPaths) +
+              " clearing paths";
+      return false;
+    }
+    made.push_back(Graded(solver, plan.level, figure.name, board));
+    Tell(log, made.back());
   }
+
+  if (!DealToLevels(perLevel, made, set, error)) return false;
+  TellSet(log, set);
   return true;
 }
 

@@ -2,13 +2,10 @@
 // hand-drawn figure, checked by the solver and graded for a player; and sets of big random walks
 // for putting the solver under load.
 //
-// A level is a band of stone counts and a limit on clearing paths: levels 1 and 2 allow a few
-// hundred paths (the records reward finding the longest), from level 3 on a puzzle has exactly
-// one, which the generator reaches by adding a few stones beside the drawing (few_paths.h).
-// Within a level the puzzles are numbered by their grade for a player (player_grade.h).
+// The levels, and how puzzles are dealt to them, are in set_levels.h; a figure of level 3 or more
+// is brought to a single clearing path by a few changes (few_paths.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -18,36 +15,22 @@
 #include "tools/figure_file.h"
 #include "tools/player_grade.h"
 #include "tools/random_walk.h"
+#include "tools/set_levels.h"
 
 namespace pebron::tools {
-
-struct LevelPlan {
-  int level;
-  int fewestStones;  // stone counts of its figures
-  int mostStones;
-  uint32_t maxPaths;  // clearing paths a puzzle of the level may have
-};
-extern const std::array<LevelPlan, 5> kLevelPlans;
 
 // Clearing paths counted before a figure is judged: a figure with thousands of paths would take
 // the checker too long to count.
 inline constexpr uint32_t kFigurePathLimit = 300;
 
-struct MadePuzzle {
-  int level = 1;
-  std::string origin;  // the figure's name, or "walk"
-  solver::StoneBoard board;
-  solver::Solution answer;  // paths up to the cap, the longest length, positions searched
-  PlayerGrade grade;
-};
-
 // The options of every full answer the makers give.
 solver::SolveOptions FullAnswerOptions();
 
-// The bundled set: the figures at their levels, `perLevel` of each (a figure of level 3 or more
-// that has other paths is changed in a few points until it has one), each level ordered by
-// grade. Nothing is left to chance: the same figures make the same set. Returns false with `error` when a figure does not fit its level or a level has too few.
-// `log` hears of each puzzle as it is made.
+// The bundled set: `perLevel` puzzles of each level, made from the figures (a figure of level 3
+// or more that has other paths is changed in a few points until it has one), dealt to the
+// levels and ordered within each by grade. Nothing is left to chance: the same figures make the
+// same set. Returns false with `error` when a figure does not fit the levels it is drawn for, or
+// cannot be cleared, or keeps other paths, or the levels cannot all be filled. `log` hears of each puzzle as it is made, then of the set.
 bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
                    std::vector<MadePuzzle>& set, std::string& error, std::ostream& log);
 

@@ -52,24 +52,36 @@ TEST(RandomWalk, CentringPutsTheStonesInTheMiddle) {
 }
 
 TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
-  // The letter G as drawn has 17 clearing paths.
-  const StoneBoard figure =
-      Centred(StoneBoard::FromPicture({".oooo", "o....", "o..oo", "o...o", ".ooo."}));
+  const std::vector<std::pair<const char*, std::vector<std::string>>> figures = {
+      // 17 clearing paths as drawn.
+      {"letter G", {".oooo", "o....", "o..oo", "o...o", ".ooo."}},
+      // Two paths, one the other backwards, and no stone touching it tells them apart: a stone
+      // a little way off does.
+      {"lightning",
+       {"....ooo", "...oo..", "..oo...", ".oo....", ".ooooo.", "....oo.", "...oo..", "..oo...",
+        ".oo....", "oo....."}},
+  };
   solver::Solver solver;
-  const std::optional<StoneBoard> variant = UniqueVariant(figure, 3, solver);
-  ASSERT_TRUE(variant);
-  int kept = 0;
-  int added = 0;
-  for (int y = 1; y <= BoardSize; ++y)
-    for (int x = 1; x <= BoardSize; ++x) {
-      kept += figure.Has({x, y}) && variant->Has({x, y});
-      added += !figure.Has({x, y}) && variant->Has({x, y});
-    }
-  EXPECT_GE(kept, figure.Count() - 3);
-  EXPECT_LE(figure.Count() - kept + added, 3);
-  EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
-  // The same figure gives the same variant.
-  EXPECT_EQ(UniqueVariant(figure, 3, solver), variant);
+  for (const auto& [name, picture] : figures) {
+    SCOPED_TRACE(name);
+    const StoneBoard figure = Centred(StoneBoard::FromPicture(picture));
+    ASSERT_GT(solver.Solve(figure).pathCount, 1u);
+    const VariantSearch search{4, 2};
+    const std::optional<StoneBoard> variant = UniqueVariant(figure, search, solver);
+    ASSERT_TRUE(variant);
+    EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
+    int taken = 0;
+    int changed = 0;
+    for (int y = 1; y <= BoardSize; ++y)
+      for (int x = 1; x <= BoardSize; ++x) {
+        taken += figure.Has({x, y}) && !variant->Has({x, y});
+        changed += figure.Has({x, y}) != variant->Has({x, y});
+      }
+    EXPECT_LE(taken, 3);
+    EXPECT_LE(changed, search.maxEdits);
+    // The same figure gives the same variant.
+    EXPECT_EQ(UniqueVariant(figure, search, solver), variant);
+  }
 }
 
 TEST(GradedSet, TheExactFileForm) {
@@ -102,14 +114,14 @@ Figure Drawn(const char* name, int level, const std::vector<std::string>& pictur
 const FigureFault kFigureFaults[] = {
     {"cannot be cleared", {Drawn("cross", 1, {"..o..", "..o..", "ooooo", "..o..", "..o.."})},
      "figure \"cross\" cannot be cleared"},
-    {"too few stones for its level", {Drawn("ring", 4, {"oooo", "o..o", "o..o", "oooo"})},
-     "figure \"ring\" has 12 stones, level 4 takes 32 to 100"},
+    {"too few stones for its levels", {Drawn("hook", 4, {".oo", "..o", "..o"})},
+     "figure \"hook\" has 4 stones, levels 3 to 5 take 12 to 100"},
     {"a level left short", {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"})},
-     "too few figures of level 2"},
+     "too few figures of level 1"},
     {"more figures than places",
      {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"}),
-      Drawn("steps", 1, {"oo..", ".oo.", "..oo"})},
-     "more figures of level 1 than places"},
+      Drawn("steps", 1, {"oo..", ".oo.", "..oo"}), Drawn("box", 2, {"ooo", "o.o", "ooo"})},
+     "more figures of levels 1 and 2 than their 2 places"},
 };
 
 class GradedSetFault : public ::testing::TestWithParam<FigureFault> {};
