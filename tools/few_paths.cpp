@@ -41,15 +41,29 @@ std::vector<Point> PointsToChange(const StoneBoard& figure, int reach) {
   return points;
 }
 
-// A stone with at most one stone beside it (left, right, above or below): the end of a line,
-// which can be left out without breaking the line.
+// The end of a line: a stone with at most one stone beside it (left, right, above or below),
+// whose neighbours across the grid all hang together without it. Leaving it out shortens a
+// line or a branch; a stone of a line drawn across the grid, whose neighbours lie on either
+// side, stays.
 bool EndOfLine(const StoneBoard& board, Point p) {
+  const auto on = [&](Point q) {
+    return q.x >= 1 && q.x <= BoardSize && q.y >= 1 && q.y <= BoardSize && board.Has(q);
+  };
   int beside = 0;
-  for (const Point& near :
-       {Point{p.x - 1, p.y}, Point{p.x + 1, p.y}, Point{p.x, p.y - 1}, Point{p.x, p.y + 1}})
-    beside +=
-        near.x >= 1 && near.x <= BoardSize && near.y >= 1 && near.y <= BoardSize && board.Has(near);
-  return beside <= 1;
+  for (const Point& q : {Point{p.x - 1, p.y}, Point{p.x + 1, p.y}, Point{p.x, p.y - 1},
+                         Point{p.x, p.y + 1}})
+    beside += on(q);
+  if (beside > 1) return false;
+  // The eight points around p in a ring: its stones hang together without p when they make a
+  // single run around the ring, a corner stone counting as touching the stones on either side.
+  const Point ring[8] = {{p.x - 1, p.y - 1}, {p.x, p.y - 1},     {p.x + 1, p.y - 1},
+                         {p.x + 1, p.y},     {p.x + 1, p.y + 1}, {p.x, p.y + 1},
+                         {p.x - 1, p.y + 1}, {p.x - 1, p.y}};
+  int runs = 0;
+  for (int i = 0; i < 8; ++i) runs += on(ring[i]) && !on(ring[(i + 7) % 8]);
+  int stones = 0;
+  for (const Point& q : ring) stones += on(q);
+  return runs <= 1 || stones == 8;
 }
 
 // Fewer paths first; on a tie, the variant that keeps more of the drawing.

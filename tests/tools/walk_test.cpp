@@ -51,10 +51,39 @@ TEST(RandomWalk, CentringPutsTheStonesInTheMiddle) {
             StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
 }
 
+// Groups of stones that touch, at a side or a corner.
+int GroupsTouching(const StoneBoard& board) {
+  StoneBoard left = board;
+  int groups = 0;
+  for (const solver::Point& start : board.Stones()) {
+    if (!left.Has(start)) continue;
+    ++groups;
+    std::vector<solver::Point> todo = {start};
+    left.Remove(start);
+    while (!todo.empty()) {
+      const solver::Point p = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const solver::Point q{p.x + dx, p.y + dy};
+          if (q.x < 1 || q.x > BoardSize || q.y < 1 || q.y > BoardSize || !left.Has(q)) continue;
+          left.Remove(q);
+          todo.push_back(q);
+        }
+    }
+  }
+  return groups;
+}
+
 TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
   const std::vector<std::pair<const char*, std::vector<std::string>>> figures = {
       // 17 clearing paths as drawn.
       {"letter G", {".oooo", "o....", "o..oo", "o...o", ".ooo."}},
+      // 16 clearing paths; leaving out a stone in the middle of one of its lines would do, but
+      // would break the line.
+      {"kana ru",
+       {"oooooo.", "....o..", "...o...", "..oooo.", ".o....o", "......o", ".ooo..o", ".o.oo..",
+        "..o...."}},
       // Two paths, one the other backwards, and no stone touching it tells them apart: a stone
       // a little way off does.
       {"lightning",
@@ -66,7 +95,7 @@ TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
     SCOPED_TRACE(name);
     const StoneBoard figure = Centred(StoneBoard::FromPicture(picture));
     ASSERT_GT(solver.Solve(figure).pathCount, 1u);
-    const VariantSearch search{4, 2};
+    const VariantSearch search{8, 4};
     const std::optional<StoneBoard> variant = UniqueVariant(figure, search, solver);
     ASSERT_TRUE(variant);
     EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
@@ -79,6 +108,11 @@ TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
       }
     EXPECT_LE(taken, 3);
     EXPECT_LE(changed, search.maxEdits);
+    // Only ends of lines are left out: what is kept of the drawing hangs together as it did.
+    StoneBoard kept;
+    for (const solver::Point& p : figure.Stones())
+      if (variant->Has(p)) kept.Put(p);
+    EXPECT_EQ(GroupsTouching(kept), GroupsTouching(figure));
     // The same figure gives the same variant.
     EXPECT_EQ(UniqueVariant(figure, search, solver), variant);
   }
