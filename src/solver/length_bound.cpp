@@ -1,5 +1,6 @@
 #include "solver/length_bound.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace pebron::solver {
@@ -22,11 +23,12 @@ int PairedSpan(unsigned line) {
 
 int LengthBound(const Position& p) {
   int bound = 0;
-  for (int i = 0; i < BoardSize; ++i) {
-    bound += PairedSpan(p.rows[i] | (i == p.y ? 1u << p.x : 0u));
-    bound += PairedSpan(p.cols[i] | (i == p.x ? 1u << p.y : 0u));
-  }
-  return bound;
+  for (int i = 0; i < BoardSize; ++i) bound += PairedSpan(p.rows[i]) + PairedSpan(p.cols[i]);
+  // The stone taken last is left once, so it starts one run, along its row or its column.
+  const unsigned row = p.rows[p.y];
+  const unsigned col = p.cols[p.x];
+  return bound + std::max(PairedSpan(row | 1u << p.x) - PairedSpan(row),
+                          PairedSpan(col | 1u << p.y) - PairedSpan(col));
 }
 
 }  // namespace pebron::solver

@@ -7,8 +7,9 @@
 // no stone belongs to two runs of the row, since two runs that met at a stone would be one. So
 // the row adds at most what pairs of its stones, each stone in one pair at most, can span: the
 // farthest stone paired with the nearest, the next farthest with the next nearest, and so on.
-// The same holds for every row and column; the stones are those still on the board and the
-// stone taken last, where the rest of the path starts.
+// The same holds for every row and column, for the stones still on the board. The stone taken
+// last, where the rest of the path starts, is left once and entered never again, so it belongs to
+// one run only: it is paired on its row or on its column, whichever adds more.
 #pragma once
 
 #include "solver/position.h"
