@@ -1,5 +1,6 @@
 #include "tools/player_grade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>

@@ -47,7 +47,7 @@ struct PlayerGrade {
 };
 
 // Positions a grading may remember before it stops with complete = false.
-inline constexpr size_t kGradePositions = 2'000'000;
+inline constexpr size_t kGradePositions = 1'000'000;
 
 // `board` can be cleared.
 PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions = kGradePositions);
