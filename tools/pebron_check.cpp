@@ -1,17 +1,21 @@
 // pebron-check: solves every puzzle of a set and tells whether the set is fit to play.
 //
-//   pebron-check [--budget N] [--cap N] [--unique-from LEVEL] [--show] [FILE]
+//   pebron-check [--clearable] [--budget N] [--cap N] [--unique-from LEVEL]
+//                [--fewest-stones LEVEL:N]... [--show] [FILE]
 //
 // FILE defaults to the set the game would play: the "MENDATA.txt" beside the program, or, for an
 // installed game, the player's own set (the installed one before the game's first start). The set is read with the game's own
 // reader, so a damaged file is reported exactly as the game would, with its line. Then one line
 // per puzzle: number, level, stones, clearing paths (counted up to the cap), the longest length
-// a clearing path reaches, positions searched and milliseconds; --show draws each puzzle too.
+// a clearing path reaches, positions searched, milliseconds, and the puzzle's grade for a player
+// with what set it (player_grade.h); --show draws each puzzle too. --clearable only asks whether
+// each puzzle can be cleared: one path found is enough, and nothing is graded.
 //
 // Exit status: 0 when every puzzle can be cleared and states its stone count rightly; 1 when a
 // puzzle cannot be cleared, could not be decided within the budget, states a wrong stone count,
-// or (with --unique-from) has more than one clearing path at that level or above; 2 when the
-// file cannot be read or is damaged, or the command line is wrong.
+// has more than one clearing path at or above the level of --unique-from, or fewer stones than
+// --fewest-stones asks of its level; 2 when the file cannot be read or is damaged, or the
+// command line is wrong.
 #include <unistd.h>
 
 #include <chrono>
@@ -33,7 +37,8 @@ using namespace pebron;
 using namespace pebron::tools;
 
 constexpr const char* kUsage =
-    "usage: pebron-check [--budget N] [--cap N] [--unique-from LEVEL] [--show] [FILE]\n";
+    "usage: pebron-check [--clearable] [--budget N] [--cap N] [--unique-from LEVEL]\n"
+    "                    [--fewest-stones LEVEL:N]... [--show] [FILE]\n";
 
 struct Arguments {
   CheckRules rules;
@@ -43,12 +48,27 @@ struct Arguments {
 
 using pebron::tools::ParseNumber;
 
+// "LEVEL:N": puzzles of that level have at least N stones.
+bool ParseLevelAndStones(const std::string& text, CheckRules& rules) {
+  const size_t colon = text.find(':');
+  long long level = 0;
+  long long stones = 0;
+  if (colon == std::string::npos || !ParseNumber(text.substr(0, colon).c_str(), 1, MaxLevel, level) ||
+      !ParseNumber(text.substr(colon + 1).c_str(), 0, MaxStones, stones))
+    return false;
+  rules.fewestStones[level] = static_cast<int>(stones);
+  return true;
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& args) {
+  bool clearableOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     long long number = 0;
     if (option == "--show") {
       args.show = true;
+    } else if (option == "--clearable") {
+      clearableOnly = true;
     } else if (option.rfind("--", 0) == 0) {
       if (i + 1 >= argc) return false;
       const char* value = argv[++i];
@@ -58,6 +78,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         args.rules.solve.pathCap = static_cast<uint32_t>(number);
       } else if (option == "--unique-from" && ParseNumber(value, 1, MaxLevel, number)) {
         args.rules.uniqueFromLevel = static_cast<int>(number);
+      } else if (option == "--fewest-stones" && ParseLevelAndStones(value, args.rules)) {
       } else {
         return false;
       }
@@ -69,6 +90,11 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
   }
   if (args.file.empty())
     args.file = PuzzleSetToRead(ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess()));
+  if (clearableOnly) {
+    args.rules.solve.pathCap = 1;
+    args.rules.solve.findLongest = false;
+    args.rules.grade = false;
+  }
   return true;
 }
 

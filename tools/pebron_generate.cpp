@@ -1,13 +1,14 @@
 // pebron-generate: makes puzzle sets by walking random legal paths.
 //
-//   pebron-generate [--seed N] [--figures FILE] [--per-level N] [--output FILE]
-//       a graded set: N puzzles (10) of each level 1 to 5, easy to hard, with the hand-drawn
-//       figures of FILE among random walks
+//   pebron-generate --figures FILE [--per-level N] [--output FILE]
+//       a graded set: the hand-drawn figures of FILE, N (10) of each level 1 to 5, each level
+//       ordered by grade
 //   pebron-generate --stones N --count M [--seed N] [--output FILE]
 //       M random walks of N stones, for putting the solver under load
 //
 // The set goes to FILE in the exact form of "MENDATA.txt" (standard output without --output);
-// a line per puzzle goes to standard error as it is made. The same seed makes the same set.
+// a line per puzzle goes to standard error as it is made. The same figures make the same set,
+// and the same seed the same walks.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -24,7 +25,7 @@ using namespace pebron;
 using namespace pebron::tools;
 
 constexpr const char* kUsage =
-    "usage: pebron-generate [--seed N] [--figures FILE] [--per-level N] [--output FILE]\n"
+    "usage: pebron-generate --figures FILE [--per-level N] [--output FILE]\n"
     "       pebron-generate --stones N --count M [--seed N] [--output FILE]\n";
 
 struct Arguments {
@@ -60,7 +61,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
       return false;
     }
   }
-  return (args.stones == 0) == (args.count == 0);
+  return (args.stones == 0) == (args.count == 0) && (args.stones > 0) != !args.figures.empty();
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
       }
     }
     std::string error;
-    if (!MakeGradedSet(args.seed, args.perLevel, figures, set, error, std::cerr)) {
+    if (!MakeGradedSet(args.perLevel, figures, set, error, std::cerr)) {
       std::cerr << "pebron-generate: " << error << "\n";
       return 1;
     }

@@ -58,6 +58,12 @@ PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& 
       }
       break;
   }
+  if (rules.grade && answer.clearable == solver::Clearable::Yes && answer.complete)
+    check.grade = GradeForPlayer(board);
+  const int fewest = check.level >= 1 && check.level <= MaxLevel ? rules.fewestStones[check.level] : 0;
+  if (check.stones < fewest)
+    check.problems.push_back(std::to_string(check.stones) + " stones where level " +
+                             std::to_string(check.level) + " has at least " + std::to_string(fewest));
   // The game clears the puzzle when the stated number of stones has been taken.
   if (check.statedStones != check.stones)
     check.problems.push_back("the file says " + std::to_string(check.statedStones) +
@@ -66,7 +72,7 @@ PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& 
 }
 
 std::string CheckTableHeading() {
-  return " No. Level Stones   Paths Longest     Positions        ms";
+  return " No. Level Stones   Paths Longest     Positions        ms Grade";
 }
 
 std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions& options) {
@@ -87,6 +93,11 @@ std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions&
                 check.stones, paths.c_str(), longest.c_str(),
                 static_cast<unsigned long long>(answer.nodes), check.milliseconds);
   std::string text = line;
+  if (check.grade) {
+    const std::string grade = check.grade->complete ? std::to_string(check.grade->grade) : "?";
+    std::snprintf(line, sizeof line, " %5s  %s", grade.c_str(), check.grade->Describe().c_str());
+    text += line;
+  }
   if (!check.problems.empty()) text += "  !! " + Joined(check.problems);
   return text;
 }

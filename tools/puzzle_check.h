@@ -2,11 +2,14 @@
 // check table of pebron-check is made of these, one line per puzzle.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/solver.h"
 #include "store/puzzle_set_file.h"
+#include "tools/player_grade.h"
 
 namespace pebron::tools {
 
@@ -14,6 +17,10 @@ struct CheckRules {
   solver::SolveOptions solve;
   // From this level on a puzzle must have exactly one clearing path; 0 asks nothing of the kind.
   int uniqueFromLevel = 0;
+  // The fewest stones a puzzle of each level may have (index 1..6; 0 asks nothing).
+  std::array<int, MaxLevel + 1> fewestStones{};
+  // Whether to grade each puzzle for a player (player_grade.h).
+  bool grade = true;
 };
 
 struct PuzzleCheck {
@@ -23,6 +30,7 @@ struct PuzzleCheck {
   int stones = 0;        // as its rows hold
   solver::Solution answer;
   double milliseconds = 0;
+  std::optional<PlayerGrade> grade;  // for a puzzle that can be cleared, when asked for
   std::vector<std::string> problems;  // empty for a sound puzzle
 };
 

@@ -105,16 +105,6 @@ std::optional<Walk> PatientWalk(RandomSource& random, const WalkShape& shape, in
   return std::nullopt;
 }
 
-std::optional<Walk> Rewalk(RandomSource& random, const WalkShape& shape, const Walk& walk, int keep,
-                           bool keepEnd) {
-  // The last stones of a walk are a walk of their own: the stones left out were taken before
-  // them, and stones already taken never block a move.
-  const auto first = keepEnd ? walk.path.end() - keep : walk.path.begin();
-  WalkBuilder start(shape, *first);
-  for (auto p = first + 1; p != first + keep; ++p) start.Extend(*p);
-  return WalkOn(random, start, shape.stones);
-}
-
 Point CentringShift(const solver::StoneBoard& board) {
   const std::vector<Point> stones = board.Stones();
   if (stones.empty()) return {0, 0};

@@ -58,11 +58,6 @@ std::optional<Walk> RandomWalk(RandomSource& random, const WalkShape& shape);
 // `steps` stones placed in all: for long walks that a straight try seldom finishes.
 std::optional<Walk> PatientWalk(RandomSource& random, const WalkShape& shape, int steps);
 
-// Keeps the first `keep` stones of a walk (or, with keepEnd, the last ones) and walks on at
-// random up to shape.stones stones; nothing when the new walk runs into a corner.
-std::optional<Walk> Rewalk(RandomSource& random, const WalkShape& shape, const Walk& walk, int keep,
-                           bool keepEnd);
-
 // How far to move the board's stones so that they sit in the middle of the 16 × 16 board.
 solver::Point CentringShift(const solver::StoneBoard& board);
 // The walk or board so moved.

@@ -9,24 +9,10 @@
 #include "tools/few_paths.h"
 
 namespace pebron::tools {
-
-const std::array<LevelPlan, 5> kLevelPlans = {{
-    {1, 7, 10, 4, 6, 6, 3},
-    {2, 11, 15, 3, 8, 8, 4},
-    {3, 16, 22, 1, 10, 10, 5},
-    {4, 23, 29, 1, 11, 11, 6},
-    {5, 30, 35, 1, 12, 12, 7},
-}};
-
 namespace {
 
-// Changed points a figure of level 3 or more may take to reach a single clearing path.
-constexpr int kFigureEdits = 3;
-// Changes a climb tries before it gives up.
-constexpr int kWalkRounds = 600;
-constexpr int kFigureRestarts = 200;
-constexpr int kFigureRounds = 200;
-constexpr int kWalkTries = 400;
+// How far a figure of level 3 or more may be changed to reach a single clearing path.
+constexpr VariantSearch kFigureSearch{8, 4};
 // Stones a long walk may place, stepping back included, before it starts afresh.
 constexpr int kPatience = 100'000;
 // The longest move of a long walk: every move closes the points it passes over, so a hundred
@@ -35,24 +21,45 @@ constexpr int kLongWalkStep = 2;
 
 MadePuzzle Graded(solver::Solver& solver, int level, std::string origin,
                   const solver::StoneBoard& board) {
-  MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), 0};
-  puzzle.effort = static_cast<double>(puzzle.answer.nodes) /
-                  static_cast<double>(std::max<uint64_t>(puzzle.answer.pathCount, 1));
+  MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), {}};
+  puzzle.grade = GradeForPlayer(board);
+  puzzle.drawnLevel = level;
   return puzzle;
 }
 
 void Tell(std::ostream& log, const MadePuzzle& puzzle) {
   char line[160];
   std::snprintf(
-      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  %8llu positions  %s\n",
+      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  grade %2d  %s\n",
       puzzle.level, puzzle.board.Count(), static_cast<unsigned long long>(puzzle.answer.pathCount),
-      puzzle.answer.longestLength, static_cast<unsigned long long>(puzzle.answer.nodes),
-      puzzle.origin.c_str());
+      puzzle.answer.longestLength, puzzle.grade.grade, puzzle.origin.c_str());
   log << line << std::flush;
 }
 
-bool AlreadyIn(const std::vector<MadePuzzle>& set, const solver::StoneBoard& board) {
-  return std::any_of(set.begin(), set.end(), [&](const MadePuzzle& p) { return p.board == board; });
+// The set as dealt: each puzzle's number, level and grade, and the level it was drawn for when
+// the grades moved it; then the grades each level spans.
+void TellSet(std::ostream& log, const std::vector<MadePuzzle>& set) {
+  char line[160];
+  for (size_t i = 0; i < set.size(); ++i) {
+    const MadePuzzle& puzzle = set[i];
+    std::snprintf(line, sizeof line, "%3zu  level %d  %3d stones  grade %2d  %8.1f  %s", i + 1,
+                  puzzle.level, puzzle.board.Count(), puzzle.grade.grade, puzzle.grade.effort,
+                  puzzle.origin.c_str());
+    log << line;
+    if (puzzle.drawnLevel != puzzle.level) log << " (drawn for level " << puzzle.drawnLevel << ")";
+    log << "\n";
+  }
+  for (const LevelPlan& plan : kLevelPlans) {
+    int lowest = 0, highest = 0;
+    for (const MadePuzzle& puzzle : set) {
+      if (puzzle.level != plan.level) continue;
+      if (lowest == 0 || puzzle.grade.grade < lowest) lowest = puzzle.grade.grade;
+      highest = std::max(highest, puzzle.grade.grade);
+    }
+    if (lowest > 0)
+      log << "level " << plan.level << ": grades " << lowest << " to " << highest << "\n";
+  }
+  log << std::flush;
 }
 
 }  // namespace
@@ -64,61 +71,51 @@ solver::SolveOptions FullAnswerOptions() {
   return options;
 }
 
-bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figures,
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
                    std::vector<MadePuzzle>& set, std::string& error, std::ostream& log) {
-  RandomSource random(seed);
   solver::Solver solver;
   set.clear();
-  for (const LevelPlan& plan : kLevelPlans) {
-    std::vector<MadePuzzle> level;
-    for (const Figure& figure : figures) {
-      if (figure.level != plan.level) continue;
-      if (static_cast<int>(level.size()) == perLevel) {
-        error = "more figures of level " + std::to_string(plan.level) + " than places";
-        return false;
-      }
-      solver::StoneBoard board = figure.board;
-      const uint32_t paths = CountPaths(solver, board, kFigurePathLimit + 1);
-      if (paths == 0) {
-        error = "figure \"" + figure.name + "\" cannot be cleared";
-        return false;
-      }
-      if (plan.maxPaths == 1 && paths > 1) {
-        const auto variant =
-            UniqueVariant(random, board, kFigureEdits, solver, kFigureRestarts, kFigureRounds);
-        if (!variant) {
-          error = "figure \"" + figure.name + "\" keeps more than one clearing path";
-          return false;
-        }
-        board = *variant;
-      } else if (paths > kFigurePathLimit) {
-        error = "figure \"" + figure.name + "\" has more than " + std::to_string(kFigurePathLimit) +
-                " clearing paths";
-        return false;
-      }
-      level.push_back(Graded(solver, plan.level, figure.name, board));
-      Tell(log, level.back());
+  // The stone counts first: they are seen at a glance, the paths take the solver.
+  for (const Figure& figure : figures) {
+    const int stones = figure.board.Count();
+    if (!FitsGroup(GroupOf(figure.level), stones)) {
+      error = "figure \"" + figure.name + "\" has " + std::to_string(stones) + " stones, " +
+              GroupStones(GroupOf(figure.level));
+      return false;
     }
-
-    int tries = 0;
-    while (static_cast<int>(level.size()) < perLevel) {
-      if (++tries > kWalkTries) {
-        error = "no more walks for level " + std::to_string(plan.level);
-        return false;
-      }
-      const WalkShape shape{random.Between(plan.fewestStones, plan.mostStones), plan.width,
-                            plan.height, plan.longestStep};
-      const std::optional<Walk> walk =
-          FewPathWalk(random, shape, plan.maxPaths, solver, kWalkRounds);
-      if (!walk || AlreadyIn(level, walk->board) || AlreadyIn(set, walk->board)) continue;
-      level.push_back(Graded(solver, plan.level, "walk", walk->board));
-      Tell(log, level.back());
-    }
-
-    std::stable_sort(level.begin(), level.end(),
-                     [](const MadePuzzle& a, const MadePuzzle& b) { return a.effort < b.effort; });
-    set.insert(set.end(), level.begin(), level.end());
   }
+  std::vector<MadePuzzle> made;
+  for (const Figure& figure : figures) {
+    const LevelPlan& plan = kLevelPlans[figure.level - 1];
+    solver::StoneBoard board = figure.board;
+    const uint32_t paths = CountPaths(solver, board, kFigurePathLimit + 1);
+    if (paths == 0) {
+      error = "figure \"" + figure.name + "\" cannot be cleared";
+      return false;
+    }
+    if (plan.maxPaths == 1 && paths > 1) {
+      const auto variant = UniqueVariant(board, kFigureSearch, solver);
+      if (!variant) {
+        error = "figure \"" + figure.name + "\" keeps more than one clearing path";
+        return false;
+      }
+      board = *variant;
+      if (!FitsGroup(GroupOf(figure.level), board.Count())) {
+        error = "figure \"" + figure.name + "\" has " + std::to_string(board.Count()) +
+                " stones once it has a single path, " + GroupStones(GroupOf(figure.level));
+        return false;
+      }
+    } else if (paths > plan.maxPaths) {
+      error = "figure \"" + figure.name + "\" has more than " + std::to_string(plan.maxPaths) +
+              " clearing paths";
+      return false;
+    }
+    made.push_back(Graded(solver, plan.level, figure.name, board));
+    Tell(log, made.back());
+  }
+
+  if (!DealToLevels(perLevel, made, set, error)) return false;
+  TellSet(log, set);
   return true;
 }
 
@@ -133,7 +130,7 @@ std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count, std::o
     solver::SolveOptions options;
     options.pathCap = 1;
     options.findLongest = false;
-    MadePuzzle puzzle{5, "walk", walk->board, solver.Solve(walk->board, options), 0};
+    MadePuzzle puzzle{5, "walk", walk->board, solver.Solve(walk->board, options), {}};
     Tell(log, puzzle);
     set.push_back(std::move(puzzle));
   }

@@ -1,15 +1,11 @@
-// Making a whole puzzle set: the bundled set of ten puzzles for each level 1 to 5, hand-drawn
-// figures among random walks, every puzzle graded and checked by the solver; and sets of big
-// random walks for putting the solver under load.
+// Making a whole puzzle set: the bundled set of ten puzzles for each level 1 to 5, every one a
+// hand-drawn figure, checked by the solver and graded for a player; and sets of big random walks
+// for putting the solver under load.
 //
-// A level is a band of stone counts and a limit on clearing paths: levels 1 and 2 allow a few
-// paths (the records reward finding the longest), from level 3 on a puzzle has exactly one.
-// Within a level the puzzles are numbered by measured effort: the positions the solver
-// searches per clearing path, which grows with the stones, with the puzzle's dead ends and with
-// how few paths there are to find.
+// The levels, and how puzzles are dealt to them, are in set_levels.h; a figure of level 3 or more
+// is brought to a single clearing path by a few changes (few_paths.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,41 +13,25 @@
 
 #include "solver/solver.h"
 #include "tools/figure_file.h"
+#include "tools/player_grade.h"
 #include "tools/random_walk.h"
+#include "tools/set_levels.h"
 
 namespace pebron::tools {
 
-struct LevelPlan {
-  int level;
-  int fewestStones;  // stone counts of the random walks
-  int mostStones;
-  uint32_t maxPaths;  // clearing paths a random walk may keep
-  int width;          // the area the walks stay in, and their longest move
-  int height;
-  int longestStep;
-};
-extern const std::array<LevelPlan, 5> kLevelPlans;
-
-// Clearing paths a hand-drawn figure of level 1 or 2 may have: figures are easy, but a figure
-// with thousands of paths would take the checker too long to count.
+// Clearing paths counted before a figure is judged: a figure with thousands of paths would take
+// the checker too long to count.
 inline constexpr uint32_t kFigurePathLimit = 300;
-
-struct MadePuzzle {
-  int level = 1;
-  std::string origin;  // the figure's name, or "walk"
-  solver::StoneBoard board;
-  solver::Solution answer;  // paths up to the cap, the longest length, positions searched
-  double effort = 0;        // positions searched per clearing path
-};
 
 // The options of every full answer the makers give.
 solver::SolveOptions FullAnswerOptions();
 
-// The bundled set: the figures at their levels (a figure of level 3 or more that has other
-// paths is changed in a few points until it has one), random walks for the other places, each
-// level ordered by effort. Returns false with `error` when a figure does not fit its level.
-// `log` hears of each puzzle as it is made.
-bool MakeGradedSet(uint64_t seed, int perLevel, const std::vector<Figure>& figures,
+// The bundled set: `perLevel` puzzles of each level, made from the figures (a figure of level 3
+// or more that has other paths is changed in a few points until it has one), dealt to the
+// levels and ordered within each by grade. Nothing is left to chance: the same figures make the
+// same set. Returns false with `error` when a figure does not fit the levels it is drawn for, or
+// cannot be cleared, or keeps other paths, or the levels cannot all be filled. `log` hears of each puzzle as it is made, then of the set.
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
                    std::vector<MadePuzzle>& set, std::string& error, std::ostream& log);
 
 // `count` random walks of `stones` stones over the whole board, level 5, not filtered: loads

@@ -1,18 +1,10 @@
 #include "solver/dead_ends.h"
 
+#include "solver/bridge_stones.h"
 #include <bit>
 
 namespace pebron::solver {
 namespace {
-
-// Bit d set where some stone of `row` (the stone's row, bit per column) or `col` (its column,
-// bit per row) lies in direction d from the point (x, y); the point itself is not in either.
-unsigned SidesWithStones(unsigned row, unsigned col, int x, int y) {
-  const unsigned below = (1u << y) - 1;
-  const unsigned leftOf = (1u << x) - 1;
-  return ((row >> (x + 1)) != 0 ? 1u << Right : 0u) | ((row & leftOf) != 0 ? 1u << Left : 0u) |
-         ((col >> (y + 1)) != 0 ? 1u << Down : 0u) | ((col & below) != 0 ? 1u << Up : 0u);
-}
 
 // A non-empty set of sides with a single member.
 bool OneSideOnly(unsigned sides) { return (sides & (sides - 1)) == 0; }
@@ -37,9 +29,10 @@ bool HangsTogether(const Position& p, unsigned rowsReached, unsigned colsReached
 
 }  // namespace
 
-bool CannotBeCleared(const Position& p) {
-  if (!HangsTogether(p, 1u << p.y, 1u << p.x)) return true;
+DeadEnd WhyCannotBeCleared(const Position& p) {
   int endsOnly = 0;
+  int endX = -1;
+  int endY = -1;
   for (int y = 0; y < BoardSize; ++y) {
     for (unsigned m = p.rows[y]; m; m &= m - 1) {
       const int x = std::countr_zero(m);
@@ -49,12 +42,24 @@ bool CannotBeCleared(const Position& p) {
       const unsigned rowAll = rowLeft | (p.y == y ? 1u << p.x : 0u);
       const unsigned colAll = colLeft | (p.x == x ? 1u << p.y : 0u);
       const unsigned waysIn = SidesWithStones(rowAll, colAll, x, y);
-      if (waysIn == 0) return true;
+      if (waysIn == 0) return DeadEnd::Unreachable;
       const unsigned waysOn = SidesWithStones(rowLeft, colLeft, x, y);
-      if ((waysOn == 0 || OneSideOnly(waysIn)) && ++endsOnly > 1) return true;
+      if (waysOn == 0 || OneSideOnly(waysIn)) {
+        if (++endsOnly > 1) return DeadEnd::TwoEnds;
+        endX = x;
+        endY = y;
+      }
     }
   }
-  return false;
+  switch (JudgeBridges(p, endX, endY)) {
+    case BridgeVerdict::CutOff:
+      return DeadEnd::CutOff;
+    case BridgeVerdict::CrossedTwice:
+      return DeadEnd::CrossedTwice;
+    case BridgeVerdict::NoObjection:
+      break;
+  }
+  return DeadEnd::None;
 }
 
 bool StonesCannotBeCleared(const Position& p) {

@@ -4,7 +4,8 @@
 // before it in the path), and every stone except the last must be left again along its row or
 // column, never back the way it came. From that:
 //   - the stones left, with the stone taken last, must hang together along rows and columns:
-//     a group that no row or column links to the rest can never be reached;
+//     a group that no row or column links to the rest can never be reached; and where they
+//     hang on a single stone, the path can pass there only once (bridge_stones.h);
 //   - a stone with no other stone on its lines can never be reached at all;
 //   - a stone whose line partners all lie to one side of it (or, apart from the stone taken
 //     last, none at all) can be entered but never left, so it can only be the last stone of the
@@ -20,8 +21,18 @@
 
 namespace pebron::solver {
 
+// Why a position cannot lead to a clear, as far as these proofs see.
+enum class DeadEnd {
+  None,          // no proof: it may still lead to a clear
+  Unreachable,   // a stone with no other stone on its row or column
+  TwoEnds,       // two stones that can each only be the last
+  CutOff,        // a group of stones that no row or column links to the rest
+  CrossedTwice,  // a bridge stone the path would have to cross back over
+};
+
 // With the path under way from p's current stone.
-bool CannotBeCleared(const Position& p);
+DeadEnd WhyCannotBeCleared(const Position& p);
+inline bool CannotBeCleared(const Position& p) { return WhyCannotBeCleared(p) != DeadEnd::None; }
 
 // Before the first stone: the stones of p, none taken.
 bool StonesCannotBeCleared(const Position& p);

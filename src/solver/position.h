@@ -116,6 +116,15 @@ struct Position {
   }
 };
 
+// Bit d set where some stone of `row` (the stone's row, bit per column) or `col` (its column,
+// bit per row) lies in direction d from the point (x, y); the point itself is in neither.
+inline unsigned SidesWithStones(unsigned row, unsigned col, int x, int y) {
+  const unsigned above = (1u << y) - 1;
+  const unsigned leftOf = (1u << x) - 1;
+  return ((row >> (x + 1)) != 0 ? 1u << Right : 0u) | ((row & leftOf) != 0 ? 1u << Left : 0u) |
+         ((col >> (y + 1)) != 0 ? 1u << Down : 0u) | ((col & above) != 0 ? 1u << Up : 0u);
+}
+
 // The moves the rules allow from the current stone: at most one per direction, up to four for
 // the second stone and three after it. Returns how many were written to `moves`.
 int LegalMoves(const Position& p, Move (&moves)[4]);

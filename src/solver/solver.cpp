@@ -1,10 +1,12 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "play/move_rules.h"
 #include "solver/dead_ends.h"
+#include "solver/length_bound.h"
 #include "solver/position.h"
 #include "solver/transposition_table.h"
 
@@ -16,6 +18,40 @@ constexpr int kRememberFrom = 4;
 // With fewer stones left the dead-end proofs cost more than the few moves they would save.
 constexpr int kProveFrom = 3;
 constexpr uint64_t kProgressEvery = uint64_t{1} << 20;
+// The positions of the first round of a search for one path.
+constexpr uint64_t kFirstRound = 4096;
+
+// The number of sides in a set of them, looked up: four bits, and no popcount instruction to
+// count on.
+int SideCount(unsigned sides) { return (0x4332322132212110ULL >> (4 * sides)) & 0xF; }
+
+// How many ways on the stone a move reaches leaves open: the sides of it where stones lie, but
+// the one it came from.
+int WaysOn(const Position& p, const Move& move) {
+  const unsigned row = p.rows[move.y] & ~(1u << move.x);
+  const unsigned col = p.cols[move.x] & ~(1u << move.y);
+  return SideCount(SidesWithStones(row, col, move.x, move.y) & ~(1u << Opposite[move.direction]));
+}
+
+// How many sides of the stone at `stone` other stones lie on.
+int WaysFrom(const Position& p, Point stone) {
+  const int x = stone.x - 1;
+  const int y = stone.y - 1;
+  const unsigned sides = SidesWithStones(p.rows[y] & ~(1u << x), p.cols[x] & ~(1u << y), x, y);
+  return SideCount(sides);
+}
+
+// Puts the moves in the order to try them, best first, by a key where smaller is better.
+template <class Key>
+void OrderMoves(Move (&moves)[4], int count, Key key) {
+  int keys[4];
+  for (int i = 0; i < count; ++i) keys[i] = key(moves[i]);
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && keys[j] < keys[j - 1]; --j) {
+      std::swap(keys[j], keys[j - 1]);
+      std::swap(moves[j], moves[j - 1]);
+    }
+}
 
 }  // namespace
 
@@ -24,6 +60,7 @@ class Solver::Search {
   Search(const StoneBoard& board, const SolveOptions& options, TranspositionTable& table)
       : options_(options),
         table_(table),
+        board_(board),
         allStones_(board),
         position_(board),
         cap_(std::max<uint32_t>(options.pathCap, 1)),
@@ -32,38 +69,60 @@ class Solver::Search {
   Solution Run();
 
  private:
-  Outcome Visit();
-  std::vector<Point> PathFrom(Point start);
+  // Counts the clearing continuations of the position, up to the cap.
+  Outcome Count();
+  // The longest continuation of the position when it is longer than `enough`; otherwise a length
+  // no continuation exceeds, at most `enough`. -1: no continuation at all.
+  int Longest(int enough);
+  // Whether the budget lets the search visit one more position; counts it.
+  bool Enter();
+  // The rest of a longest path from the current position, `length` long, stone by stone.
+  void FollowLongest(int length, std::vector<Point>& path);
+  // Orders equally good moves: as they come in the first round, shuffled in each later one.
+  int TieBreak(int x, int y, uint8_t direction) const {
+    if (round_ == 0) return direction;
+    const uint32_t mixed = (round_ * 0x9E3779B9u) ^ (static_cast<uint32_t>(y * BoardSize + x) * 0x85EBCA6Bu) ^
+                           (direction * 0xC2B2AE35u);
+    return static_cast<int>((mixed * 0x27D4EB2Fu) >> 29);
+  }
   uint32_t Add(uint32_t a, uint32_t b) const {
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{a} + b, cap_));
   }
 
   const SolveOptions& options_;
   TranspositionTable& table_;
+  const StoneBoard& board_;
   const Position allStones_;
   Position position_;
   const uint32_t cap_;
   uint64_t budget_;
   uint64_t nodes_ = 0;
   uint64_t nextProgress_ = kProgressEvery;
-  bool stopped_ = false;          // the budget ran out
+  bool stopped_ = false;          // the budget, or the round's share of it, ran out
+  uint64_t roundEnd_ = std::numeric_limits<uint64_t>::max();
+  uint32_t round_ = 0;            // the rounds of a search for one path, counted from 0
   std::vector<Point> path_;       // the stones taken on the way to the current position
   std::vector<Point> firstPath_;  // the first clearing path met
 };
 
-Outcome Solver::Search::Visit() {
-  if (position_.remaining == 0) {
-    if (firstPath_.empty()) firstPath_ = path_;
-    return Outcome{1, 0, NoDirection};
-  }
-  if (nodes_ >= budget_) {
+bool Solver::Search::Enter() {
+  if (nodes_ >= budget_ || nodes_ >= roundEnd_) {
     stopped_ = true;
-    return Outcome{};
+    return false;
   }
   if (++nodes_ >= nextProgress_) {
     nextProgress_ += kProgressEvery;
     if (options_.progress) options_.progress(nodes_);
   }
+  return true;
+}
+
+Outcome Solver::Search::Count() {
+  if (position_.remaining == 0) {
+    if (firstPath_.empty()) firstPath_ = path_;
+    return Outcome{1, 0, NoDirection, Searched::Everything};
+  }
+  if (!Enter()) return Outcome{};
 
   const bool remember = position_.remaining >= kRememberFrom;
   uint8_t incoming = NoDirection;
@@ -83,6 +142,11 @@ Outcome Solver::Search::Visit() {
 
   Move moves[4];
   const int moveCount = LegalMoves(position_, moves);
+  // The stone with the fewest ways on first: left for later it is the likeliest to be cut off,
+  // so a clearing path, when there is one, tends to come early.
+  OrderMoves(moves, moveCount, [this](const Move& m) {
+    return WaysOn(position_, m) * 8 + TieBreak(m.x, m.y, m.direction);
+  });
   const int fromX = position_.x;
   const int fromY = position_.y;
   const uint8_t fromIncoming = position_.incoming;
@@ -90,7 +154,7 @@ Outcome Solver::Search::Visit() {
     const Move& move = moves[i];
     position_.Take(move.x, move.y, move.direction);
     path_.push_back({move.x + 1, move.y + 1});
-    const Outcome below = Visit();
+    const Outcome below = Count();
     path_.pop_back();
     position_.Untake(fromX, fromY, fromIncoming);
 
@@ -103,31 +167,108 @@ Outcome Solver::Search::Visit() {
     }
     // A search cut short leaves a partial answer, which must not be remembered as the truth.
     if (stopped_) return outcome;
-    if (!options_.findLongest && outcome.count >= cap_) break;
+    if (below.searched == Searched::UpToTheCap || (outcome.count >= cap_ && i + 1 < moveCount)) {
+      outcome.searched = Searched::UpToTheCap;
+      break;
+    }
   }
   if (remember) table_.Store(position_, incoming, hash, outcome);
   return outcome;
 }
 
-std::vector<Point> Solver::Search::PathFrom(Point start) {
-  // Follows the best first move that each position below remembers; a position the table has
-  // let go is searched again (its own positions are mostly still remembered). This walk only
-  // runs after a search that finished, so it needs no budget.
-  budget_ = std::numeric_limits<uint64_t>::max();
-  position_ = allStones_;
-  position_.Take(start.x - 1, start.y - 1, NoDirection);
-  std::vector<Point> path{start};
+int Solver::Search::Longest(int enough) {
+  if (position_.remaining == 0) return 0;
+  if (!Enter()) return -1;
+
+  const bool remember = position_.remaining >= kRememberFrom;
+  uint8_t incoming = NoDirection;
+  uint64_t hash = 0;
+  if (remember) {
+    incoming = position_.IncomingThatMatters();
+    hash = position_.Hash(incoming);
+    table_.Prefetch(hash);
+  }
+  if (position_.remaining >= kProveFrom && CannotBeCleared(position_)) return -1;
+  const int bound = LengthBound(position_);
+  if (bound <= enough) return bound;
+  if (remember) {
+    if (const Outcome* known = table_.Find(position_, incoming, hash)) {
+      switch (known->searched) {
+        case Searched::Everything:
+        case Searched::LongestExactly:
+          return known->longest;
+        case Searched::LongestAtMost:
+          if (known->longest <= enough) return known->longest;
+          break;
+        case Searched::UpToTheCap:
+          break;
+      }
+    }
+  }
+
+  Move moves[4];
+  const int moveCount = LegalMoves(position_, moves);
+  // The longest move first: a long path found early lets the bound cut more.
+  OrderMoves(moves, moveCount, [](const Move& m) { return -m.length; });
+  const int fromX = position_.x;
+  const int fromY = position_.y;
+  const uint8_t fromIncoming = position_.incoming;
+  int best = -1;  // the longest continuation known exactly
+  uint8_t bestMove = NoDirection;
+  int ceiling = -1;  // no continuation not known exactly is longer
+  for (int i = 0; i < moveCount; ++i) {
+    const Move& move = moves[i];
+    const int enoughBelow = std::max(enough, best) - move.length;
+    position_.Take(move.x, move.y, move.direction);
+    const int below = Longest(enoughBelow);
+    position_.Untake(fromX, fromY, fromIncoming);
+    if (stopped_) return -1;
+    if (below < 0) continue;
+    if (below > enoughBelow) {
+      if (below + move.length > best) {
+        best = below + move.length;
+        bestMove = move.direction;
+      }
+    } else {
+      ceiling = std::max(ceiling, below + move.length);
+    }
+  }
+  // Every move not known exactly was cut at a length the best so far reaches, so above `enough`
+  // the best is exact; otherwise only a ceiling is known.
+  Outcome outcome;
+  if (best > enough) {
+    outcome = Outcome{0, static_cast<int16_t>(best), bestMove, Searched::LongestExactly};
+  } else {
+    best = std::max(best, ceiling);
+    outcome = Outcome{0, static_cast<int16_t>(best), NoDirection, Searched::LongestAtMost};
+  }
+  if (remember) table_.Store(position_, incoming, hash, outcome);
+  return best;
+}
+
+void Solver::Search::FollowLongest(int length, std::vector<Point>& path) {
+  // Each step takes a move whose continuation reaches exactly what is left to go: asked whether
+  // it is longer than one step short of that, the search answers with the exact length.
   while (position_.remaining > 0) {
-    const Outcome outcome = Visit();
     Move moves[4];
     const int moveCount = LegalMoves(position_, moves);
-    const Move* chosen = std::find_if(moves, moves + moveCount,
-                                      [&](const Move& m) { return m.direction == outcome.move; });
-    if (chosen == moves + moveCount) break;  // cannot happen after a search that found a path
-    position_.Take(chosen->x, chosen->y, chosen->direction);
-    path.push_back({chosen->x + 1, chosen->y + 1});
+    const int fromX = position_.x;
+    const int fromY = position_.y;
+    const uint8_t fromIncoming = position_.incoming;
+    bool found = false;
+    for (int i = 0; i < moveCount && !found; ++i) {
+      const Move& move = moves[i];
+      position_.Take(move.x, move.y, move.direction);
+      if (Longest(length - move.length - 1) == length - move.length) {
+        path.push_back({move.x + 1, move.y + 1});
+        length -= move.length;
+        found = true;
+      } else {
+        position_.Untake(fromX, fromY, fromIncoming);
+      }
+    }
+    if (!found) return;  // cannot happen after a search that found the length
   }
-  return path;
 }
 
 Solution Solver::Search::Run() {
@@ -140,23 +281,65 @@ Solution Solver::Search::Run() {
     return solution;
   }
 
+  // First the paths are counted, up to the cap. The stones with the fewest ways are tried
+  // first: a stone that can only be an end is the likeliest start, and a path, when there is
+  // one, tends to come early.
+  std::vector<Point> starts = board_.Stones();
+  const auto orderStarts = [&] {
+    std::sort(starts.begin(), starts.end(), [this](const Point& a, const Point& b) {
+      const int waysA = WaysFrom(allStones_, a);
+      const int waysB = WaysFrom(allStones_, b);
+      if (waysA != waysB) return waysA < waysB;
+      return TieBreak(a.x, a.y, 0) < TieBreak(b.x, b.y, 0);
+    });
+  };
   uint32_t total = 0;
   int longest = -1;
   Point longestStart;
-  const auto enough = [&] { return stopped_ || (!options_.findLongest && total >= cap_); };
-  for (int y = 0; y < BoardSize && !enough(); ++y) {
-    for (int x = 0; x < BoardSize && !enough(); ++x) {
-      if (!allStones_.Has(x, y)) continue;
+  const auto countFromEveryStart = [&] {
+    for (const Point& start : starts) {
+      if (stopped_ || total >= cap_) break;
       position_ = allStones_;
-      position_.Take(x, y, NoDirection);
-      path_.assign(1, Point{x + 1, y + 1});
-      const Outcome below = Visit();
+      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      path_.assign(1, start);
+      const Outcome below = Count();
       if (below.count > 0) {
         total = Add(total, below.count);
         if (below.longest > longest) {
           longest = below.longest;
-          longestStart = Point{x + 1, y + 1};
+          longestStart = start;
         }
+      }
+    }
+  };
+  if (cap_ > 1) {
+    orderStarts();
+    countFromEveryStart();
+  } else {
+    // Whether there is a path at all: a search that runs into a vast dead end mostly does so
+    // by bad luck in its order, so it starts again, with twice the positions each time, in
+    // another order among equally good moves. What it proved dead stays remembered.
+    for (uint64_t roundPositions = kFirstRound;; roundPositions *= 2, ++round_) {
+      roundEnd_ = nodes_ + roundPositions;
+      orderStarts();
+      countFromEveryStart();
+      if (!stopped_ || nodes_ >= budget_) break;
+      stopped_ = false;
+    }
+    roundEnd_ = std::numeric_limits<uint64_t>::max();
+  }
+
+  // When the count stopped at the cap, the longest length is searched for on its own, bounded
+  // from below by the longest path counted.
+  if (options_.findLongest && total >= cap_ && !stopped_) {
+    for (const Point& start : starts) {
+      if (stopped_) break;
+      position_ = allStones_;
+      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      const int below = Longest(longest);
+      if (below > longest) {
+        longest = below;
+        longestStart = start;
       }
     }
   }
@@ -165,7 +348,15 @@ Solution Solver::Search::Run() {
   solution.pathCount = total;
   if (total > 0) {
     solution.clearable = Clearable::Yes;
-    solution.longestPath = solution.complete ? PathFrom(longestStart) : firstPath_;
+    if (solution.complete && options_.findLongest) {
+      budget_ = std::numeric_limits<uint64_t>::max();
+      position_ = allStones_;
+      position_.Take(longestStart.x - 1, longestStart.y - 1, NoDirection);
+      solution.longestPath.assign(1, longestStart);
+      FollowLongest(longest, solution.longestPath);
+    } else {
+      solution.longestPath = firstPath_;
+    }
     solution.longestLength = PathLength(solution.longestPath);
   } else {
     solution.clearable = solution.complete ? Clearable::No : Clearable::Unknown;

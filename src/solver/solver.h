@@ -3,13 +3,33 @@
 // paths it has (counted up to a cap), the longest length a clearing path reaches with one such
 // path, and how many positions the search visited.
 //
-// How it searches. A position is the set of stones left, the stone taken last and the direction
-// of the move that took it. From a position the rules allow at most one move per direction:
-// to the nearest remaining stone that way, unless that way is back. The search tries every
-// first stone and walks all moves depth first. Below each position it computes the number of
-// clearing continuations and the longest of them; the transposition table remembers both, so a
-// position reached again in another order costs one look-up, and a position shown to fail is
-// never searched twice. Positions that dead_ends.h proves hopeless are left at once.
+// A position is the set of stones left, the stone taken last and the direction of the move that
+// took it (position.h). From a position the rules allow at most one move per direction: to the
+// nearest remaining stone that way, unless that way is back. The search is exact: it tries every
+// first stone and walks the moves depth first, and only the techniques below keep it small.
+//
+// Techniques, where each lives, and why it pays:
+//   - Memoised completions (transposition_table.h, solver.cpp Count): below each position the
+//     number of clearing continuations and the longest of them are remembered, so a position
+//     reached again in another order costs one look-up. Counting to the cap adds remembered
+//     counts instead of walking the paths one by one, which is what makes counting affordable.
+//   - Dead ends (dead_ends.h): a stone with no stone left on its row or column; two stones that
+//     can each only be the last (stones reached from one side only); stones cut off from the
+//     rest. These prove most hopeless positions the moment they arise, long before the search
+//     would run out of moves there.
+//   - Bridge stones (bridge_stones.h): where the stones hang together through a single stone, the
+//     path crosses there once, so all such stones must lie one behind the other on the way to
+//     the end. This catches the dead ends of sparse boards, where one early move strands a wing
+//     of the figure that the simpler proofs still see as linked.
+//   - The fewest ways first (solver.cpp): starts with fewest sides, moves onto the stone with the
+//     fewest ways on; a stone left for later is the likeliest to be cut off, so paths come early.
+//   - Starting again (solver.cpp Run): a search for one path that runs into a vast dead end has
+//     mostly had bad luck in its order; it starts again in another order with twice the
+//     positions, keeping what it proved dead, so a first path no longer hangs on the luck of one order.
+//   - The longest apart (solver.cpp Longest, length_bound.h): once the count reaches the cap, the
+//     longest length is searched for on its own, from the longest path counted, leaving every
+//     position whose ceiling (paired spans along each row and column) cannot beat it. Counting
+//     to the cap is then cheap, and the longest no longer needs every path walked.
 //
 // The node budget bounds the work: when it runs out the search stops and says so, and whatever
 // it has found by then (a clearing path, paths counted so far) is reported as a lower bound.
@@ -51,8 +71,7 @@ struct Solution {
   // Clearing paths, at most the cap; a lower bound when the search is not complete.
   uint64_t pathCount = 0;
   // The longest length of a clearing path and one path that reaches it, stone by stone. When the
-  // search is not complete these are the first path it found; without findLongest, the longest
-  // of the paths it met.
+  // search is not complete, or without findLongest, these are the first path it found.
   int longestLength = -1;
   std::vector<Point> longestPath;
   // Positions visited.

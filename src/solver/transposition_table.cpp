@@ -42,34 +42,28 @@ const Outcome* TranspositionTable::Find(const Position& p, uint8_t incoming, uin
 void TranspositionTable::Store(const Position& p, uint8_t incoming, uint64_t hash,
                                const Outcome& outcome) {
   const Slot fresh{p.rows, outcome, static_cast<uint8_t>(p.y * BoardSize + p.x), incoming};
-  while (true) {
-    const uint64_t tag = TagOf(hash);
-    const size_t first = BucketOf(hash);
-    size_t free = first + kBucket;
-    for (size_t i = first; i < first + kBucket; ++i) {
-      if (!IsLive(i)) {
-        if (free == first + kBucket) free = i;
-      } else if (tags_[i] == tag && Matches(slots_[i], p, incoming)) {
-        slots_[i].outcome = outcome;
-        return;
-      }
-    }
-    if (free < first + kBucket) {
-      tags_[free] = tag;
-      slots_[free] = fresh;
-      if (++used_ * 2 > slots_.size() && slots_.size() < maxEntries_) Grow();
+  const uint64_t tag = TagOf(hash);
+  const size_t first = BucketOf(hash);
+  size_t free = first + kBucket;
+  for (size_t i = first; i < first + kBucket; ++i) {
+    if (!IsLive(i)) {
+      if (free == first + kBucket) free = i;
+    } else if (tags_[i] == tag && Matches(slots_[i], p, incoming)) {
+      slots_[i].outcome = outcome;
       return;
     }
-    if (slots_.size() < maxEntries_) {
-      Grow();
-      continue;
-    }
-    // Full at the ceiling: the newest position replaces one of the bucket, chosen by the hash.
-    const size_t victim = first + ((hash >> 8) & (kBucket - 1));
-    tags_[victim] = tag;
-    slots_[victim] = fresh;
+  }
+  if (free < first + kBucket) {
+    tags_[free] = tag;
+    slots_[free] = fresh;
+    if (++used_ * 2 > slots_.size() && slots_.size() < maxEntries_) Grow();
     return;
   }
+  // A full bucket in a table still half empty is bad luck, not a sign to grow: the newest
+  // position replaces one of the bucket, chosen by the hash.
+  const size_t victim = first + ((hash >> 8) & (kBucket - 1));
+  tags_[victim] = tag;
+  slots_[victim] = fresh;
 }
 
 void TranspositionTable::Grow() {

@@ -21,11 +21,24 @@
 
 namespace pebron::solver {
 
+// How much of what lies below a position the search has seen.
+enum class Searched : uint8_t {
+  // Every continuation: the count is exact below the cap, the longest length is exact.
+  Everything,
+  // Continuations until their count reached the cap: "the cap or more", and the longest of those.
+  UpToTheCap,
+  // The longest search, which counts nothing: no continuation is longer than `longest`.
+  LongestAtMost,
+  // The longest search: `longest` is the longest continuation's length, and `move` starts it.
+  LongestExactly,
+};
+
 // What the search found below a position.
 struct Outcome {
   uint32_t count = 0;          // clearing continuations, at most the search's cap
   int16_t longest = -1;        // the longest continuation's length, -1 without one
   uint8_t move = NoDirection;  // the first move of that continuation
+  Searched searched = Searched::Everything;
 };
 
 class TranspositionTable {

@@ -90,31 +90,90 @@ TEST(Solver, EmptyBoardCannotBeCleared) {
   EXPECT_EQ(solution.pathCount, 0u);
 }
 
-// Small random boards in a corner of the board, crowded enough to have many paths and many
-// dead ends; each answer is held against trying every click.
+// Small random boards, crowded enough to have many paths and many dead ends, and sparser ones
+// over a wider area, where stones hang on single rows and columns (the bridges); each answer is
+// held against trying every click. Every question is asked: the full answer, the count up to a
+// small cap with the longest searched apart, whether there is a path at all, and whether there
+// is only one.
+struct RandomBoards {
+  int fewest, most, width, height;
+};
+
 TEST(Solver, AgreesWithTryingEveryClickOnRandomBoards) {
   const unsigned seed = 20240611;
   std::mt19937 random(seed);
   Solver solver;
-  for (int round = 0; round < 400; ++round) {
-    StoneBoard board;
-    const int stones = 3 + static_cast<int>(random() % 8);
-    const int width = 3 + static_cast<int>(random() % 4);
-    for (int i = 0; i < stones; ++i)
-      board.Put({1 + static_cast<int>(random() % width), 1 + static_cast<int>(random() % 4)});
+  const RandomBoards kinds[] = {{3, 10, 6, 4}, {6, 12, 8, 8}};
+  for (const RandomBoards& kind : kinds) {
+    for (int round = 0; round < 400; ++round) {
+      StoneBoard board;
+      const int stones = kind.fewest + static_cast<int>(random() % (kind.most - kind.fewest + 1));
+      const int width = 3 + static_cast<int>(random() % (kind.width - 2));
+      for (int i = 0; i < stones; ++i)
+        board.Put({1 + static_cast<int>(random() % width), 1 + static_cast<int>(random() % kind.height)});
 
-    const testing::EveryPath every = EveryPathFinder(board).Find();
-    const Solution solution = solver.Solve(board);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + "\n" +
-                 board.ToPicture());
-    ASSERT_TRUE(solution.complete);
-    ASSERT_EQ(static_cast<long>(solution.pathCount), every.count);
-    if (every.count > 0) {
-      ASSERT_EQ(solution.longestLength, every.longest);
-      ASSERT_TRUE(ClearsBoard(board, solution.longestPath));
-    } else {
-      ASSERT_EQ(solution.clearable, Clearable::No);
+      const testing::EveryPath every = EveryPathFinder(board).Find();
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + "\n" +
+                   board.ToPicture());
+      const Solution full = solver.Solve(board);
+      ASSERT_TRUE(full.complete);
+      ASSERT_EQ(static_cast<long>(full.pathCount), every.count);
+      if (every.count > 0) {
+        ASSERT_EQ(full.longestLength, every.longest);
+        ASSERT_TRUE(ClearsBoard(board, full.longestPath));
+      } else {
+        ASSERT_EQ(full.clearable, Clearable::No);
+      }
+
+      SolveOptions capped;
+      capped.pathCap = 2;
+      const Solution longest = solver.Solve(board, capped);
+      ASSERT_TRUE(longest.complete);
+      ASSERT_EQ(static_cast<long>(longest.pathCount), std::min(every.count, 2L));
+      ASSERT_EQ(longest.longestLength, every.longest);
+      if (every.count > 0) {
+        ASSERT_TRUE(ClearsBoard(board, longest.longestPath));
+      }
+
+      for (const uint32_t cap : {1u, 2u}) {
+        SolveOptions count;
+        count.pathCap = cap;
+        count.findLongest = false;
+        const Solution counted = solver.Solve(board, count);
+        ASSERT_TRUE(counted.complete);
+        ASSERT_EQ(static_cast<long>(counted.pathCount), std::min<long>(every.count, cap));
+        if (every.count > 0) {
+          ASSERT_TRUE(ClearsBoard(board, counted.longestPath));
+        }
+      }
     }
+  }
+}
+
+// Long random walks, each a clearing path of its stones: some send the first order of the
+// search into a dead end so large that it starts again in another order.
+TEST(Solver, FindsAPathOfLongWalks) {
+  const std::vector<std::vector<std::string>> walks = {
+      {".....o.o.o..ooo.", ".....o.ooo.o.ooo", "..........o.oo..", "....ooo.ooooo.oo",
+       "......o.o.o..o..", "...oo.oo.oo.oo..", ".o.o..oo...ooo.o", "..o.o.o...o....o",
+       ".ooo.ooo...o.ooo", ".o.oo.ooooo.....", "..o.o..oooo..oo.", ".oo.o.o.o.......",
+       "ooo.o.oo........", "ooo.............", "oooo.o.o........", ".o.o............"},
+      {"......oo.o......", "....o.o.........", "....o.oo.o......", ".....o.o........",
+       "...ooooo........", ".....o..........", "...oo.oo........", ".o.o.ooo.o.o....",
+       ".o.....o.o...o.o", ".......o.o.oo...", "ooo..o.o.ooo.ooo", ".......oo.oooo.o",
+       "o.o.oo...o.oo.oo", "oooo.o.ooooooooo", "o.oooo.o.o.ooo.o", "..ooo.o.oooo.ooo"},
+  };
+  Solver solver;
+  SolveOptions one;
+  one.pathCap = 1;
+  one.findLongest = false;
+  for (const auto& picture : walks) {
+    const StoneBoard board = StoneBoard::FromPicture(picture);
+    SCOPED_TRACE(board.ToPicture());
+    ASSERT_EQ(board.Count(), 100);
+    const Solution solution = solver.Solve(board, one);
+    EXPECT_EQ(solution.clearable, Clearable::Yes);
+    EXPECT_TRUE(ClearsBoard(board, solution.longestPath));
   }
 }
 

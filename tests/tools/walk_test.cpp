@@ -1,6 +1,6 @@
-// Puzzles made by walking: each walk is a clearing path of its own stones, the climbs reach the
-// number of paths they promise, a figure keeps its drawing, and a graded set has the shape the
-// game's bundled set needs.
+// Puzzles made by walking, and the bundled set made from figures: each walk is a clearing path of
+// its own stones, a figure's single-path variant keeps its drawing, and a set maker refuses the
+// figures that do not fit and writes the exact file form.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -51,61 +51,78 @@ TEST(RandomWalk, CentringPutsTheStonesInTheMiddle) {
             StoneBoard::FromPicture({"", "", "", "", "", "", "", ".......oo", ".......o"}));
 }
 
-TEST(FewPaths, ClimbedWalkHasNoMorePathsThanAsked) {
-  RandomSource random(3);
+// Groups of stones that touch, at a side or a corner.
+int GroupsTouching(const StoneBoard& board) {
+  StoneBoard left = board;
+  int groups = 0;
+  for (const solver::Point& start : board.Stones()) {
+    if (!left.Has(start)) continue;
+    ++groups;
+    std::vector<solver::Point> todo = {start};
+    left.Remove(start);
+    while (!todo.empty()) {
+      const solver::Point p = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const solver::Point q{p.x + dx, p.y + dy};
+          if (q.x < 1 || q.x > BoardSize || q.y < 1 || q.y > BoardSize || !left.Has(q)) continue;
+          left.Remove(q);
+          todo.push_back(q);
+        }
+    }
+  }
+  return groups;
+}
+
+TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> figures = {
+      // 17 clearing paths as drawn.
+      {"letter G", {".oooo", "o....", "o..oo", "o...o", ".ooo."}},
+      // 16 clearing paths; leaving out a stone in the middle of one of its lines would do, but
+      // would break the line.
+      {"kana ru",
+       {"oooooo.", "....o..", "...o...", "..oooo.", ".o....o", "......o", ".ooo..o", ".o.oo..",
+        "..o...."}},
+      // Two paths, one the other backwards, and no stone touching it tells them apart: a stone
+      // a little way off does.
+      {"lightning",
+       {"....ooo", "...oo..", "..oo...", ".oo....", ".ooooo.", "....oo.", "...oo..", "..oo...",
+        ".oo....", "oo....."}},
+  };
   solver::Solver solver;
-  for (const uint32_t maxPaths : {1u, 3u}) {
-    const std::optional<Walk> walk = FewPathWalk(random, {18, 10, 10, 5}, maxPaths, solver, 600);
-    ASSERT_TRUE(walk);
-    const solver::Solution solution = solver.Solve(walk->board);
-    EXPECT_TRUE(solution.complete);
-    EXPECT_GE(solution.pathCount, 1u);
-    EXPECT_LE(solution.pathCount, maxPaths);
-    EXPECT_TRUE(ClearsBoard(walk->board, walk->path));
+  for (const auto& [name, picture] : figures) {
+    SCOPED_TRACE(name);
+    const StoneBoard figure = Centred(StoneBoard::FromPicture(picture));
+    ASSERT_GT(solver.Solve(figure).pathCount, 1u);
+    const VariantSearch search{8, 4};
+    const std::optional<StoneBoard> variant = UniqueVariant(figure, search, solver);
+    ASSERT_TRUE(variant);
+    EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
+    int taken = 0;
+    int changed = 0;
+    for (int y = 1; y <= BoardSize; ++y)
+      for (int x = 1; x <= BoardSize; ++x) {
+        taken += figure.Has({x, y}) && !variant->Has({x, y});
+        changed += figure.Has({x, y}) != variant->Has({x, y});
+      }
+    EXPECT_LE(taken, 3);
+    EXPECT_LE(changed, search.maxEdits);
+    // Only ends of lines are left out: what is kept of the drawing hangs together as it did.
+    StoneBoard kept;
+    for (const solver::Point& p : figure.Stones())
+      if (variant->Has(p)) kept.Put(p);
+    EXPECT_EQ(GroupsTouching(kept), GroupsTouching(figure));
+    // The same figure gives the same variant.
+    EXPECT_EQ(UniqueVariant(figure, search, solver), variant);
   }
 }
 
-TEST(FewPaths, UniqueVariantKeepsTheDrawingAndAddsAFewStones) {
-  // The letter G as drawn has 17 clearing paths.
-  const StoneBoard figure =
-      Centred(StoneBoard::FromPicture({".oooo", "o....", "o..oo", "o...o", ".ooo."}));
-  RandomSource random(5);
-  solver::Solver solver;
-  const std::optional<StoneBoard> variant = UniqueVariant(random, figure, 3, solver, 200, 200);
-  ASSERT_TRUE(variant);
-  for (const solver::Point& p : figure.Stones()) EXPECT_TRUE(variant->Has(p));
-  EXPECT_GT(variant->Count(), figure.Count());
-  EXPECT_LE(variant->Count(), figure.Count() + 3);
-  EXPECT_EQ(solver.Solve(*variant).pathCount, 1u);
-}
-
-TEST(GradedSet, LevelsInOrderSinglePathsFromLevelThreeAndTheExactFileForm) {
-  const std::vector<Figure> figures = {
-      {"ring", 1, Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"}))}};
-  std::vector<MadePuzzle> set;
-  std::string error;
-  std::ostringstream log;
-  ASSERT_TRUE(MakeGradedSet(11, 2, figures, set, error, log)) << error;
-  ASSERT_EQ(set.size(), 10u);
-
-  for (size_t i = 0; i < set.size(); ++i) {
-    const MadePuzzle& puzzle = set[i];
-    SCOPED_TRACE("puzzle " + std::to_string(i + 1) + "\n" + puzzle.board.ToPicture());
-    EXPECT_EQ(puzzle.level, static_cast<int>(i / 2) + 1);
-    const LevelPlan& plan = kLevelPlans[puzzle.level - 1];
-    EXPECT_TRUE(puzzle.answer.complete);
-    EXPECT_GE(puzzle.answer.pathCount, 1u);
-    if (puzzle.origin == "walk") {
-      EXPECT_GE(puzzle.board.Count(), plan.fewestStones);
-      EXPECT_LE(puzzle.board.Count(), plan.mostStones);
-      EXPECT_LE(puzzle.answer.pathCount, plan.maxPaths);
-    }
-    if (i % 2 == 1) {
-      EXPECT_LE(set[i - 1].effort, puzzle.effort);
-    }
-  }
-  EXPECT_TRUE(set[0].origin == "ring" || set[1].origin == "ring");
-
+TEST(GradedSet, TheExactFileForm) {
+  const std::vector<MadePuzzle> set = {
+      {1, "ring", Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"})), {}, {}},
+      {3, "hook", StoneBoard::FromPicture({".oo", "..o", "..o"}), {}, {}},
+  };
   PuzzleSetContents parsed;
   ASSERT_FALSE(ParsePuzzleSet(SetFileText(set), "MENDATA.txt", parsed));
   ASSERT_EQ(parsed.puzzles.size(), set.size());
@@ -116,15 +133,42 @@ TEST(GradedSet, LevelsInOrderSinglePathsFromLevelThreeAndTheExactFileForm) {
   }
 }
 
-TEST(GradedSet, AFigureThatCannotBeClearedIsRefused) {
-  const std::vector<Figure> figures = {
-      {"plus", 1, Centred(StoneBoard::FromPicture({".o.", "ooo", ".o."}))}};
+struct FigureFault {
+  const char* name;
+  std::vector<Figure> figures;
+  const char* error;
+};
+
+void PrintTo(const FigureFault& fault, std::ostream* out) { *out << fault.name; }
+
+Figure Drawn(const char* name, int level, const std::vector<std::string>& picture) {
+  return {name, level, Centred(StoneBoard::FromPicture(picture))};
+}
+
+const FigureFault kFigureFaults[] = {
+    {"cannot be cleared", {Drawn("cross", 1, {"..o..", "..o..", "ooooo", "..o..", "..o.."})},
+     "figure \"cross\" cannot be cleared"},
+    {"too few stones for its levels", {Drawn("hook", 4, {".oo", "..o", "..o"})},
+     "figure \"hook\" has 4 stones, levels 3 to 5 take 12 to 100"},
+    {"a level left short", {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"})},
+     "too few figures of level 1"},
+    {"more figures than places",
+     {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"}),
+      Drawn("steps", 1, {"oo..", ".oo.", "..oo"}), Drawn("box", 2, {"ooo", "o.o", "ooo"})},
+     "more figures of levels 1 and 2 than their 2 places"},
+};
+
+class GradedSetFault : public ::testing::TestWithParam<FigureFault> {};
+
+TEST_P(GradedSetFault, IsRefusedWithTheFigure) {
   std::vector<MadePuzzle> set;
   std::string error;
   std::ostringstream log;
-  EXPECT_FALSE(MakeGradedSet(1, 1, figures, set, error, log));
-  EXPECT_EQ(error, "figure \"plus\" cannot be cleared");
+  EXPECT_FALSE(MakeGradedSet(1, GetParam().figures, set, error, log));
+  EXPECT_EQ(error, GetParam().error);
 }
+
+INSTANTIATE_TEST_SUITE_P(GradedSet, GradedSetFault, ::testing::ValuesIn(kFigureFaults));
 
 }  // namespace
 }  // namespace pebron::tools

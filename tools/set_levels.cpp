@@ -1,0 +1,120 @@
+#include "tools/set_levels.h"
+
+#include <algorithm>
+
+namespace pebron::tools {
+
+const std::array<LevelPlan, 5> kLevelPlans = {{
+    {1, 6, 16, 300},
+    {2, 12, 30, 300},
+    {3, 12, MaxStones, 1},
+    {4, 32, MaxStones, 1},
+    {5, 40, MaxStones, 1},
+}};
+
+const std::array<LevelGroup, 2> kLevelGroups = {{{1, 2}, {3, 5}}};
+
+namespace {
+
+bool Fits(const LevelPlan& plan, int stones) {
+  return stones >= plan.fewestStones && stones <= plan.mostStones;
+}
+
+// "levels 1 and 2", "levels 3 to 5"
+std::string GroupName(const LevelGroup& group) {
+  return "levels " + std::to_string(group.lowest) +
+         (group.highest == group.lowest + 1 ? " and " : " to ") + std::to_string(group.highest);
+}
+
+using Levels = std::array<std::vector<MadePuzzle>, kLevelPlans.size()>;
+
+// Deals the group's puzzles from its top level down: each level takes the puzzles that fit no
+// level below it, then the hardest of the others that fit it.
+bool Deal(const LevelGroup& group, int perLevel, std::vector<MadePuzzle> puzzles, Levels& levels,
+          std::string& error) {
+  const int places = perLevel * (group.highest - group.lowest + 1);
+  if (static_cast<int>(puzzles.size()) > places) {
+    error =
+        "more figures of " + GroupName(group) + " than their " + std::to_string(places) + " places";
+    return false;
+  }
+  std::stable_sort(puzzles.begin(), puzzles.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
+    return a.grade.OrderKey() > b.grade.OrderKey();
+  });
+  std::vector<bool> dealt(puzzles.size(), false);
+  for (int level = group.highest; level >= group.lowest; --level) {
+    std::vector<MadePuzzle>& taken = levels[level - 1];
+    const auto fitsBelow = [&](int stones) {
+      for (int lower = group.lowest; lower < level; ++lower)
+        if (Fits(kLevelPlans[lower - 1], stones)) return true;
+      return false;
+    };
+    for (const bool onlyHere : {true, false}) {
+      for (size_t i = 0; i < puzzles.size(); ++i) {
+        const int stones = puzzles[i].board.Count();
+        if (dealt[i] || !Fits(kLevelPlans[level - 1], stones) || (onlyHere && fitsBelow(stones)))
+          continue;
+        if (static_cast<int>(taken.size()) == perLevel) {
+          if (!onlyHere) break;
+          error = "more figures that only level " + std::to_string(level) + " takes than places";
+          return false;
+        }
+        taken.push_back(puzzles[i]);
+        dealt[i] = true;
+      }
+    }
+    if (static_cast<int>(taken.size()) < perLevel) {
+      error = "too few figures of level " + std::to_string(level);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const LevelGroup& GroupOf(int level) {
+  for (const LevelGroup& group : kLevelGroups)
+    if (level >= group.lowest && level <= group.highest) return group;
+  return kLevelGroups.back();
+}
+
+bool FitsGroup(const LevelGroup& group, int stones) {
+  for (int level = group.lowest; level <= group.highest; ++level)
+    if (Fits(kLevelPlans[level - 1], stones)) return true;
+  return false;
+}
+
+std::string GroupStones(const LevelGroup& group) {
+  int fewest = MaxStones, most = 0;
+  for (int level = group.lowest; level <= group.highest; ++level) {
+    fewest = std::min(fewest, kLevelPlans[level - 1].fewestStones);
+    most = std::max(most, kLevelPlans[level - 1].mostStones);
+  }
+  return GroupName(group) + " take " + std::to_string(fewest) + " to " + std::to_string(most);
+}
+
+bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
+                  std::vector<MadePuzzle>& set, std::string& error) {
+  Levels levels;
+  for (const LevelGroup& group : kLevelGroups) {
+    std::vector<MadePuzzle> drawn;
+    for (const MadePuzzle& puzzle : puzzles)
+      if (&GroupOf(puzzle.drawnLevel) == &group) drawn.push_back(puzzle);
+    if (!Deal(group, perLevel, drawn, levels, error)) return false;
+  }
+  set.clear();
+  for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
+    std::vector<MadePuzzle>& dealt = levels[level - 1];
+    std::stable_sort(dealt.begin(), dealt.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
+      return a.grade.OrderKey() < b.grade.OrderKey();
+    });
+    for (MadePuzzle& puzzle : dealt) {
+      puzzle.level = level;
+      set.push_back(puzzle);
+    }
+  }
+  return true;
+}
+
+}  // namespace pebron::tools
