@@ -71,6 +71,8 @@ std::optional<int> BoardWidget::PointUnder(QPointF position) const {
   return PointAt(qFloor(position.x()) + BoardArea.x, qFloor(position.y()) + BoardArea.y);
 }
 
+// The second press of a double click arrives as a double click, which QWidget hands on here as
+// a press: every click of a quick player counts.
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   pressedPoint_ = event->button() == Qt::LeftButton ? PointUnder(event->position()) : std::nullopt;
 }
@@ -81,8 +83,5 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pressed) return;
   if (PointUnder(event->position()) == pressed) emit pointClicked(*pressed);
 }
-
-// The second click of a double click is not a click of its own, as on the labels.
-void BoardWidget::mouseDoubleClickEvent(QMouseEvent*) { pressedPoint_.reset(); }
 
 }  // namespace pebron::ui

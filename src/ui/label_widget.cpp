@@ -48,6 +48,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   DrawCaption(painter, box, font(), DesignBaseline(design_.font), design_.align, caption_);
 }
 
+// The second press of a double click arrives as a double click, which QWidget hands on here as
+// a press: every click of a quick player counts.
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
 }
@@ -57,7 +59,5 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   if (click) emit clicked();
 }
-
-void LabelWidget::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
 }  // namespace pebron::ui

@@ -23,6 +23,7 @@ using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
+using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
 using pebron::testing::LookAt;
@@ -180,7 +181,8 @@ void Form1EditorTest::clickOnAPointTogglesItsCircle() {
 void Form1EditorTest::levelSaveAndNextStage() {
   Start(2);
   Enter();
-  ClickLabel("Label9");
+  // Six quick clicks, three double clicks, raise the level six times: 2, 3, 4, 5, 1, 2.
+  for (int i = 0; i < 3; ++i) DoubleClickAt(*window_, Label("Label9")->geometry().center());
   QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
   ClickLabel("Label5(1)");  // an empty board is not saved
   QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2));

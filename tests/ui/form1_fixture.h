@@ -67,6 +67,12 @@ inline void ClickAt(QMainWindow& window, QPoint at) {
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
 }
 
+// A double click on the pixel `at` of the client area as the window system brings it: two quick
+// presses, of which Qt makes the second a double click. Each of the two is a click of its own.
+inline void DoubleClickAt(QMainWindow& window, QPoint at) {
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.centralWidget()->mapTo(&window, at));
+}
+
 inline void ClickPoint(QMainWindow& window, int x, int y) {
   ClickAt(window, PointRectInClient(PointIndex(x, y)).center());
 }

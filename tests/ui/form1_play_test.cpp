@@ -25,6 +25,7 @@ using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
 using pebron::testing::CountingForm1;
+using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
 using pebron::testing::LookAt;
@@ -65,6 +66,7 @@ class Form1PlayTest : public QObject {
   void clearShowsTheMessageAndKeepsTheRecord();
   void oneTakeRepaintsOnePointOnly();
   void nextAndPreviousPuzzle();
+  void everyClickOfADoubleClickCounts();
   void recordPathAndMenuCommands();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain();
@@ -254,6 +256,24 @@ void Form1PlayTest::nextAndPreviousPuzzle() {
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // shown afresh
   QCOMPARE(Look(1, 16), DrawnLook::Hidden);
+}
+
+// A player who clicks quickly gets every click: the second click of a double click is a click
+// on the board and on the buttons as much as the first.
+void Form1PlayTest::everyClickOfADoubleClickCounts() {
+  DoubleClickAt(*window_, pebron::testing::PointRectInClient(PointIndex(2, 1)).center());
+  QCOMPARE(Look(2, 1), DrawnLook::Ring);
+  QCOMPARE(window_->beeps, 1);  // the second click lands on the stone just taken
+
+  window_.reset();
+  std::string fivePuzzles = "5\n";
+  for (int p = 1; p <= 5; ++p) fivePuzzles += pebron::testing::SetPuzzleLines(1, 1, {std::string(p, '.') + "o"});
+  window_ = pebron::testing::OpenWindow(*folder_, pebron::testing::Crlf(fivePuzzles));
+  QVERIFY(window_);
+  const QPoint next = Label("Label12(1)")->geometry().center();
+  DoubleClickAt(*window_, next);
+  DoubleClickAt(*window_, next);
+  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("5"));
 }
 
 // The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
