@@ -8,11 +8,22 @@ namespace {
 
 // The brush face that stands in here draws "-" as a wedge, which turns the status "---" and
 // the hyphens of a clear date into arrowheads. Its en dash is the plain stroke the design
-// shows, so that is what a hyphen is drawn with in that face.
+// shows, so that is what a hyphen is drawn with in that face. En dashes touch each other, so a
+// thin space keeps each dash of a run apart: the status of an uncleared puzzle reads as three
+// dashes, not as one bar.
 QString DrawnText(const QFont& font, const QString& caption) {
   if (!caption.contains(u'-') || QFontInfo(font).family() != QStringLiteral("Reggae One")) return caption;
-  QString text = caption;
-  text.replace(u'-', QChar(0x2013));
+  constexpr QChar EnDash(0x2013);
+  constexpr QChar ThinSpace(0x2009);
+  QString text;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != u'-') {
+      text += caption[i];
+      continue;
+    }
+    if (i > 0 && caption[i - 1] == u'-') text += ThinSpace;
+    text += EnDash;
+  }
   return text;
 }
 

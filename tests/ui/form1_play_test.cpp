@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,7 @@ using pebron::testing::DrawnLook;
 using pebron::testing::LookAt;
 using pebron::testing::MarkAt;
 using pebron::testing::TempFolder;
+using pebron::testing::WithEachModal;
 using pebron::ui::LabelWidget;
 
 namespace {
@@ -64,6 +66,7 @@ class Form1PlayTest : public QObject {
   void undoGivesBackOneStoneAtATime();
   void restartBringsEveryStoneBack();
   void clearShowsTheMessageAndKeepsTheRecord();
+  void unclearedStatusShowsThreeSeparateDashes();
   void oneTakeRepaintsOnePointOnly();
   void nextAndPreviousPuzzle();
   void everyClickOfADoubleClickCounts();
@@ -71,6 +74,8 @@ class Form1PlayTest : public QObject {
   void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain();
   void damagedSetIsReportedAndNothingWritten();
+  void damagedRecordsAreSetAsideWithEnterOrEndTheGame_data();
+  void damagedRecordsAreSetAsideWithEnterOrEndTheGame();
   void failedWriteIsReportedAndPlayGoesOn();
 
  private:
@@ -226,6 +231,25 @@ void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   QCOMPARE(Look(3, 3), DrawnLook::Stone);
 }
 
+// The status of an uncleared puzzle is "---": the player looks for three dashes, so the brush
+// face must not join them into one bar. Counted as runs of red columns across the label.
+void Form1PlayTest::unclearedStatusShowsThreeSeparateDashes() {
+  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  const QImage status = Label("Label16")->grab().toImage();
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < status.width(); ++x) {
+    bool red = false;
+    for (int y = 0; y < status.height() && !red; ++y) {
+      const QColor c = status.pixelColor(x, y);
+      red = c.red() > 120 && c.green() < 90 && c.blue() < 90;
+    }
+    if (red && !inRun) ++runs;
+    inRun = red;
+  }
+  QCOMPARE(runs, 3);
+}
+
 // A take changes one point: the board repaints that point's rectangle and no label repaints.
 void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
   auto* board = window_->centralWidget()->findChild<pebron::ui::BoardWidget*>();
@@ -348,6 +372,55 @@ void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QVERIFY(!window.isVisible());
   QCOMPARE(QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files), QStringList{"MENDATA.txt"});
+}
+
+// Records of another set: the box names the file and its line. Enter, its default button, keeps
+// the damaged file under another name and starts without records; the other button ends the
+// game and writes nothing.
+void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame_data() {
+  QTest::addColumn<bool>("pressEnter");
+  QTest::newRow("Enter: set aside and start") << true;
+  QTest::newRow("the other button: end") << false;
+}
+
+void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
+  QFETCH(bool, pressEnter);
+  TempFolder folder;
+  folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  const std::string damaged = pebron::testing::Crlf("1\n1,\"07-08-16\",3\n");
+  folder.Write("MYDATA.txt", damaged);
+  CountingForm1 window(folder.Path());
+  QString text;
+  QStringList buttons;
+  bool loaded = !pressEnter;
+  WithEachModal([&] { loaded = window.Form_Load(); },
+                [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  if (!box || !text.isEmpty()) return;
+                  text = box->text();
+                  for (QAbstractButton* button : box->buttons()) buttons << button->text();
+                  if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+                    box->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/damaged_records_box.png"));
+                  if (pressEnter) QTest::keyClick(box, Qt::Key_Return);
+                  else box->buttons().at(buttons.indexOf(QStringLiteral("終了する")))->click();
+                });
+  QVERIFY2(text.contains(QStringLiteral("「MYDATA.txt」")), qPrintable(text));
+  QVERIFY2(text.contains(QStringLiteral("3 行目")), qPrintable(text));  // where the file ends too early
+  QCOMPARE(buttons.size(), 2);
+  QVERIFY(buttons.contains(QStringLiteral("記録なしで始める")));
+  QCOMPARE(loaded, pressEnter);
+  const QStringList files = QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files);
+  if (pressEnter) {
+    QCOMPARE(files.size(), 2);
+    const QString aside = files.filter(QStringLiteral("MYDATA-")).value(0);
+    QVERIFY2(text.contains(aside), qPrintable(text + " / " + aside));
+    QCOMPARE(folder.Read(aside.toStdString()), damaged);
+    auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label16"));
+    QCOMPARE(status->Caption(), QStringLiteral("---"));
+  } else {
+    QCOMPARE(files, QStringList({"MENDATA.txt", "MYDATA.txt"}));
+    QCOMPARE(folder.Read("MYDATA.txt"), damaged);
+  }
 }
 
 void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {

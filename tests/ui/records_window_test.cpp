@@ -3,6 +3,7 @@
 // fixed-pitch, so that the dates and the dashes of all rows line up.
 #include <QFontMetricsF>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "ui/design_fonts.h"
@@ -54,6 +55,7 @@ class RecordsWindowTest : public QObject {
   void tableKeepsItsDesign_data();
   void tableKeepsItsDesign();
   void rowsLineUpInTheFixedPitchFace();
+  void everyLengthFitsItsCellApartFromTheDate();
 };
 
 void RecordsWindowTest::widthFollowsTheColumnsInUse_data() {
@@ -141,6 +143,33 @@ void RecordsWindowTest::rowsLineUpInTheFixedPitchFace() {
   QCOMPARE(header.horizontalAdvance(QString::fromUtf8(pebron::RecordsHeader)) /
                header.horizontalAdvance(QStringLiteral("0")),
            23.0);
+}
+
+// Lengths of one to four digits: each row, a four-digit length with its blank included, is drawn
+// whole in its cell, at the face's own size.
+void RecordsWindowTest::everyLengthFitsItsCellApartFromTheDate() {
+  auto data = std::make_unique<GameData>();
+  data->PuzzleCount = 5;
+  const int lengths[] = {5, 45, 100, 1234};
+  for (int p = 1; p <= 4; ++p) {
+    data->PuzzleLevel[p] = p;
+    data->ClearFlag[p] = 1;
+    data->ClearDate[p] = "26-01-02";
+    data->RecordLength[p] = lengths[p - 1];
+  }
+  data->PuzzleLevel[5] = 5;
+  Form5 window(*data, nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(Label1(window, 0)->Caption(), QStringLiteral("第 1問 1 26-01-02 5"));
+  QCOMPARE(Label1(window, 3)->Caption(), QStringLiteral("第 4問 4 26-01-02 1234"));
+  for (int j = 0; j < 5; ++j) {
+    LabelWidget* cell = Label1(window, j);
+    QVERIFY2(QFontMetricsF(cell->font()).horizontalAdvance(cell->Caption()) <= cell->width(),
+             qPrintable(cell->Caption()));
+  }
+  if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+    window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/records_window.png"));
 }
 
 PEBRON_WINDOW_TEST_MAIN(RecordsWindowTest)
