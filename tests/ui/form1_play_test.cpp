@@ -431,6 +431,9 @@ void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
   });
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY(boxes[0].text.contains(QStringLiteral("MYDATA.txt")));
+  // In Japanese, and without claiming a previous file that a folder cannot be.
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("同じ名前のフォルダーがあります。")), qPrintable(boxes[0].text));
+  QVERIFY2(!boxes[0].text.contains(QStringLiteral("前のファイル")), qPrintable(boxes[0].text));
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
   ClickLabel("Label11");
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
