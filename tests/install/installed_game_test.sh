@@ -55,6 +55,20 @@ fail() {
   exit 1
 }
 
+# The width of a window on the display, in pixels: the game's window is 1016 wide, a message box less.
+width_of() {
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
+}
+
+# Answers the message box with Enter and checks that the program showing it then ends with status 1.
+close_box_and_expect_end() {
+  local box="$1" pid="$2" what="$3" status=0
+  xdotool windowfocus --sync "$box" key Return
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "$what did not end when its box was closed"
+  wait "$pid" || status=$?
+  [ "$status" -eq 1 ] || fail "$what ended with status $status, not 1"
+}
+
 # A display of its own: Xvfb picks a free number and writes it to the pipe.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -75,14 +89,9 @@ game=$!
 box="$(timeout 30 xdotool search --sync --onlyvisible --name '^ペブロン$' | head -n 1)" || fail "no message box showed"
 sleep 0.5
 import -window root "$shots/installed_game_no_data_folder.png"
-width="$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-[ "$width" -lt 1016 ] || fail "a window as wide as the game's showed instead of the message box"
-xdotool windowfocus --sync "$box" key Return
-status=0
-timeout 30 tail --pid="$game" -f /dev/null || fail "the game did not end when the box was closed"
-wait "$game" || status=$?
+[ "$(width_of "$box")" -lt 1016 ] || fail "a window as wide as the game's showed instead of the message box"
+close_box_and_expect_end "$box" "$game" "the game"
 game=""
-[ "$status" -eq 1 ] || fail "the game ended with status $status, not 1"
 
 as_player "${player_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$programs/pebron" >"$work/game.log" 2>&1 &
 game=$!
@@ -149,13 +158,8 @@ done
 [ -n "$box" ] || fail "a second copy showed nothing"
 sleep 0.5
 import -window root "$shots/installed_game_second_copy.png"
-width="$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-[ "$width" -lt 1016 ] || fail "a second copy showed a game window, not a message box"
-xdotool windowfocus --sync "$box" key Return
-status=0
-timeout 30 tail --pid="$second" -f /dev/null || fail "the second copy did not end when its box was closed"
-wait "$second" || status=$?
-[ "$status" -eq 1 ] || fail "the second copy ended with status $status, not 1"
+[ "$(width_of "$box")" -lt 1016 ] || fail "a second copy showed a game window, not a message box"
+close_box_and_expect_end "$box" "$second" "the second copy"
 [ "$(cat "$data/MYDATA.txt")" = "$records_before" ] || fail "the second copy changed the records"
 kill -0 "$game" 2>/dev/null || fail "the first copy ended too"
 
@@ -170,8 +174,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$shown" ] || fail "the game did not start again after a crash"
-width="$(xdotool getwindowgeometry "$shown" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-[ "$width" -ge 1016 ] || fail "after a crash the game showed a box instead of its window"
+[ "$(width_of "$shown")" -ge 1016 ] || fail "after a crash the game showed a box instead of its window"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""
