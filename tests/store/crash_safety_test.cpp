@@ -2,7 +2,6 @@
 // whole, or the new one, and never a pair of files that do not belong together.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -12,12 +11,14 @@
 #include "store/game_data.h"
 #include "store/store.h"
 #include "support/sample_files.h"
+#include "support/small_disk.h"
 
 namespace pebron {
 namespace {
 
 using testing::Crlf;
 using testing::OnePuzzleSet;
+using testing::SmallDisk;
 using testing::TempFolder;
 
 const std::string kRecords = testing::OnePuzzleClearedRecords();
@@ -124,13 +125,8 @@ TEST(CrashSafety, AFailedWriteIsReportedAndLosesNothing) {
 // A real full disk: a tiny memory file system holding the game's folder. Mounting needs root;
 // without it the injected failure above stands in.
 TEST(CrashSafety, ARealFullDiskIsReportedAndLosesNothing) {
-  TempFolder mountPoint;
-  if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
-  struct Unmount {
-    std::string path;
-    ~Unmount() { ::umount(path.c_str()); }
-  } unmount{mountPoint.Path()};
+  SmallDisk mountPoint;
+  if (!mountPoint.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << mountPoint.Error();
 
   mountPoint.Write("MENDATA.txt", OnePuzzleSet());
   mountPoint.Write("MYDATA.txt", kRecords);

@@ -1,7 +1,6 @@
 // What the player reads when a data file cannot be read or written: the file, and the common
 // reasons in Japanese, on real files where the condition can be made here.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,11 +9,13 @@
 
 #include "store/store.h"
 #include "support/sample_files.h"
+#include "support/small_disk.h"
 
 namespace pebron {
 namespace {
 
 using testing::OnePuzzleSet;
+using testing::SmallDisk;
 using testing::TempFolder;
 
 constexpr const char* kPreviousKept = "前のファイルはそのまま残っています。";
@@ -75,16 +76,10 @@ TEST(StoreErrorMessage, AFolderInThePlaceOfAFileIsNamedAsSuch) {
 
 // A memory file system mounted read-only holds the game's folder. Mounting needs root.
 TEST(StoreErrorMessage, AReadOnlyDiskIsNamedAndSaysWhetherAPreviousFileIsKept) {
-  TempFolder mountPoint;
-  if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
-  struct Unmount {
-    std::string path;
-    ~Unmount() { ::umount(path.c_str()); }
-  } unmount{mountPoint.Path()};
+  SmallDisk mountPoint;
+  if (!mountPoint.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << mountPoint.Error();
   mountPoint.Write("MENDATA.txt", OnePuzzleSet());
-  ASSERT_EQ(::mount(nullptr, mountPoint.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
-      << std::strerror(errno);
+  ASSERT_TRUE(mountPoint.MakeReadOnly()) << std::strerror(errno);
 
   auto data = std::make_unique<GameData>();
   Store store(*data, mountPoint.Path());
