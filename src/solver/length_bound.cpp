@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 
 namespace pebron::solver {
 namespace {
@@ -33,8 +34,11 @@ LineFacts FactsOf(unsigned line) {
   for (int i = 0; i < n / 2; ++i) facts.span += points[n - 1 - i] - points[i];
   if (n % 2 == 1) {
     facts.middle = points[n / 2];
-    if (n > 1)
-      facts.nearGap = std::min(points[n / 2] - points[n / 2 - 1], points[n / 2 + 1] - points[n / 2]);
+    if (n > 1) {
+      const int below = points[n / 2] - points[n / 2 - 1];
+      const int above = points[n / 2 + 1] - points[n / 2];
+      facts.nearGap = std::min(below, above);
+    }
   } else if (n > 0) {
     facts.low = points[n / 2 - 1];
     facts.high = points[n / 2];
@@ -51,51 +55,71 @@ int LossWithout(const LineFacts& facts, int point) {
 // Shares of a loss are counted in these units, so that every share 1/k (k <= 16) is whole.
 constexpr int64_t kShareUnits = 720720;
 
-// The least the paired spans lose to the stones that cannot turn: see length_bound.h. `facts`
+// A line with an odd count, and the other line through its middle stone.
+struct OddLine {
+  int line;
+  int cross;      // -1: the middle stone is the start, which keeps its place in the pairs here
+  int crossLoss;  // what the cross line loses when the middle stone is left out of its pairs
+  int nearGap;
+};
+
+// The least the paired spans lose to the stones that cannot turn (see length_bound.h). `facts`
 // holds every line with the start counted on its one line, `startLine`.
 int LossToStraightStones(const LineFacts (&facts)[kLines], int startLine, int startX, int startY) {
-  // Each line with an odd count, and the other line through its middle stone (-1: the middle
-  // stone is the start, which keeps its place in the pairs here).
-  int oddLines[kLines];
-  int crossLine[kLines];
+  OddLine oddLines[kLines];
   int odd = 0;
-  int sharers[kLines] = {};
+  int evenSharers[kLines] = {};  // odd lines whose middle stone lies on this even line
+  int oddSharers[kLines] = {};   // odd lines whose middle stone lies off this odd line's middle
   for (int line = 0; line < kLines; ++line) {
     if (facts[line].count % 2 == 0) continue;
     const bool isRow = line < BoardSize;
     const int middleX = isRow ? facts[line].middle : line - BoardSize;
     const int middleY = isRow ? line : facts[line].middle;
-    int cross = -1;
-    if (line != startLine || middleX != startX || middleY != startY) {
-      cross = isRow ? BoardSize + middleX : middleY;
-      if (facts[cross].count % 2 == 0) ++sharers[cross];
+    OddLine& o = oddLines[odd++];
+    o = OddLine{line, -1, 0, facts[line].nearGap};
+    if (line == startLine && middleX == startX && middleY == startY) continue;
+    o.cross = isRow ? BoardSize + middleX : middleY;
+    o.crossLoss = LossWithout(facts[o.cross], line % BoardSize);
+    if (facts[o.cross].count % 2 == 0) {
+      ++evenSharers[o.cross];
+    } else if (o.crossLoss > 0) {
+      ++oddSharers[o.cross];
     }
-    oddLines[odd] = line;
-    crossLine[odd++] = cross;
   }
-  // Each odd line loses at least the least of: leaving out a point beside its middle, so that
-  // the middle stone turns; or the middle stone going straight, which takes it out of the
-  // pairs of its cross line too. An odd cross line pays for that itself (it leaves out a point
-  // anyway); an even one loses at least the most of what the stones it leaves out would cost
-  // alone, which is never less than their average, so the odd lines whose middles lie on it
-  // share that. The path's end may be the middle stone of one odd line and need not turn: the
-  // largest share is let off.
+  // Each odd line leaves a stone out of its pairs. Left out beside the middle, that costs the
+  // line at least nearGap. Or the middle stone goes straight, which leaves it out of the pairs
+  // of its cross line too. An even cross line then loses at least the most of what the stones it
+  // leaves out would cost alone, never less than their average: the odd lines whose middles lie
+  // on it share that. An odd cross line leaves a stone out anyway, and pays for that itself.
+  int64_t charge[kLines] = {};
+  for (int i = 0; i < odd; ++i) {
+    const OddLine& o = oddLines[i];
+    int64_t least = int64_t{o.nearGap} * kShareUnits;
+    if (o.cross >= 0) {
+      const bool crossIsEven = facts[o.cross].count % 2 == 0;
+      least = crossIsEven ? std::min(least, o.crossLoss * kShareUnits / evenSharers[o.cross]) : 0;
+    }
+    charge[o.line] = least;
+  }
+  // But where the cross line is odd and the middle stone is not its middle too, leaving the
+  // stone out costs the cross line crossLoss, more than the charge it pays for itself: the odd
+  // lines whose middles lie there share the difference. A line shared so keeps its first charge,
+  // since the shares leave it no more than that.
   int64_t total = 0;
   int64_t largest = 0;
   for (int i = 0; i < odd; ++i) {
-    const LineFacts& own = facts[oddLines[i]];
-    int64_t loss = int64_t{own.nearGap} * kShareUnits;
-    const int cross = crossLine[i];
-    if (cross >= 0) {
-      const LineFacts& across = facts[cross];
-      const int64_t straight =
-          across.count % 2 == 1
-              ? 0
-              : LossWithout(across, oddLines[i] % BoardSize) * kShareUnits / sharers[cross];
-      loss = std::min(loss, straight);
-      largest = std::max(largest, loss);
+    const OddLine& o = oddLines[i];
+    int64_t least = charge[o.line];
+    const bool sharesOddCross =
+        o.cross >= 0 && facts[o.cross].count % 2 == 1 && o.crossLoss > 0 && oddSharers[o.line] == 0;
+    if (sharesOddCross) {
+      const int64_t rest = (o.crossLoss * kShareUnits - charge[o.cross]) / oddSharers[o.cross];
+      least = std::min(int64_t{o.nearGap} * kShareUnits, rest);
     }
-    total += loss;
+    total += least;
+    // The path's end may be the middle stone of one odd line (not the start's), and it need not
+    // turn: the largest charge is let off.
+    if (o.cross >= 0) largest = std::max(largest, least);
   }
   return static_cast<int>((total - largest + kShareUnits - 1) / kShareUnits);
 }
