@@ -330,9 +330,19 @@ Solution Solver::Search::Run() {
   }
 
   // When the count stopped at the cap, the longest length is searched for on its own, bounded
-  // from below by the longest path counted.
+  // from below by the longest path counted. The starts with the highest ceiling go first: the
+  // longest path is likeliest to start there, and the sooner it is found, the more the ceiling
+  // cuts from the other starts.
   if (options_.findLongest && total >= cap_ && !stopped_) {
+    std::vector<std::pair<int, Point>> startsByCeiling;
     for (const Point& start : starts) {
+      position_ = allStones_;
+      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      startsByCeiling.emplace_back(LengthBound(position_), start);
+    }
+    std::stable_sort(startsByCeiling.begin(), startsByCeiling.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [ceiling, start] : startsByCeiling) {
       if (stopped_) break;
       position_ = allStones_;
       position_.Take(start.x - 1, start.y - 1, NoDirection);

@@ -28,8 +28,9 @@
 //     positions, keeping what it proved dead, so a first path no longer hangs on the luck of one order.
 //   - The longest apart (solver.cpp Longest, length_bound.h): once the count reaches the cap, the
 //     longest length is searched for on its own, from the longest path counted, leaving every
-//     position whose ceiling (paired spans along each row and column) cannot beat it. Counting
-//     to the cap is then cheap, and the longest no longer needs every path walked.
+//     position whose ceiling (paired spans along each row and column, less what the stones
+//     that cannot turn cost) cannot beat it, starting with the starts of the highest ceiling.
+//     Counting to the cap is then cheap, and the longest no longer needs every path walked.
 //
 // The node budget bounds the work: when it runs out the search stops and says so, and whatever
 // it has found by then (a clearing path, paths counted so far) is reported as a lower bound.
