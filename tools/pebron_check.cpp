@@ -1,6 +1,6 @@
 // pebron-check: solves every puzzle of a set and tells whether the set is fit to play.
 //
-//   pebron-check [--clearable] [--budget N] [--cap N] [--unique-from LEVEL]
+//   pebron-check [--clearable | --full] [--budget N] [--cap N] [--unique-from LEVEL]
 //                [--fewest-stones LEVEL:N]... [--show] [FILE]
 //
 // FILE defaults to the set the game would play: the "MENDATA.txt" beside the program, or, for an
@@ -9,7 +9,9 @@
 // per puzzle: number, level, stones, clearing paths (counted up to the cap), the longest length
 // a clearing path reaches, positions searched, milliseconds, and the puzzle's grade for a player
 // with what set it (player_grade.h); --show draws each puzzle too. --clearable only asks whether
-// each puzzle can be cleared: one path found is enough, and nothing is graded.
+// each puzzle can be cleared: one path found is enough, and nothing is graded. --cap and
+// --unique-from ask about the count: the longest length is then searched only where it comes
+// with the count (below the cap), and nothing is graded, unless --full asks for both.
 //
 // Exit status: 0 when every puzzle can be cleared and states its stone count rightly; 1 when a
 // puzzle cannot be cleared, could not be decided within the budget, states a wrong stone count,
@@ -37,7 +39,7 @@ using namespace pebron;
 using namespace pebron::tools;
 
 constexpr const char* kUsage =
-    "usage: pebron-check [--clearable] [--budget N] [--cap N] [--unique-from LEVEL]\n"
+    "usage: pebron-check [--clearable | --full] [--budget N] [--cap N] [--unique-from LEVEL]\n"
     "                    [--fewest-stones LEVEL:N]... [--show] [FILE]\n";
 
 struct Arguments {
@@ -62,6 +64,8 @@ bool ParseLevelAndStones(const std::string& text, CheckRules& rules) {
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
   bool clearableOnly = false;
+  bool full = false;
+  bool aboutTheCount = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     long long number = 0;
@@ -69,6 +73,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
       args.show = true;
     } else if (option == "--clearable") {
       clearableOnly = true;
+    } else if (option == "--full") {
+      full = true;
     } else if (option.rfind("--", 0) == 0) {
       if (i + 1 >= argc) return false;
       const char* value = argv[++i];
@@ -76,8 +82,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         args.rules.solve.nodeBudget = static_cast<uint64_t>(number);
       } else if (option == "--cap" && ParseNumber(value, 1, UINT32_MAX, number)) {
         args.rules.solve.pathCap = static_cast<uint32_t>(number);
+        aboutTheCount = true;
       } else if (option == "--unique-from" && ParseNumber(value, 1, MaxLevel, number)) {
         args.rules.uniqueFromLevel = static_cast<int>(number);
+        aboutTheCount = true;
       } else if (option == "--fewest-stones" && ParseLevelAndStones(value, args.rules)) {
       } else {
         return false;
@@ -90,8 +98,13 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
   }
   if (args.file.empty())
     args.file = PuzzleSetToRead(ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess()));
+  if (clearableOnly && full) return false;
   if (clearableOnly) {
     args.rules.solve.pathCap = 1;
+    args.rules.solve.findLongest = false;
+    args.rules.grade = false;
+  } else if (aboutTheCount && !full) {
+    // Proving the longest and grading cost far more than the count on a large puzzle.
     args.rules.solve.findLongest = false;
     args.rules.grade = false;
   }
@@ -175,11 +188,13 @@ int main(int argc, char** argv) {
     const PuzzleCheck check = CheckPuzzle(set.puzzles[number - 1], number, solver, rules);
     progress.At(number, check.answer.nodes);
     if (!check.problems.empty()) ++failing;
-    std::cout << CheckTableLine(check, rules.solve) << "\n";
+    std::cout << CheckTableLine(check, rules) << "\n";
     if (args.show) std::cout << Indented(StonesOf(set.puzzles[number - 1]).ToPicture());
     std::cout.flush();
   }
   progress.Done();
+  if (const std::string footnote = CheckTableFootnote(args.rules); count > 0 && !footnote.empty())
+    std::cout << footnote << "\n";
 
   if (failing == 0) {
     std::cout << (count == 0 ? "The set is empty.\n" : "Every puzzle can be cleared.\n");

@@ -75,7 +75,7 @@ std::string CheckTableHeading() {
   return " No. Level Stones   Paths Longest     Positions        ms Grade";
 }
 
-std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions& options) {
+std::string CheckTableLine(const PuzzleCheck& check, const CheckRules& rules) {
   const solver::Solution& answer = check.answer;
   std::string paths = "?";
   std::string longest = "?";
@@ -85,8 +85,13 @@ std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions&
   } else if (answer.clearable == solver::Clearable::Yes) {
     // "+": this many or more.
     paths = std::to_string(answer.pathCount) +
-            (!answer.complete || answer.CountReachedCap(options) ? "+" : "");
-    longest = std::to_string(answer.longestLength) + (answer.LongestIsExact(options) ? "" : "+");
+            (!answer.complete || answer.CountReachedCap(rules.solve) ? "+" : "");
+    if (answer.LongestIsExact(rules.solve))
+      longest = std::to_string(answer.longestLength);
+    else if (rules.solve.findLongest)
+      longest = std::to_string(answer.longestLength) + "+";
+    else
+      longest = "-";
   }
   char line[256];
   std::snprintf(line, sizeof line, "%4d %5d %6d %7s %7s %13llu %9.1f", check.number, check.level,
@@ -97,8 +102,20 @@ std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions&
     const std::string grade = check.grade->complete ? std::to_string(check.grade->grade) : "?";
     std::snprintf(line, sizeof line, " %5s  %s", grade.c_str(), check.grade->Describe().c_str());
     text += line;
+  } else if (!rules.grade && answer.clearable == solver::Clearable::Yes) {
+    text += "     -";
   }
   if (!check.problems.empty()) text += "  !! " + Joined(check.problems);
+  return text;
+}
+
+std::string CheckTableFootnote(const CheckRules& rules) {
+  std::vector<std::string> unsearched;
+  if (!rules.solve.findLongest) unsearched.push_back("the longest length once the count reaches the cap");
+  if (!rules.grade) unsearched.push_back("the grade");
+  if (unsearched.empty()) return "";
+  std::string text = "-: not searched: " + unsearched[0];
+  if (unsearched.size() > 1) text += " and " + unsearched[1];
   return text;
 }
 

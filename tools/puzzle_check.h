@@ -40,8 +40,11 @@ solver::StoneBoard StonesOf(const StoredPuzzle& puzzle);
 PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& solver,
                         const CheckRules& rules);
 
-// The table: a heading, then one line per puzzle, its problems at the end of the line.
+// The table: a heading, then one line per puzzle, its problems at the end of the line. A cell the
+// rules did not ask to search shows "-"; the footnote says so, and is empty when the rules asked
+// for everything.
 std::string CheckTableHeading();
-std::string CheckTableLine(const PuzzleCheck& check, const solver::SolveOptions& options);
+std::string CheckTableLine(const PuzzleCheck& check, const CheckRules& rules);
+std::string CheckTableFootnote(const CheckRules& rules);
 
 }  // namespace pebron::tools

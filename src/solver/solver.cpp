@@ -358,7 +358,8 @@ Solution Solver::Search::Run() {
   solution.pathCount = total;
   if (total > 0) {
     solution.clearable = Clearable::Yes;
-    if (solution.complete && options_.findLongest) {
+    // Below the cap every path was counted, and the longest of them is remembered on the way.
+    if (solution.complete && (options_.findLongest || total < cap_)) {
       budget_ = std::numeric_limits<uint64_t>::max();
       position_ = allStones_;
       position_.Take(longestStart.x - 1, longestStart.y - 1, NoDirection);

@@ -56,7 +56,8 @@ struct SolveOptions {
   // "this many or more".
   uint32_t pathCap = 1000;
   // Whether to find the longest clearing path. Without it the search stops as soon as the count
-  // reaches the cap, so { pathCap = 1, findLongest = false } asks only "can it be cleared?".
+  // reaches the cap, so { pathCap = 1, findLongest = false } asks only "can it be cleared?". A
+  // count that stays below the cap has walked every path, so the longest comes with it anyway.
   bool findLongest = true;
   // Ceiling on the transposition table, in positions (52 bytes each).
   size_t maxRememberedPositions = size_t{1} << 20;
@@ -72,7 +73,7 @@ struct Solution {
   // Clearing paths, at most the cap; a lower bound when the search is not complete.
   uint64_t pathCount = 0;
   // The longest length of a clearing path and one path that reaches it, stone by stone. When the
-  // search is not complete, or without findLongest, these are the first path it found.
+  // longest is not exact (LongestIsExact), these are the first path the search found.
   int longestLength = -1;
   std::vector<Point> longestPath;
   // Positions visited.
@@ -80,7 +81,7 @@ struct Solution {
 
   // Whether longestLength is the longest any clearing path reaches.
   bool LongestIsExact(const SolveOptions& options) const {
-    return complete && options.findLongest && clearable == Clearable::Yes;
+    return complete && clearable == Clearable::Yes && (options.findLongest || !CountReachedCap(options));
   }
   // Whether the count stopped at the cap.
   bool CountReachedCap(const SolveOptions& options) const { return pathCount >= options.pathCap; }

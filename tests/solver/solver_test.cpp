@@ -94,7 +94,7 @@ TEST(Solver, EmptyBoardCannotBeCleared) {
 // over a wider area, where stones hang on single rows and columns (the bridges); each answer is
 // held against trying every click. Every question is asked: the full answer, the count up to a
 // small cap with the longest searched apart, whether there is a path at all, and whether there
-// is only one.
+// is only one, with the longest where it comes with the count.
 struct RandomBoards {
   int fewest, most, width, height;
 };
@@ -144,6 +144,11 @@ TEST(Solver, AgreesWithTryingEveryClickOnRandomBoards) {
         ASSERT_EQ(static_cast<long>(counted.pathCount), std::min<long>(every.count, cap));
         if (every.count > 0) {
           ASSERT_TRUE(ClearsBoard(board, counted.longestPath));
+        }
+        // A count that stayed below the cap walked every path: the longest came with it.
+        ASSERT_EQ(counted.LongestIsExact(count), every.count > 0 && every.count < cap);
+        if (counted.LongestIsExact(count)) {
+          ASSERT_EQ(counted.longestLength, every.longest);
         }
       }
     }
@@ -213,6 +218,7 @@ TEST(Solver, CountStopsAtTheCapWhenTheLongestIsNotWanted) {
   EXPECT_TRUE(solution.complete);
   EXPECT_EQ(solution.pathCount, 3u);
   EXPECT_TRUE(solution.CountReachedCap(options));
+  EXPECT_FALSE(solution.LongestIsExact(options));
   EXPECT_TRUE(ClearsBoard(FullBlock(), solution.longestPath));
 }
 

@@ -68,7 +68,7 @@ TEST_P(CheckOnePuzzle, FindsItsProblems) {
   solver::Solver solver;
   const PuzzleCheck check = CheckPuzzle(c.puzzle, 7, solver, rules);
   EXPECT_EQ(check.problems, c.problems);
-  const std::string line = CheckTableLine(check, rules.solve);
+  const std::string line = CheckTableLine(check, rules);
   EXPECT_EQ(line.substr(0, std::string(c.line).size()), c.line);
   if (!c.problems.empty()) {
     EXPECT_NE(line.find("!! " + c.problems[0]), std::string::npos);
@@ -86,7 +86,7 @@ TEST(Check, CountsAtTheCapAndUndecidedAnswersAreMarked) {
   const PuzzleCheck atCap = CheckPuzzle(block, 1, solver, capped);
   EXPECT_TRUE(atCap.problems.empty());
   // Five paths or more; the longest length is still searched to the end, so it is exact.
-  const std::string line = CheckTableLine(atCap, capped.solve);
+  const std::string line = CheckTableLine(atCap, capped);
   EXPECT_EQ(line.substr(0, 25), "   1     1     16      5+");
   EXPECT_EQ(line.substr(25, 8).find('+'), std::string::npos);
 
@@ -94,8 +94,57 @@ TEST(Check, CountsAtTheCapAndUndecidedAnswersAreMarked) {
   stopped.solve.nodeBudget = 2;
   const PuzzleCheck undecided = CheckPuzzle(block, 1, solver, stopped);
   EXPECT_EQ(undecided.problems, std::vector<std::string>{"not decided within 2 positions"});
-  EXPECT_EQ(CheckTableLine(undecided, stopped.solve).substr(0, 33),
+  EXPECT_EQ(CheckTableLine(undecided, stopped).substr(0, 33),
             "   1     1     16       ?       ?");
+}
+
+// A question about the count alone: the longest is shown where the count stayed below the cap,
+// which walked every path, and otherwise, like the grade, marked as not searched.
+struct CountAloneCase {
+  const char* name;
+  StoredPuzzle puzzle;
+  uint32_t cap;
+  const char* line;  // the table line up to the longest length
+};
+
+void PrintTo(const CountAloneCase& c, std::ostream* out) { *out << c.name; }
+
+const CountAloneCase kCountAloneCases[] = {
+    {"count below the cap", Stored(1, 4, {"0110", "0010", "0010"}), 3, "   1     1      4       2       3"},
+    {"count at the cap", Stored(1, 4, {"0110", "0010", "0010"}), 2, "   1     1      4      2+       -"},
+    {"cannot be cleared", Stored(2, 5, {"010", "111", "010"}), 2, "   1     2      5       0       -"},
+};
+
+class CheckTheCountAlone : public ::testing::TestWithParam<CountAloneCase> {};
+
+TEST_P(CheckTheCountAlone, ShowsTheLongestOnlyWhereItCameWithTheCount) {
+  const CountAloneCase& c = GetParam();
+  CheckRules rules;
+  rules.solve.pathCap = c.cap;
+  rules.solve.findLongest = false;
+  rules.grade = false;
+  solver::Solver solver;
+  const PuzzleCheck check = CheckPuzzle(c.puzzle, 1, solver, rules);
+  EXPECT_FALSE(check.grade);
+  const std::string line = CheckTableLine(check, rules);
+  EXPECT_EQ(line.substr(0, std::string(c.line).size()), c.line);
+  // The grade's cell is marked too where there was something to grade.
+  EXPECT_EQ(line.ends_with("     -"), check.answer.clearable == solver::Clearable::Yes) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, CheckTheCountAlone, ::testing::ValuesIn(kCountAloneCases));
+
+TEST(Check, FootnoteNamesWhatWasNotSearched) {
+  CheckRules full;
+  EXPECT_EQ(CheckTableFootnote(full), "");
+  CheckRules countAlone;
+  countAlone.solve.findLongest = false;
+  countAlone.grade = false;
+  EXPECT_EQ(CheckTableFootnote(countAlone),
+            "-: not searched: the longest length once the count reaches the cap and the grade");
+  CheckRules ungraded;
+  ungraded.grade = false;
+  EXPECT_EQ(CheckTableFootnote(ungraded), "-: not searched: the grade");
 }
 
 }  // namespace
