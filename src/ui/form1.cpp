@@ -74,6 +74,7 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
   board_ = new BoardWidget(game_->screen, client_);
   BuildMenus();
   ConnectLabelClicks();
+  client_->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -238,9 +239,21 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
+// Once the first frame is on the screen, the sounds go to the sound server's cache: connecting
+// and uploading (on the sound player's thread) are nothing the first frame should wait for. A
+// zero-time timer runs once the paint has finished.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
+    shownOnce_ = true;
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { sounds_->Cache(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::Beep() { bell_->Ring(); }
 
-void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
+void Form1::PlaySound(GameSound sound) { sounds_->Play(sound); }
 
 void Form1::MessageBox(const std::string& text) {
   DrawChanges();

@@ -53,7 +53,7 @@ class Form1 : public QMainWindow, public GameView {
 
   // --- GameView ---
   void Beep() override;
-  void mciExecute(const std::string& command) override;
+  void PlaySound(GameSound sound) override;
   void MessageBox(const std::string& text) override;
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
@@ -63,6 +63,8 @@ class Form1 : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Watches the client area for the window's first frame.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLabels();
@@ -84,6 +86,7 @@ class Form1 : public QMainWindow, public GameView {
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
   bool placedOnce_ = false;
+  bool shownOnce_ = false;  // the first frame has been drawn
 };
 
 }  // namespace pebron::ui
