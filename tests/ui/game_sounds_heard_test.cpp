@@ -5,14 +5,16 @@
 // both sounds in the server's cache. The first take of the run is heard in full, a refused move
 // rings the desktop's bell (unless the desktop's event sounds are turned off), takes 60 ms apart
 // are each heard, and the clear that ends them plays its jingle in full. Nothing is heard while
-// nobody plays.
+// nobody plays, and with オプション > 効果音 switched off nothing but the bell.
 //
 // Each event gets a window of the recording that starts just before it and outlasts its sound;
 // what is measured in it (how loud, from when to when) does not depend on how quickly a busy
 // machine gets round to playing.
 #include <gio/gio.h>
 
+#include <QAction>
 #include <QFile>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -59,6 +61,7 @@ class GameSoundsHeardTest : public QObject {
   void refusedMoveRingsTheBell();
   void takesAndTheClearAreHeardInFull();
   void takesSixtyMillisecondsApartEndInTheWholeClear();
+  void switchedOffOnlyTheBellIsHeard();
   void bellFollowsTheDesktopsEventSoundSetting();
 
  private:
@@ -68,6 +71,7 @@ class GameSoundsHeardTest : public QObject {
   void ClickLabel(const char* name) {
     ClickAt(*window_, window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QString::fromUtf8(name))->geometry().center());
   }
+  QAction* SoundEffectsItem() const { return window_->menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音")); }
 
   std::unique_ptr<TestSoundServer> server_;
   std::unique_ptr<TempFolder> folder_;
@@ -92,6 +96,8 @@ void GameSoundsHeardTest::initTestCase() {
   QVERIFY(stone_.peak > 0 && clear_.peak > 0);
 
   folder_ = std::make_unique<TempFolder>();
+  // The game's settings in a folder of the test's own, the switch on.
+  qputenv("XDG_CONFIG_HOME", folder_->File("config").c_str());
   folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
   for (GameSound sound : {GameSound::StoneTaken, GameSound::Cleared}) {
     QFile file(QString::fromUtf8(PEBRON_ASSETS_DIR) + QString::fromLatin1(pebron::SoundFileName(sound)));
@@ -221,6 +227,28 @@ void GameSoundsHeardTest::takesSixtyMillisecondsApartEndInTheWholeClear() {
   }
   QVERIFY(heard.peak >= clear_.peak * 0.85);
   QCOMPARE(Record([] {}, 1.0).peak, 0);
+}
+
+// オプション > 効果音 switched off: neither takes nor the clear are heard, the bell still is.
+// Switched on again, the next take is heard.
+void GameSoundsHeardTest::switchedOffOnlyTheBellIsHeard() {
+  ClickLabel("Label11");
+  SoundEffectsItem()->trigger();
+  QVERIFY(!SoundEffectsItem()->isChecked());
+  QCOMPARE(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0).peak, 0);
+  const Heard bell = Record([this] { ClickPoint(*window_, 8, 8); }, 1.0);
+  QVERIFY(bell.peak >= 1000);
+  const Heard clear = Record(
+      [this] {
+        for (int y : {1, 2, 3}) ClickPoint(*window_, 3, y);
+      },
+      2.5);
+  QVERIFY(window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label16"))->Caption().startsWith(QStringLiteral("ｸﾘｱ")));
+  QCOMPARE(clear.peak, 0);
+
+  SoundEffectsItem()->trigger();
+  ClickLabel("Label11");
+  ExpectWhole(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0), stone_, "a take, switched on again");
 }
 
 // GSettings keeps its settings in memory in this test (GSETTINGS_BACKEND=memory): the test turns
