@@ -257,7 +257,8 @@ void Form1::showEvent(QShowEvent* event) {
 
 // Once the first frame is on the screen, the sounds go to the sound server's cache: connecting
 // and uploading (on the sound player's thread) are nothing the first frame should wait for. A
-// zero-time timer runs once the paint has finished.
+// zero-time timer runs once the paint has finished. With the sounds switched off, they go there
+// when the player switches them on.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;

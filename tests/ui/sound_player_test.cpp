@@ -23,6 +23,7 @@
 namespace pebron {
 namespace {
 
+using namespace std::string_literals;
 using testing::Heard;
 using testing::TempFolder;
 using testing::TestSoundServer;
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0.5},
         DamageCase{"Empty", [](const std::string&) -> std::optional<std::string> { return std::string(); }, 0},
         DamageCase{"NotAWaveFile",
-                   [](const std::string&) -> std::optional<std::string> { return std::string("ID3\x04\x00 not a wave", 19); },
+                   [](const std::string&) -> std::optional<std::string> { return "ID3\x04\x00 not a wave"s; },
                    0},
         DamageCase{"Missing", [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
