@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   using namespace pebron::tools;
   const std::string folder = std::string(argv[1]) + "/";
   const bool written =
-      WriteFile(folder + "PEBRON.wav", EncodeWave(WithTrailingSilence(StoneClick()), WaveSampleRate)) &&
-      WriteFile(folder + "CLEAR.wav", EncodeWave(WithTrailingSilence(ClearJingle()), WaveSampleRate));
+      WriteFile(folder + "PEBRON.wav", EncodeWave(StoneClick(), WaveSampleRate)) &&
+      WriteFile(folder + "CLEAR.wav", EncodeWave(ClearJingle(), WaveSampleRate));
   return written ? 0 : 1;
 }

@@ -22,7 +22,7 @@ class QuietForm1 : public ui::Form1 {
  public:
   explicit QuietForm1(const std::string& folder) : Form1(folder, folder) {}
   void Beep() override {}
-  void mciExecute(const std::string&) override {}
+  void PlaySound(GameSound) override {}
   std::string SystemDate() override { return "2025-11-03"; }
 };
 

@@ -2,8 +2,6 @@
 // samples. Written byte by byte so that the file is the same on every machine.
 #include "wave_file.h"
 
-#include <cmath>
-
 namespace pebron::tools {
 namespace {
 
@@ -12,11 +10,6 @@ void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 }
 
 }  // namespace
-
-std::vector<std::int16_t> WithTrailingSilence(std::vector<std::int16_t> sound) {
-  sound.resize(sound.size() + static_cast<std::size_t>(std::lround(TrailingSilenceSeconds * WaveSampleRate)));
-  return sound;
-}
 
 std::string EncodeWave(const std::vector<std::int16_t>& samples, int sample_rate) {
   constexpr std::uint32_t channels = 1;

@@ -19,15 +19,19 @@ struct StageFilters {
   bool operator==(const StageFilters&) const = default;
 };
 
+// The sounds the game makes: a stone taken, and a puzzle cleared. Which file plays which sound
+// is the window's business.
+enum class GameSound { StoneTaken, Cleared };
+
 class GameView {
  public:
   virtual ~GameView() = default;
 
   // The system beep: the only answer to a refused click.
   virtual void Beep() = 0;
-  // The sound command: "play PEBRON.wav" or "play CLEAR.wav". Starts playing the named wave
-  // file from the program's folder and returns at once; every failure is ignored.
-  virtual void mciExecute(const std::string& command) = 0;
+  // Starts the sound and returns at once; a sound that cannot play is not heard, and nothing
+  // is reported.
+  virtual void PlaySound(GameSound sound) = 0;
   // A modal message box with an OK button only and no icon; returns when it is closed.
   virtual void MessageBox(const std::string& text) = 0;
   // Opens the stage selection dialog (Form4) modally, showing `current`; returns when it has

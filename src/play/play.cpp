@@ -190,7 +190,7 @@ void Play::TakeStone() {
     view_.Beep();
     return;
   }
-  view_.mciExecute("play PEBRON.wav");
+  view_.PlaySound(GameSound::StoneTaken);
   screen_.SetShape1(ClickIndex, CircleLook::Ring);
   d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] = 0;
   if (k >= 2) {
@@ -234,7 +234,7 @@ void Play::MarkPath() {
 
 void Play::FinishPuzzle() {
   PlayCleared = 1;
-  view_.mciExecute("play CLEAR.wav");
+  view_.PlaySound(GameSound::Cleared);
   ShowClearMessage();
   UpdateRecord();
   // The record file is written on every clear, whether or not the record changed.

@@ -9,17 +9,14 @@
 
 #include "ui/event_sound_settings.h"
 
-struct ca_context;
-
 namespace pebron::ui {
 
 class DesktopBell {
  public:
-  // Makes the libcanberra context. Its sound output is opened, and the desktop's settings are
-  // found, by the first ring: finding the settings loads GIO's modules, which the window's
-  // first picture need not wait for.
-  DesktopBell();
-  ~DesktopBell();
+  // Touches nothing yet: the sound context (sound_context.h) is reached, and the desktop's
+  // settings are found, by the first ring. Finding the settings loads GIO's modules, which the
+  // window's first picture need not wait for.
+  DesktopBell() = default;
   DesktopBell(const DesktopBell&) = delete;
   DesktopBell& operator=(const DesktopBell&) = delete;
 
@@ -27,7 +24,6 @@ class DesktopBell {
   void Ring();
 
  private:
-  ca_context* context_ = nullptr;  // null when libcanberra could not make one
   std::optional<EventSoundSettingsReader> settings_;
 };
 

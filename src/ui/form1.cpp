@@ -26,6 +26,7 @@
 #include "ui/form1_layout.h"
 #include "ui/form4.h"
 #include "ui/label_widget.h"
+#include "ui/sound_effects_setting.h"
 #include "ui/sound_player.h"
 #include "ui/window_commands.h"
 
@@ -56,6 +57,7 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
       game_(std::make_unique<Game>(dataFolder, *this)),
       sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
       bell_(std::make_unique<DesktopBell>()),
+      soundEffects_(std::make_unique<SoundEffectsSetting>()),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(Form1Caption));
@@ -74,6 +76,7 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
   board_ = new BoardWidget(game_->screen, client_);
   BuildMenus();
   ConnectLabelClicks();
+  client_->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -118,6 +121,10 @@ void Form1::BuildMenus() {
       case MenuDesign::Kind::Item:
         action = menu->addAction(QString::fromUtf8(design.caption));
         break;
+      case MenuDesign::Kind::CheckItem:
+        action = menu->addAction(QString::fromUtf8(design.caption));
+        action->setCheckable(true);
+        break;
       case MenuDesign::Kind::Separator:
         action = menu->addSeparator();
         break;
@@ -127,6 +134,7 @@ void Form1::BuildMenus() {
   }
   ConnectMenuCommands();
   ConnectWindowCommands();
+  ConnectSoundEffectsSwitch();
 }
 
 void Form1::ConnectLabelClicks() {
@@ -179,6 +187,15 @@ void Form1::ConnectWindowCommands() {
   };
   for (const auto& [name, command] : commands)
     connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
+}
+
+void Form1::ConnectSoundEffectsSwitch() {
+  auto* item = menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
+  item->setChecked(soundEffects_->On());
+  connect(item, &QAction::toggled, this, [this](bool on) {
+    soundEffects_->Set(on);
+    if (on && shownOnce_) sounds_->Cache();
+  });
 }
 
 bool Form1::Form_Load() {
@@ -238,9 +255,26 @@ void Form1::showEvent(QShowEvent* event) {
   });
 }
 
+// Once the first frame is on the screen, the sounds go to the sound server's cache: connecting
+// and uploading (on the sound player's thread) are nothing the first frame should wait for. A
+// zero-time timer runs once the paint has finished. With the sounds switched off, they go there
+// when the player switches them on.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
+    shownOnce_ = true;
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (soundEffects_->On()) sounds_->Cache();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::Beep() { bell_->Ring(); }
 
-void Form1::mciExecute(const std::string& command) { sounds_->Execute(command); }
+void Form1::PlaySound(GameSound sound) {
+  if (soundEffects_->On()) sounds_->Play(sound);
+}
 
 void Form1::MessageBox(const std::string& text) {
   DrawChanges();

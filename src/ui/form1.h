@@ -4,7 +4,8 @@
 // The window holds no rules. It hands every click to a handler of the game core (the play
 // engine or the stage editor), then draws what the core's screen state says changed, and
 // nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
-// stage selection dialog, the date) as the core's GameView.
+// stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is the
+// player's setting of the window's own (オプション > 効果音), which the core never sees.
 #pragma once
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class BoardWidget;
 class ClientArea;
 class DesktopBell;
 class LabelWidget;
+class SoundEffectsSetting;
 
 class Form1 : public QMainWindow, public GameView {
   Q_OBJECT
@@ -53,7 +55,7 @@ class Form1 : public QMainWindow, public GameView {
 
   // --- GameView ---
   void Beep() override;
-  void mciExecute(const std::string& command) override;
+  void PlaySound(GameSound sound) override;
   void MessageBox(const std::string& text) override;
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
@@ -63,6 +65,8 @@ class Form1 : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Watches the client area for the window's first frame.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLabels();
@@ -70,6 +74,7 @@ class Form1 : public QMainWindow, public GameView {
   void ConnectLabelClicks();
   void ConnectMenuCommands();
   void ConnectWindowCommands();
+  void ConnectSoundEffectsSwitch();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
@@ -80,10 +85,12 @@ class Form1 : public QMainWindow, public GameView {
   std::unique_ptr<Game> game_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<DesktopBell> bell_;
+  std::unique_ptr<SoundEffectsSetting> soundEffects_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
   bool placedOnce_ = false;
+  bool shownOnce_ = false;  // the first frame has been drawn
 };
 
 }  // namespace pebron::ui

@@ -115,6 +115,8 @@ const std::vector<MenuDesign>& Form1Menus() {
       {Kind::Item, "メニュー記録初期化", "記録の初期化(&N)", Menu::記録初期化},
       {Kind::Separator, "区分線3", "-"},
       {Kind::Item, "メニュー面データ初期化", "面データの初期化(&M)", Menu::面データ初期化},
+      {Kind::Separator, "効果音の区分線", "-"},
+      {Kind::CheckItem, "メニュー効果音", "効果音(&S)"},
       {Kind::Menu, "メニューヘルプ", "ヘルプ(&H)", Menu::ヘルプ},
       {Kind::Item, "メニュールール", "ルールの説明(&R)"},
       {Kind::Item, "メニュー操作", "操作方法(&F)"},

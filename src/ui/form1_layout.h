@@ -79,9 +79,10 @@ inline constexpr QRgb PointCaptionColour = 0xFFFF0000;  // the arrow marks (Labe
 // The arrow marks: 20 points, in the window font, Label15(0) in bold.
 FontSpec PointCaptionFont(int index);
 
-// One entry of the menu bar: a top-level menu, an item of the menu above it, or a separator.
+// One entry of the menu bar: a top-level menu, an item of the menu above it, a checkable item
+// (a setting of the window's own), or a separator.
 struct MenuDesign {
-  enum class Kind { Menu, Item, Separator };
+  enum class Kind { Menu, Item, CheckItem, Separator };
   Kind kind;
   const char* name;     // the control name, also the Qt object name
   const char* caption;  // with its access key after "&"

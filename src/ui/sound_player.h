@@ -1,50 +1,51 @@
-// Plays the game's two sounds, "PEBRON.wav" (a stone taken) and "CLEAR.wav" (a puzzle
-// cleared), on the sound commands the game core sends, through Qt Multimedia's sound effects.
+// Plays the game's two sounds through libcanberra (sound_context.h): "PEBRON.wav" when a stone
+// is taken and "CLEAR.wav" when a puzzle is cleared, both from the game's folder.
 //
-// The effects are made, and their files read, once when the player is made, so that a take
-// never waits for the disk. A command only starts a sound and returns. Nothing about playing is
-// ever reported, because the game carries on whatever happens: with no sound server, a missing
-// or damaged file, or a command it does not know, the game is simply silent.
+// Once the window is on screen, Cache() uploads both files into the sound server's sample
+// cache as event sounds of the game's own. Each play then only asks the server to mix the
+// cached sound in: quick plays overlap, and each plays to its end. A sound that is not in a
+// cache (libcanberra without a sound server plays through ALSA) is read from its file at
+// every play.
 //
-// Qt's sound effect (Qt 6.4) closes its stream to the sound server whenever it stops: when it
-// has handed over a file's last bytes, and when it is started again while still playing. The
-// server drops whatever it has not played by then. So the game's wave files end in silence
-// (see tools/wave_file.h), and each sound has a few effects that play in turn, so that a quick
-// take never cuts off the click of the take before.
+// libcanberra's calls wait for the sound server: connecting to it and uploading take tens of
+// milliseconds, and a play without the cache a few more. So they all run on a thread of the
+// player's own, in the order they were asked for, and the window never waits for them. Nothing
+// about playing is ever reported, because the game carries on whatever happens: with no sound
+// server, or a missing or damaged file, it is simply silent.
 #pragma once
 
-#include <QSoundEffect>
 #include <QString>
-#include <array>
-#include <cstddef>
-#include <optional>
-#include <string>
+#include <QThreadPool>
+
+#include "play/game_view.h"
 
 namespace pebron {
 
+// The file that plays a sound, in the game's folder: the one place that says which is which.
+const char* SoundFileName(GameSound sound);
+// The name under which libcanberra and the sound server's cache know a sound: the game's own.
+const char* SoundEventId(GameSound sound);
+
 class SoundPlayer {
  public:
-  // `folder` holds the two wave files and ends in "/".
+  // `folder` holds the two wave files and ends in "/". Nothing is read, and libcanberra is not
+  // touched, until the first Cache() or Play().
   explicit SoundPlayer(const QString& folder);
+  // Sounds asked for and not yet started are dropped; one being started is waited for.
+  ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Carries out a sound command such as "play PEBRON.wav".
-  void Execute(const std::string& command);
-
-  // Whether the named sound has been read and is ready to play.
-  bool IsLoaded(const std::string& file_name) const;
+  // Uploads both files into the sound server's cache, the first time it is called; returns at
+  // once.
+  void Cache();
+  // Starts the sound and returns at once.
+  void Play(GameSound sound);
 
  private:
-  struct Sound {
-    std::array<QSoundEffect, 3> voices;  // the same file; played in turn
-    std::size_t next = 0;
-  };
-
-  // The index of the named file among the game's sound files.
-  static std::optional<std::size_t> Find(const std::string& file_name);
-
-  std::array<Sound, 2> sounds_;  // in the order of the game's sound files
+  QString folder_;
+  bool cached_ = false;
+  QThreadPool thread_;  // a single thread
 };
 
 }  // namespace pebron

@@ -1,7 +1,6 @@
-// The two wave files in assets/: plain 16-bit PCM that every player reads (Qt's sound effect
-// silently never loads anything else), the right length, comfortably below full scale, free
-// of DC offset and of clicks at either end, followed by the silence that Qt may cut off, and
-// the very files the sound tool makes.
+// The two wave files in assets/: plain 16-bit PCM that every player reads without a decoder,
+// the right length, comfortably below full scale, free of DC offset and of clicks at either end,
+// ending where the sound ends, and the very files the sound tool makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,10 +60,10 @@ TEST_P(SoundFile, LastsAsLongAsItShould) {
   EXPECT_LE(Seconds(sound_.size()), GetParam().longest_seconds);
 }
 
-// Qt's sound effect closes its stream as soon as it has handed over the last bytes, and the
-// sound server drops what it has not played by then: only silence may go.
-TEST_P(SoundFile, EndsInSilenceThatMayBeCutOff) {
-  EXPECT_GE(Seconds(silence_), tools::TrailingSilenceSeconds - 0.001);
+// The sound server plays a file to its end, and every sample of it is kept in its cache: no
+// silence after the sound but the few samples its fade rounds to zero.
+TEST_P(SoundFile, EndsWhereTheSoundEnds) {
+  EXPECT_LT(Seconds(silence_), 0.010);
 }
 
 TEST_P(SoundFile, PeaksWellBelowFullScaleYetClearlyAudible) {
@@ -123,8 +122,7 @@ TEST(SoundTool, MadeTheFilesInAssets) {
     const char* file_name;
     std::vector<std::int16_t> samples;
   };
-  const Made made[] = {{"PEBRON.wav", tools::WithTrailingSilence(tools::StoneClick())},
-                       {"CLEAR.wav", tools::WithTrailingSilence(tools::ClearJingle())}};
+  const Made made[] = {{"PEBRON.wav", tools::StoneClick()}, {"CLEAR.wav", tools::ClearJingle()}};
   for (const Made& sound : made) {
     SCOPED_TRACE(sound.file_name);
     const WaveFile wave = ReadWave(std::string(PEBRON_ASSETS_DIR) + sound.file_name);

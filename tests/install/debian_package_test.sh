@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the built game with CPack, as scripts/package does, and checks
-# it: section games, the library dependencies dpkg-shlibdeps found together with the fonts and
-# the sound theme, the installed files, and no error from lintian (its warnings are printed).
+# it: section games, the library dependencies dpkg-shlibdeps found together with the fonts,
+# libcanberra's backend for the sound server and the sound theme, no Qt Multimedia, the installed
+# files, and no error from lintian (its warnings are printed).
 # Usage: debian_package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -24,10 +25,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = pebron ] || fail "the package is called $(field Package)"
 [ "$(field Section)" = games ] || fail "the package is in section $(field Section), not games"
 depends="$(field Depends)"
-for needed in libc6 libqt6widgets6 libqt6multimedia6 libcanberra0 fonts-reggae fonts-aoyagi-kouzan-t fonts-ipafont-gothic \
+for needed in libc6 libqt6widgets6 libcanberra0 libcanberra-pulse fonts-reggae fonts-aoyagi-kouzan-t fonts-ipafont-gothic \
   fonts-dejavu-extra sound-theme-freedesktop; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+if grep -q "multimedia" <<<"$depends"; then fail "the package depends on Qt Multimedia: $depends"; fi
 files="$(dpkg-deb -c "$deb")"
 for path in ./usr/games/pebron ./usr/share/pebron/MENDATA.txt ./usr/share/doc/pebron/copyright \
   ./usr/share/doc/pebron/changelog.Debian.gz; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built game into a staging folder, as a package build does, and checks what lands
 # there: exactly the expected files with their modes, icons of the size their folder names, the
-# desktop entry and the AppStream metadata accepted by the desktop's own validators, and one
-# version throughout.
+# desktop entry and the AppStream metadata accepted by the desktop's own validators, one version
+# throughout, and a game that plays its sounds through libcanberra without Qt Multimedia.
 # Usage: install_layout_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
@@ -75,6 +75,12 @@ grep -q "^License: Expat" usr/share/doc/pebron/copyright || fail "the copyright 
 grep -q "^ Permission is hereby granted" usr/share/doc/pebron/copyright ||
   fail "the copyright file does not hold the licence text"
 cmp -s usr/share/pebron/MENDATA.txt "$source/assets/MENDATA.txt" || fail "the installed set is not the bundled one"
+
+libraries="$(ldd usr/games/pebron)"
+grep -q "libcanberra\.so" <<<"$libraries" || fail "the game is not linked with libcanberra"
+if grep -q "Multimedia" <<<"$libraries"; then
+  fail "the game loads Qt Multimedia: $(grep Multimedia <<<"$libraries")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures" >&2

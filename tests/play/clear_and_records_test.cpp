@@ -25,8 +25,8 @@ TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
 
   EXPECT_EQ(game.play.PlayCleared, 1);
   EXPECT_EQ(game.view.sounds,
-            (std::vector<std::string>{"play PEBRON.wav", "play PEBRON.wav", "play PEBRON.wav",
-                                      "play CLEAR.wav"}));
+            (std::vector<GameSound>{GameSound::StoneTaken, GameSound::StoneTaken, GameSound::StoneTaken,
+                                    GameSound::Cleared}));
   EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! 記録更新");
   EXPECT_EQ(game.data.ClearFlag[1], 1);
   EXPECT_EQ(game.data.ClearDate[1], "07-08-16");
@@ -93,7 +93,7 @@ TEST(Clear, HappensExactlyOnceAndThePlayIsOverAfterIt) {
   const int beeps = game.view.beeps;
   game.ClickAll({{1, 1}, {3, 2}, {9, 9}});
   EXPECT_EQ(game.view.beeps, beeps + 3);
-  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), "play CLEAR.wav"), 1);
+  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 1);
 
   game.play.Label10_Click();
   EXPECT_EQ(game.data.TakenCount, 4) << "undo does nothing after a clear";

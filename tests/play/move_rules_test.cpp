@@ -71,7 +71,7 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
     if (step.verdict == Take) {
       ++taken;
       EXPECT_EQ(game.view.beeps, beepsBefore);
-      EXPECT_EQ(game.view.sounds.at(soundsBefore), "play PEBRON.wav");
+      EXPECT_EQ(game.view.sounds.at(soundsBefore), GameSound::StoneTaken);
       EXPECT_EQ(game.Look(step.x, step.y), CircleLook::Ring);
       EXPECT_EQ(game.data.PlayCells[1][step.x][step.y], 0);
       EXPECT_EQ(game.data.PathX[taken], step.x);

@@ -3,17 +3,27 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "play/game_view.h"
+
+namespace pebron {
+
+// For GoogleTest's messages.
+inline void PrintTo(GameSound sound, std::ostream* out) {
+  *out << (sound == GameSound::StoneTaken ? "StoneTaken" : "Cleared");
+}
+
+}  // namespace pebron
 
 namespace pebron::testing {
 
 class FakeView : public GameView {
  public:
   void Beep() override { ++beeps; }
-  void mciExecute(const std::string& command) override { sounds.push_back(command); }
+  void PlaySound(GameSound sound) override { sounds.push_back(sound); }
   void MessageBox(const std::string& text) override { messages.push_back(text); }
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override {
     ++stageSelections;
@@ -29,7 +39,7 @@ class FakeView : public GameView {
   void SaveFailed(const StoreError& error) override { saveErrors.push_back(error); }
 
   int beeps = 0;
-  std::vector<std::string> sounds;
+  std::vector<GameSound> sounds;
   std::vector<std::string> messages;
   int stageSelections = 0;
   // What the player chooses in the dialog: nothing when it is closed with its close box.

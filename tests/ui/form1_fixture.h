@@ -28,11 +28,11 @@ class CountingForm1 : public ui::Form1 {
  public:
   explicit CountingForm1(const std::string& folder) : Form1(folder, folder) {}
   void Beep() override { ++beeps; }
-  void mciExecute(const std::string& command) override { sounds.push_back(command); }
+  void PlaySound(GameSound sound) override { sounds.push_back(sound); }
   std::string SystemDate() override { return "2007-08-16"; }
 
   int beeps = 0;
-  std::vector<std::string> sounds;
+  std::vector<GameSound> sounds;
 };
 
 // Puzzle 1: the hook (2,1) → (3,1) → (3,2) → (3,3), a right move, a turn down and straight on.

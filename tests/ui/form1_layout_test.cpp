@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSet>
 #include <functional>
 #include <QTest>
 #include <memory>
@@ -298,7 +299,7 @@ void Form1LayoutTest::menuTree() {
     const char* name;
     const char* caption;  // "-" for a separator
   };
-  const Row menus[][8] = {
+  const Row menus[][10] = {
       {{"メニューパズル", "パズル(&P)"},
        {"メニュー最初", "最初の面から始める(&A)"},
        {"メニュー続き", "続きの面から始める(&C)"},
@@ -312,7 +313,9 @@ void Form1LayoutTest::menuTree() {
        {"区分線2", "-"},
        {"メニュー記録初期化", "記録の初期化(&N)"},
        {"区分線3", "-"},
-       {"メニュー面データ初期化", "面データの初期化(&M)"}},
+       {"メニュー面データ初期化", "面データの初期化(&M)"},
+       {"効果音の区分線", "-"},
+       {"メニュー効果音", "効果音(&S)"}},
       {{"メニューヘルプ", "ヘルプ(&H)"},
        {"メニュールール", "ルールの説明(&R)"},
        {"メニュー操作", "操作方法(&F)"},
@@ -327,8 +330,9 @@ void Form1LayoutTest::menuTree() {
     QCOMPARE(menu->title(), QString::fromUtf8(menus[m][0].caption));
     const QList<QAction*> items = menu->actions();
     int expected = 0;
-    while (expected + 1 < 8 && menus[m][expected + 1].name) ++expected;
+    while (expected + 1 < 10 && menus[m][expected + 1].name) ++expected;
     QCOMPARE(items.size(), expected);
+    QSet<QChar> accessKeys;
     for (int i = 0; i < expected; ++i) {
       const Row& row = menus[m][i + 1];
       QCOMPARE(items[i]->objectName(), QString::fromUtf8(row.name));
@@ -337,6 +341,14 @@ void Form1LayoutTest::menuTree() {
       } else {
         QCOMPARE(items[i]->text(), QString::fromUtf8(row.caption));
         QVERIFY(items[i]->shortcut().isEmpty());
+        // The sound effects are the one setting: checkable, and on for a player without settings.
+        const bool setting = items[i]->objectName() == QStringLiteral("メニュー効果音");
+        QCOMPARE(items[i]->isCheckable(), setting);
+        QCOMPARE(items[i]->isChecked(), setting);
+        // Within a menu, each item's access key takes the player to that item alone.
+        const QChar key = items[i]->text().section(QLatin1Char('&'), 1).at(0).toUpper();
+        QVERIFY2(!accessKeys.contains(key), qPrintable(items[i]->text()));
+        accessKeys.insert(key);
       }
     }
   }

@@ -151,7 +151,7 @@ void Form1PlayTest::takesShowRingsAndArrows() {
   QVERIFY(Mark(3, 1));
   QVERIFY(Mark(3, 2));
   QCOMPARE(window_->beeps, 0);
-  QCOMPARE(window_->sounds, std::vector<std::string>(3, "play PEBRON.wav"));
+  QCOMPARE(window_->sounds, std::vector<pebron::GameSound>(3, pebron::GameSound::StoneTaken));
 }
 
 void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
@@ -220,7 +220,7 @@ void Form1PlayTest::restartBringsEveryStoneBack() {
 void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
-  QCOMPARE(window_->sounds.back(), std::string("play CLEAR.wav"));
+  QCOMPARE(window_->sounds.back(), pebron::GameSound::Cleared);
   QVERIFY(folder_->Exists("MYDATA.txt"));
   ClickPoint(*window_, 3, 3);  // the play is over
   QCOMPARE(window_->beeps, 1);

@@ -1,16 +1,20 @@
 // The game heard through a real sound server: the real window over a small puzzle set and the
 // real wave files plays into a PulseAudio null sink of the test's own (sound_server.h), at the
 // sample rate CTest gives in PEBRON_SOUND_TEST_RATE, and the recording of that sink shows what a
-// player hears. The first take of the run is heard in full, a refused move rings the desktop's
-// bell (unless the desktop's event sounds are turned off), a cleared puzzle plays its jingle in
-// full even after a quick run of takes and a refusal, and nothing is heard while nobody plays.
+// player hears. The game reaches the server only once its window is on screen, and then puts
+// both sounds in the server's cache. The first take of the run is heard in full, a refused move
+// rings the desktop's bell (unless the desktop's event sounds are turned off), takes 60 ms apart
+// are each heard, and the clear that ends them plays its jingle in full. Nothing is heard while
+// nobody plays, and with オプション > 効果音 switched off nothing but the bell.
 //
 // Each event gets a window of the recording that starts just before it and outlasts its sound;
 // what is measured in it (how loud, from when to when) does not depend on how quickly a busy
 // machine gets round to playing.
 #include <gio/gio.h>
 
+#include <QAction>
 #include <QFile>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -21,73 +25,26 @@
 #include <utility>
 #include <vector>
 
-#include "assets/wave_reader.h"
 #include "form1_fixture.h"
+#include "heard_sound.h"
 #include "sound_server.h"
 #include "ui/design_fonts.h"
 #include "ui/form1.h"
 #include "ui/label_widget.h"
+#include "ui/sound_player.h"
 #include "window_test_main.h"
 
+using pebron::GameSound;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
+using pebron::testing::Heard;
 using pebron::testing::TempFolder;
 using pebron::testing::TestSoundServer;
 
 namespace {
 
-// Anything played shows samples of thousands; silence is exactly 0. A sound is heard from its
-// first to its last sample at least this loud.
-constexpr int Audible = 300;
-
-// What a stretch of recording, or a wave file, sounds like: how loud, and when it is audible.
-struct Heard {
-  int peak = 0;
-  // In seconds from the start: the stretches in which it is audible, apart by more than 10 ms.
-  std::vector<std::pair<double, double>> stretches;
-
-  double From() const { return stretches.empty() ? 0.0 : stretches.front().first; }
-  double To() const { return stretches.empty() ? 0.0 : stretches.back().second; }
-  double Length() const { return To() - From(); }
-  double LongestGap() const {
-    double gap = 0.0;
-    for (std::size_t i = 1; i < stretches.size(); ++i) gap = std::max(gap, stretches[i].first - stretches[i - 1].second);
-    return gap;
-  }
-  QString Stretches() const {
-    QStringList list;
-    for (const auto& [from, to] : stretches) list << QStringLiteral("%1-%2 s").arg(from, 0, 'f', 3).arg(to, 0, 'f', 3);
-    return list.join(QStringLiteral(", "));
-  }
-};
-
-Heard Listen(const std::vector<int>& loudness, int rate) {
-  Heard heard;
-  qsizetype first = -1;
-  qsizetype last = -1;
-  const auto endStretch = [&] {
-    if (first >= 0) heard.stretches.emplace_back(double(first) / rate, double(last) / rate);
-  };
-  for (qsizetype i = 0; i < qsizetype(loudness.size()); ++i) {
-    heard.peak = std::max(heard.peak, loudness[i]);
-    if (loudness[i] < Audible) continue;
-    if (first < 0 || i - last > rate / 100) {
-      endStretch();
-      first = i;
-    }
-    last = i;
-  }
-  endStretch();
-  return heard;
-}
-
 // The sound in the game's wave file, as it should be heard.
-Heard InFile(const char* name) {
-  const pebron::testing::WaveFile wave = pebron::testing::ReadWave(std::string(PEBRON_ASSETS_DIR) + name);
-  std::vector<int> loudness;
-  for (std::int16_t sample : wave.samples) loudness.push_back(std::abs(int(sample)));
-  return Listen(loudness, wave.sample_rate);
-}
+Heard InFile(GameSound sound) { return pebron::testing::InFile(std::string(PEBRON_ASSETS_DIR) + pebron::SoundFileName(sound)); }
 
 }  // namespace
 
@@ -98,11 +55,13 @@ class GameSoundsHeardTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
 
+  void soundsAreCachedOnceTheWindowIsOnScreen();
   void nothingIsHeardWhileIdle();
   void firstTakeOfTheRunIsHeardInFull();
   void refusedMoveRingsTheBell();
   void takesAndTheClearAreHeardInFull();
-  void quickTakesAndARefusalEndInTheWholeClear();
+  void takesSixtyMillisecondsApartEndInTheWholeClear();
+  void switchedOffOnlyTheBellIsHeard();
   void bellFollowsTheDesktopsEventSoundSetting();
 
  private:
@@ -112,6 +71,7 @@ class GameSoundsHeardTest : public QObject {
   void ClickLabel(const char* name) {
     ClickAt(*window_, window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QString::fromUtf8(name))->geometry().center());
   }
+  QAction* SoundEffectsItem() const { return window_->menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音")); }
 
   std::unique_ptr<TestSoundServer> server_;
   std::unique_ptr<TempFolder> folder_;
@@ -127,25 +87,25 @@ void GameSoundsHeardTest::initTestCase() {
   server_ = std::make_unique<TestSoundServer>(rate);
   const QString problem = server_->Start();
   QVERIFY2(problem.isEmpty(), qPrintable(problem));
-  // Before the game makes its first sound: Qt connects to one server for the whole run.
+  // Before the game makes its first sound: it connects to one server for the whole run.
   qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
   qputenv("PULSE_COOKIE", server_->Cookie().toLocal8Bit());
 
-  stone_ = InFile("PEBRON.wav");
-  clear_ = InFile("CLEAR.wav");
+  stone_ = InFile(GameSound::StoneTaken);
+  clear_ = InFile(GameSound::Cleared);
   QVERIFY(stone_.peak > 0 && clear_.peak > 0);
 
   folder_ = std::make_unique<TempFolder>();
+  // The game's settings in a folder of the test's own, the switch on.
+  qputenv("XDG_CONFIG_HOME", folder_->File("config").c_str());
   folder_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-  for (const char* sound : {"PEBRON.wav", "CLEAR.wav"}) {
-    QFile file(QString::fromUtf8(PEBRON_ASSETS_DIR) + QString::fromLatin1(sound));
+  for (GameSound sound : {GameSound::StoneTaken, GameSound::Cleared}) {
+    QFile file(QString::fromUtf8(PEBRON_ASSETS_DIR) + QString::fromLatin1(pebron::SoundFileName(sound)));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    folder_->Write(sound, file.readAll().toStdString());
+    folder_->Write(pebron::SoundFileName(sound), file.readAll().toStdString());
   }
   window_ = std::make_unique<pebron::ui::Form1>(folder_->Path(), folder_->Path());
   QVERIFY(window_->Form_Load());
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void GameSoundsHeardTest::cleanupTestCase() {
@@ -163,7 +123,7 @@ Heard GameSoundsHeardTest::Record(const std::function<void()>& action, double se
     QTest::qFail("the recording stopped", __FILE__, __LINE__);
     return {};
   }
-  return Listen(server_->Loudness(from, to), server_->Rate());
+  return pebron::testing::Listen(server_->Loudness(from, to), server_->Rate());
 }
 
 // Heard from beginning to end: as loud as the file, for as long (a resampler blurs the edges a
@@ -173,6 +133,23 @@ void GameSoundsHeardTest::ExpectWhole(const Heard& heard, const Heard& file, con
         qPrintable(heard.Stretches()), file.Length());
   QVERIFY2(heard.peak >= file.peak * 0.85, what);
   QVERIFY2(heard.Length() >= file.Length() * 0.9, what);
+}
+
+// The window is made and loaded, not yet shown: the game has not reached the sound server.
+// Shown, it puts both sounds whole in the server's cache under names of its own.
+void GameSoundsHeardTest::soundsAreCachedOnceTheWindowIsOnScreen() {
+  QVERIFY2(!server_->ClientNames().contains(QStringLiteral("ペブロン")), qPrintable(server_->ClientNames().join(", ")));
+  QVERIFY(server_->CachedSamples().isEmpty());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  for (GameSound sound : {GameSound::StoneTaken, GameSound::Cleared}) {
+    const QString name = QString::fromLatin1(pebron::SoundEventId(sound));
+    QTRY_VERIFY_WITH_TIMEOUT(server_->CachedSamples().contains(name), 20000);
+    const pebron::testing::WaveFile wave =
+        pebron::testing::ReadWave(std::string(PEBRON_ASSETS_DIR) + pebron::SoundFileName(sound));
+    QVERIFY(qAbs(server_->CachedSamples().value(name) - double(wave.samples.size()) / wave.sample_rate) < 0.002);
+  }
+  QVERIFY(server_->ClientNames().contains(QStringLiteral("ペブロン")));
 }
 
 void GameSoundsHeardTest::nothingIsHeardWhileIdle() {
@@ -201,42 +178,77 @@ void GameSoundsHeardTest::takesAndTheClearAreHeardInFull() {
   QCOMPARE(Record([] {}, 1.0).peak, 0);
 }
 
-// Take, refusal, take, take, clear, brisk as a quick player's clicks: each click starts a sound
-// of its own (each sound is shorter than the spacing, so that they are heard apart, and one
-// never played leaves the last click without a sound), and the jingle plays whole after the
-// last click.
-void GameSoundsHeardTest::quickTakesAndARefusalEndInTheWholeClear() {
+// Takes 60 ms apart as a quick player's clicks, the last one the clear: the sounds overlap, and
+// each take's click starts where the recording rises sharply (down to a fiftieth within 60 ms,
+// it is long gone when the next one starts). Each click gets the first rise not before it, in
+// turn. Each take is heard until the next one starts or for as long as it lasts in its file, and
+// the jingle plays whole from the last one: a take never heard would hand its rise to the click
+// before, and the last click would get a rise within the jingle, too late for the whole of it.
+void GameSoundsHeardTest::takesSixtyMillisecondsApartEndInTheWholeClear() {
   ClickLabel("Label11");  // the puzzle again, every stone back
-  constexpr int SpacingMs = 200;
+  constexpr int SpacingMs = 60;
+  constexpr double Seconds = 2.5;
   qint64 start = 0;
-  std::vector<qint64> clicks;
+  std::vector<double> clicks;  // in seconds from the start
   const Heard heard = Record(
       [&] {
-        for (const QPoint& point : {QPoint(2, 1), QPoint(8, 8), QPoint(3, 1), QPoint(3, 2), QPoint(3, 3)}) {
-          clicks.push_back(server_->RecordedFrames());
+        for (const QPoint& point : {QPoint(2, 1), QPoint(3, 1), QPoint(3, 2), QPoint(3, 3)}) {
+          clicks.push_back(double(server_->RecordedFrames() - start) / server_->Rate());
           ClickPoint(*window_, point.x(), point.y());
           QTest::qWait(SpacingMs);
         }
       },
-      3.5, &start);
-  std::vector<double> at;  // seconds from the start
-  QStringList atText;
-  for (qint64 click : clicks) {
-    at.push_back(double(click - start) / server_->Rate());
-    atText << QString::number(at.back(), 'f', 3);
+      Seconds, &start);
+  const int rate = server_->Rate();
+  const std::vector<double> rises = pebron::testing::SharpRises(server_->Loudness(start, start + qint64(Seconds * rate)), rate);
+  const auto list = [](const std::vector<double>& times) {
+    QStringList text;
+    for (double t : times) text << QString::number(t, 'f', 3);
+    return text.join(QStringLiteral(", "));
+  };
+  qInfo("60 ms apart at %d Hz: clicks at %s s, sharp rises at %s s; heard %s, peak %d", rate, qPrintable(list(clicks)),
+        qPrintable(list(rises)), qPrintable(heard.Stretches()), heard.peak);
+
+  std::vector<double> starts;
+  auto rise = rises.begin();
+  for (double click : clicks) {
+    rise = std::find_if(rise, rises.end(), [click](double r) { return r >= click; });
+    QVERIFY2(rise != rises.end(), qPrintable(QStringLiteral("no sound after the click at %1 s").arg(click)));
+    starts.push_back(*rise++);
   }
-  qInfo("the quick run at %d Hz: heard %s after clicks at %s s, peak %d", server_->Rate(), qPrintable(heard.Stretches()),
-        qPrintable(atText.join(QStringLiteral(", "))), heard.peak);
-  // The recording's length at a click is never ahead of the click, however late the recorder
-  // writes: the click's sound is recorded after it.
-  auto stretch = heard.stretches.begin();
-  for (std::size_t i = 0; i < at.size(); ++i, ++stretch) {
-    while (stretch != heard.stretches.end() && stretch->first < at[i]) ++stretch;
-    QVERIFY2(stretch != heard.stretches.end(), qPrintable(QStringLiteral("no sound of its own after click %1").arg(i + 1)));
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const bool last = i + 1 == starts.size();
+    const double until = last ? starts[i] + clear_.Length() * 0.9
+                              : std::min(starts[i] + stone_.Length() * 0.9, starts[i + 1] - 0.002);
+    const bool whole = std::any_of(heard.stretches.begin(), heard.stretches.end(), [&](const auto& stretch) {
+      return stretch.first <= starts[i] + 0.002 && stretch.second >= until;
+    });
+    QVERIFY2(whole, qPrintable(QStringLiteral("click %1 is not heard from %2 to %3 s").arg(i + 1).arg(starts[i]).arg(until)));
   }
   QVERIFY(heard.peak >= clear_.peak * 0.85);
-  QVERIFY(heard.To() - at.back() >= clear_.Length() * 0.9);
   QCOMPARE(Record([] {}, 1.0).peak, 0);
+}
+
+// オプション > 効果音 switched off: neither takes nor the clear are heard, the bell still is.
+// Switched on again, the next take is heard.
+void GameSoundsHeardTest::switchedOffOnlyTheBellIsHeard() {
+  ClickLabel("Label11");
+  SoundEffectsItem()->trigger();
+  QVERIFY(!SoundEffectsItem()->isChecked());
+  QCOMPARE(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0).peak, 0);
+  const Heard bell = Record([this] { ClickPoint(*window_, 8, 8); }, 1.0);
+  QVERIFY(bell.peak >= 1000);
+  const Heard clear = Record(
+      [this] {
+        for (int y : {1, 2, 3}) ClickPoint(*window_, 3, y);
+      },
+      2.5);
+  QVERIFY(window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label16"))->Caption().startsWith(QStringLiteral("ｸﾘｱ")));
+  QCOMPARE(clear.peak, 0);
+
+  SoundEffectsItem()->trigger();
+  ClickLabel("Label11");
+  ExpectWhole(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0), stone_, "a take, switched on again");
 }
 
 // GSettings keeps its settings in memory in this test (GSETTINGS_BACKEND=memory): the test turns

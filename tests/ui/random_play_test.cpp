@@ -104,7 +104,7 @@ class RandomPlay : public QObject {
   }
   void HandleModal(QWidget* modal);
   void TallySounds() {
-    for (const std::string& sound : window_->sounds) (sound == "play CLEAR.wav" ? clears_ : takes_)++;
+    for (pebron::GameSound sound : window_->sounds) (sound == pebron::GameSound::Cleared ? clears_ : takes_)++;
     window_->sounds.clear();
   }
 

@@ -1,171 +1,179 @@
-// The sound player as the window uses it: reads the game's sound commands, loads both sounds
-// from the game's folder wherever that folder is, and stays silent and harmless when anything
-// is missing: no sound server (the tests name one that does not exist), no files, a damaged
-// file, a command or a file it does not know. What the player sounds like is heard in
-// game_sounds_heard_test.
+// The sound player against a real sound server of the test's own (sound_server.h, one for the
+// whole run, as the program keeps to the server it first reached): it uploads both wave files
+// whole into the server's cache under the game's own names, and plays them. A file that is
+// damaged or missing is left out, and nothing waits for it or breaks: the other sound is still
+// cached and heard whole, and the player ends at once with sounds still asked for. libcanberra
+// checks the files itself, so the game needs no check of its own before it.
 #include "ui/sound_player.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QString>
+#include <QTest>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "heard_sound.h"
+#include "sound_server.h"
 #include "support/temp_folder.h"
-#include "ui/sound_command.h"
 
 namespace pebron {
 namespace {
 
+using namespace std::string_literals;
+using testing::Heard;
 using testing::TempFolder;
+using testing::TestSoundServer;
 
 const std::string AssetsFolder = PEBRON_ASSETS_DIR;
+constexpr int Rate = 48000;
 
-// Copies both wave files into `subfolder` of `folder` (made if needed) and returns it ending in
-// "/", as the game passes its own folder.
-QString FolderWithSounds(const TempFolder& folder, const std::string& subfolder = "game") {
-  const std::filesystem::path path = std::filesystem::path(folder.File(subfolder));
-  std::filesystem::create_directories(path);
-  for (const char* name : {"PEBRON.wav", "CLEAR.wav"}) std::filesystem::copy_file(AssetsFolder + name, path / name);
-  return QString::fromStdString(path.string() + "/");
-}
+TestSoundServer* server = nullptr;
 
-// Runs Qt's events, where the sounds load, until `done` or a few seconds have passed.
-bool WaitFor(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(5000);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
+class SoundServerForTheRun : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    server_ = std::make_unique<TestSoundServer>(Rate);
+    const QString problem = server_->Start();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+    qputenv("PULSE_COOKIE", server_->Cookie().toLocal8Bit());
+    server = server_.get();
+  }
+  void TearDown() override {
+    server = nullptr;
+    server_.reset();
+  }
 
-struct CommandCase {
-  const char* command;
-  const char* file;  // nullptr: not a command to play anything
+ private:
+  std::unique_ptr<TestSoundServer> server_;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* out) { *out << '"' << c.command << '"'; }
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundServerForTheRun);
 
-class SoundCommand : public ::testing::TestWithParam<CommandCase> {};
-
-TEST_P(SoundCommand, NamesTheFileToPlay) {
-  const std::optional<std::string> named = FileToPlay(GetParam().command);
-  if (GetParam().file == nullptr) {
-    EXPECT_FALSE(named.has_value());
-  } else {
-    EXPECT_EQ(named, std::optional<std::string>(GetParam().file));
-  }
+// Both wave files of assets/ in a folder of the test's own, named as the game names them.
+QString FolderWithSounds(const TempFolder& folder) {
+  for (GameSound sound : {GameSound::StoneTaken, GameSound::Cleared})
+    std::filesystem::copy_file(AssetsFolder + SoundFileName(sound), folder.File(SoundFileName(sound)));
+  return QString::fromStdString(folder.Path());
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundPlayer, SoundCommand,
-                         ::testing::Values(CommandCase{"play PEBRON.wav", "PEBRON.wav"},
-                                           CommandCase{"play CLEAR.wav", "CLEAR.wav"},
-                                           CommandCase{"PLAY CLEAR.wav", "CLEAR.wav"},
-                                           CommandCase{"  play \t PEBRON.wav  ", "PEBRON.wav"},
-                                           CommandCase{"", nullptr}, CommandCase{"play", nullptr},
-                                           CommandCase{"stop PEBRON.wav", nullptr},
-                                           CommandCase{"playPEBRON.wav", nullptr},
-                                           CommandCase{"play PEBRON.wav wait", nullptr}));
+double FileSeconds(const std::string& path) {
+  const testing::WaveFile wave = testing::ReadWave(path);
+  return wave.sample_rate > 0 ? double(wave.samples.size()) / wave.sample_rate : 0.0;
+}
 
-struct FolderCase {
-  const char* name;
-  const char* subfolder;
+// Waits until the server's cache holds the sound, or a deadline passes: its length then.
+std::optional<double> CachedSeconds(GameSound sound) {
+  const QString name = QString::fromLatin1(SoundEventId(sound));
+  const QDeadlineTimer deadline(20000);
+  while (!deadline.hasExpired()) {
+    const auto samples = server->CachedSamples();
+    if (samples.contains(name)) return samples.value(name);
+    QTest::qWait(50);
+  }
+  return std::nullopt;
+}
+
+// Runs `action` and listens to what the sink plays from then on for `seconds`.
+Heard Record(const std::function<void()>& action, double seconds) {
+  const qint64 from = server->RecordedFrames();
+  action();
+  const qint64 to = from + qint64(seconds * Rate);
+  if (!server->WaitForFrames(to, int(seconds * 1000) * 10 + 10000)) ADD_FAILURE() << "the recording stopped";
+  return testing::Listen(server->Loudness(from, to), Rate);
+}
+
+class SoundPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(server, nullptr);
+    server->RemoveCachedSamples();
+  }
 };
 
-void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.subfolder; }
-
-class LoadingFolder : public ::testing::TestWithParam<FolderCase> {};
-
-// The files in assets/ themselves: Qt's sound effect loads nothing but plain PCM wave files.
-TEST_P(LoadingFolder, LoadsBothSoundsFromTheGameFolder) {
-  TempFolder temporary;
-  const SoundPlayer player(FolderWithSounds(temporary, GetParam().subfolder));
-  EXPECT_TRUE(WaitFor([&] { return player.IsLoaded("PEBRON.wav") && player.IsLoaded("CLEAR.wav"); }));
-  EXPECT_TRUE(player.IsLoaded("pebron.WAV"));
-  EXPECT_FALSE(player.IsLoaded("OTHER.wav"));
-}
-
-INSTANTIATE_TEST_SUITE_P(SoundPlayer, LoadingFolder,
-                         ::testing::Values(FolderCase{"Plain", "game"}, FolderCase{"WithBlanks", "my games/pebron"},
-                                           FolderCase{"Japanese", "ゲーム/ペブロン"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Commands it does not know, files it does not know and fast repeats all return at once, and
-// the sounds stay usable after.
-TEST(SoundPlayer, IgnoresWhatItCannotPlay) {
-  TempFolder temporary;
-  SoundPlayer player(FolderWithSounds(temporary));
-  ASSERT_TRUE(WaitFor([&] { return player.IsLoaded("PEBRON.wav") && player.IsLoaded("CLEAR.wav"); }));
-  for (const char* command : {"", "play", "stop PEBRON.wav", "play OTHER.wav", "play ../PEBRON.wav",
-                              "play PEBRON.wav wait", "open CLEAR.wav", "play CLEAR.wav"}) {
-    player.Execute(command);
+TEST_F(SoundPlayerTest, CachesBothFilesWholeUnderTheGamesOwnNames) {
+  TempFolder folder;
+  SoundPlayer player(FolderWithSounds(folder));
+  EXPECT_TRUE(server->CachedSamples().isEmpty()) << "nothing is cached before it is asked for";
+  player.Cache();
+  for (GameSound sound : {GameSound::StoneTaken, GameSound::Cleared}) {
+    SCOPED_TRACE(SoundFileName(sound));
+    const std::optional<double> seconds = CachedSeconds(sound);
+    ASSERT_TRUE(seconds.has_value());
+    EXPECT_NEAR(*seconds, FileSeconds(AssetsFolder + SoundFileName(sound)), 0.002);
   }
-  for (int take = 0; take < 50; ++take) player.Execute("play PEBRON.wav");
-  player.Execute("play CLEAR.wav");
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(player.IsLoaded("PEBRON.wav"));
-  EXPECT_TRUE(player.IsLoaded("CLEAR.wav"));
-}
+  EXPECT_TRUE(server->ClientNames().contains(QStringLiteral("ペブロン"))) << server->ClientNames().join(", ").toStdString();
 
-TEST(SoundPlayer, StaysSilentWhenTheFilesAreMissing) {
-  TempFolder empty;
-  SoundPlayer player(QString::fromStdString(empty.Path()));
-  for (int take = 0; take < 5; ++take) {
-    player.Execute("play PEBRON.wav");
-    player.Execute("play CLEAR.wav");
-    QCoreApplication::processEvents();
-  }
-  EXPECT_FALSE(player.IsLoaded("PEBRON.wav"));
-  EXPECT_FALSE(player.IsLoaded("CLEAR.wav"));
+  const Heard clear = testing::InFile(AssetsFolder + SoundFileName(GameSound::Cleared));
+  const Heard heard = Record([&] { player.Play(GameSound::Cleared); }, 2.0);
+  EXPECT_GE(heard.peak, clear.peak * 0.85);
+  EXPECT_GE(heard.Length(), clear.Length() * 0.9) << heard.Stretches().toStdString();
+  // The game may end with sounds still to start.
+  for (int take = 0; take < 20; ++take) player.Play(GameSound::StoneTaken);
 }
 
 struct DamageCase {
   const char* name;
-  std::string (*damage)(const std::string& click);
+  // The file's new contents from its old ones; nothing: the file is removed.
+  std::optional<std::string> (*damage)(const std::string& bytes);
+  // How much of it is cached: libcanberra takes what there is of a file cut in its samples.
+  double cachedShare;
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-class DamagedClick : public ::testing::TestWithParam<DamageCase> {};
+class DamagedClick : public SoundPlayerTest, public ::testing::WithParamInterface<DamageCase> {};
 
-// A damaged click leaves the game without it, the jingle still loads, and the player still ends:
-// Qt would wait for ever for the rest of a file cut short.
-TEST_P(DamagedClick, LeavesTheClickSilentAndTheJingleLoaded) {
-  TempFolder temporary;
-  const QString folder = FolderWithSounds(temporary);
-  temporary.Write("game/PEBRON.wav", GetParam().damage(temporary.Read("game/PEBRON.wav")));
+TEST_P(DamagedClick, LeavesTheClickOutAndTheJingleWhole) {
+  TempFolder folder;
+  const QString path = FolderWithSounds(folder);
+  const std::string click = SoundFileName(GameSound::StoneTaken);
+  const std::optional<std::string> damaged = GetParam().damage(folder.Read(click));
+  if (damaged) {
+    folder.Write(click, *damaged);
+  } else {
+    std::filesystem::remove(folder.File(click));
+  }
   {
-    SoundPlayer player(folder);
-    EXPECT_TRUE(WaitFor([&] { return player.IsLoaded("CLEAR.wav"); }));
-    player.Execute("play PEBRON.wav");
-    player.Execute("play CLEAR.wav");
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(player.IsLoaded("PEBRON.wav"));
+    SoundPlayer player(path);
+    player.Cache();
+    ASSERT_TRUE(CachedSeconds(GameSound::Cleared).has_value());
+    const QString clickName = QString::fromLatin1(SoundEventId(GameSound::StoneTaken));
+    if (GetParam().cachedShare > 0) {
+      EXPECT_NEAR(server->CachedSamples().value(clickName), FileSeconds(AssetsFolder + click) * GetParam().cachedShare, 0.005);
+    } else {
+      EXPECT_FALSE(server->CachedSamples().contains(clickName));
+    }
+    const Heard clear = testing::InFile(AssetsFolder + SoundFileName(GameSound::Cleared));
+    const Heard heard = Record(
+        [&] {
+          for (int take = 0; take < 3; ++take) player.Play(GameSound::StoneTaken);
+          player.Play(GameSound::Cleared);
+        },
+        2.0);
+    EXPECT_GE(heard.peak, clear.peak * 0.85);
+    EXPECT_GE(heard.Length(), clear.Length() * 0.9) << heard.Stretches().toStdString();
+    player.Play(GameSound::StoneTaken);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SoundPlayer, DamagedClick,
-    ::testing::Values(DamageCase{"CutInItsHeader", [](const std::string& click) { return click.substr(0, 30); }},
-                      DamageCase{"CutInItsSamples", [](const std::string& click) { return click.substr(0, click.size() / 2); }},
-                      DamageCase{"Empty", [](const std::string&) { return std::string(); }},
-                      DamageCase{"NotAWaveFile", [](const std::string&) { return std::string("ID3\x04\x00 not a wave"); }}),
+    ::testing::Values(
+        DamageCase{"CutInItsHeader", [](const std::string& b) -> std::optional<std::string> { return b.substr(0, 30); }, 0},
+        DamageCase{"CutInItsSamples",
+                   [](const std::string& b) -> std::optional<std::string> { return b.substr(0, 44 + (b.size() - 44) / 2); },
+                   0.5},
+        DamageCase{"Empty", [](const std::string&) -> std::optional<std::string> { return std::string(); }, 0},
+        DamageCase{"NotAWaveFile",
+                   [](const std::string&) -> std::optional<std::string> { return "ID3\x04\x00 not a wave"s; },
+                   0},
+        DamageCase{"Missing", [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The game may end while a sound still plays, or before the sounds have loaded.
-TEST(SoundPlayer, CanBeDestroyedWhileLoadingOrPlaying) {
-  TempFolder temporary;
-  const QString folder = FolderWithSounds(temporary);
-  for (int game = 0; game < 3; ++game) {
-    SoundPlayer player(folder);
-    if (game > 0) WaitFor([&] { return player.IsLoaded("CLEAR.wav"); });
-    player.Execute("play CLEAR.wav");
-    player.Execute("play PEBRON.wav");
-    QCoreApplication::processEvents();
-  }
-}
 
 }  // namespace
 }  // namespace pebron

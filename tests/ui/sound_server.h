@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -103,6 +104,31 @@ class TestSoundServer {
     return true;
   }
 
+  // The sounds in the server's sample cache: name and length in seconds.
+  QMap<QString, double> CachedSamples() const {
+    QMap<QString, double> samples;
+    for (const QString& line : Pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList columns = line.split(QLatin1Char('\t'));
+      if (columns.size() >= 4) samples.insert(columns[1], columns[3].toDouble());
+    }
+    return samples;
+  }
+  void RemoveCachedSamples() const {
+    for (const QString& name : CachedSamples().keys()) Pactl({QStringLiteral("remove-sample"), name});
+  }
+
+  // The application names of the programs connected to the server (its own tools among them).
+  QStringList ClientNames() const {
+    QStringList names;
+    for (const QString& line : Pactl({QStringLiteral("list"), QStringLiteral("clients")}).split(QLatin1Char('\n'))) {
+      const QString trimmed = line.trimmed();
+      if (trimmed.startsWith(QLatin1String("application.name = \"")))
+        names << trimmed.section(QLatin1Char('"'), 1, 1);
+    }
+    return names;
+  }
+
   // The louder channel of each recorded frame in [from, to).
   std::vector<int> Loudness(qint64 from, qint64 to) const {
     QFile file(Recording());
@@ -130,6 +156,18 @@ class TestSoundServer {
     Prepare(pactl, QStringLiteral("pactl.log"));
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("--server=%1").arg(Address()), QStringLiteral("info")});
     return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+  }
+
+  // What pactl prints, in English whatever the locale.
+  QString Pactl(const QStringList& arguments) const {
+    QProcess pactl;
+    Prepare(pactl, QStringLiteral("pactl.log"));
+    QProcessEnvironment environment = pactl.processEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    pactl.setProcessEnvironment(environment);
+    pactl.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=%1").arg(Address())} + arguments);
+    pactl.waitForFinished(10000);
+    return QString::fromUtf8(pactl.readAllStandardOutput());
   }
 
   // A home, configuration and runtime folder of their own; dies with the test.

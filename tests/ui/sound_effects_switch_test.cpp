@@ -1,0 +1,187 @@
+// オプション > 効果音 and the settings file that remembers it: the item starts as the file says,
+// on when there is no file or a damaged one; switching it writes the file, keeping whatever else
+// is in it, but never over a damaged file; the next start finds the choice again; and the file
+// lies in $XDG_CONFIG_HOME/pebron/, or ~/.config/pebron/ when that variable is unset or not an
+// absolute path, and nowhere else. What the switch silences is heard in game_sounds_heard_test.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "form1_fixture.h"
+#include "support/temp_folder.h"
+#include "window_test_main.h"
+
+using pebron::testing::CountingForm1;
+using pebron::testing::TempFolder;
+
+namespace {
+
+// What a settings file holds, read as the game reads it: nothing when there is no file.
+std::optional<QString> SettingIn(const QString& file) {
+  if (!QFile::exists(file)) return std::nullopt;
+  return QSettings(file, QSettings::IniFormat).value(QStringLiteral("sound/effects")).toString();
+}
+
+QByteArray Bytes(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Sets an environment variable, or unsets it, for as long as it lives.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const std::optional<QByteArray>& value)
+      : name_(name), before_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+    Set(value);
+  }
+  ~EnvironmentVariable() { Set(before_); }
+
+ private:
+  void Set(const std::optional<QByteArray>& value) {
+    if (value) {
+      qputenv(name_, *value);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<QByteArray> before_;
+};
+
+}  // namespace
+
+class SoundEffectsSwitchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsAsTheFileSaysAndWritesOnlyWhatItMay_data();
+  void startsAsTheFileSaysAndWritesOnlyWhatItMay();
+  void nextStartFindsTheChoice();
+  void fileFollowsTheEnvironment_data();
+  void fileFollowsTheEnvironment();
+
+ private:
+  // A window over a fresh game folder, loaded as the game loads it.
+  std::unique_ptr<CountingForm1> Start() {
+    game_ = std::make_unique<TempFolder>();
+    game_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+    auto window = std::make_unique<CountingForm1>(game_->Path());
+    if (!window->Form_Load()) return nullptr;
+    return window;
+  }
+  static QAction* Switch(CountingForm1& window) {
+    return window.menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
+  }
+
+  std::unique_ptr<TempFolder> game_;
+};
+
+void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay_data() {
+  QTest::addColumn<QByteArray>("contents");  // "(none)": no file; "(folder)": a folder in its place
+  QTest::addColumn<bool>("onAtStart");
+  QTest::addColumn<bool>("written");  // whether switching writes the file
+
+  QTest::newRow("no file") << QByteArray("(none)") << true << true;
+  QTest::newRow("switched off") << QByteArray("[sound]\neffects=false\n") << false << true;
+  QTest::newRow("switched on") << QByteArray("[sound]\neffects=true\n") << true << true;
+  QTest::newRow("beside other settings") << QByteArray("[other]\nkept=1\n\n[sound]\neffects=false\n") << false << true;
+  QTest::newRow("empty") << QByteArray("") << true << true;
+  QTest::newRow("damaged: not a setting") << QByteArray("\x00\xff\xfe garbage\n", 13) << true << false;
+  QTest::newRow("damaged: not true or false") << QByteArray("[sound]\neffects=banana\n") << true << false;
+  QTest::newRow("damaged: group cut short") << QByteArray("[sound\neffects=false\n") << true << false;
+  QTest::newRow("damaged: no value") << QByteArray("[sound]\neffects\n") << true << false;
+  QTest::newRow("a folder in its place") << QByteArray("(folder)") << true << false;
+}
+
+void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay() {
+  QFETCH(QByteArray, contents);
+  QFETCH(bool, onAtStart);
+  QFETCH(bool, written);
+  TempFolder config;
+  const EnvironmentVariable xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path()));
+  const QString file = QString::fromStdString(config.File("pebron/pebron.conf"));
+  if (contents == "(folder)") {
+    std::filesystem::create_directories(file.toStdString());
+  } else if (contents != "(none)") {
+    std::filesystem::create_directories(config.File("pebron"));
+    config.Write("pebron/pebron.conf", contents.toStdString());
+  }
+  const QByteArray before = Bytes(file);
+
+  std::unique_ptr<CountingForm1> window = Start();
+  QVERIFY(window);
+  QAction* item = Switch(*window);
+  QVERIFY(item->isCheckable());
+  QCOMPARE(item->isChecked(), onAtStart);
+  QCOMPARE(Bytes(file), before);  // reading writes nothing
+
+  item->trigger();
+  QCOMPARE(item->isChecked(), !onAtStart);
+  if (written) {
+    QCOMPARE(SettingIn(file), std::optional<QString>(onAtStart ? "false" : "true"));
+    if (contents.contains("kept=1")) QCOMPARE(QSettings(file, QSettings::IniFormat).value("other/kept").toInt(), 1);
+  } else {
+    QCOMPARE(Bytes(file), before);
+    QVERIFY(contents != "(folder)" || QFileInfo(file).isDir());
+  }
+}
+
+void SoundEffectsSwitchTest::nextStartFindsTheChoice() {
+  TempFolder config;
+  const EnvironmentVariable xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path()));
+  for (bool on : {false, true, false}) {
+    std::unique_ptr<CountingForm1> window = Start();
+    QVERIFY(window);
+    QCOMPARE(Switch(*window)->isChecked(), !on);
+    Switch(*window)->trigger();
+    window.reset();
+    window = Start();
+    QVERIFY(window);
+    QCOMPARE(Switch(*window)->isChecked(), on);
+  }
+}
+
+void SoundEffectsSwitchTest::fileFollowsTheEnvironment_data() {
+  QTest::addColumn<QByteArray>("xdgConfigHome");  // "(unset)": not set
+  QTest::addColumn<QString>("expected");          // under the test's folder, which is also HOME
+
+  QTest::newRow("absolute") << QByteArray("(folder)/settings") << "settings/pebron/pebron.conf";
+  QTest::newRow("unset") << QByteArray("(unset)") << ".config/pebron/pebron.conf";
+  QTest::newRow("empty") << QByteArray("") << ".config/pebron/pebron.conf";
+  QTest::newRow("relative") << QByteArray("settings") << ".config/pebron/pebron.conf";
+}
+
+// The game is started from a working folder of its own, where nothing may appear.
+void SoundEffectsSwitchTest::fileFollowsTheEnvironment() {
+  QFETCH(QByteArray, xdgConfigHome);
+  QFETCH(QString, expected);
+  TempFolder home;
+  TempFolder working;
+  const QString homePath = QString::fromStdString(home.Path());
+  const EnvironmentVariable homeVariable("HOME", homePath.toLocal8Bit());
+  std::optional<QByteArray> xdg;
+  if (xdgConfigHome != "(unset)") xdg = QByteArray(xdgConfigHome).replace("(folder)/", homePath.toLocal8Bit());
+  const EnvironmentVariable xdgVariable("XDG_CONFIG_HOME", xdg);
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(QString::fromStdString(working.Path())));
+
+  std::unique_ptr<CountingForm1> window = Start();
+  QVERIFY(window);
+  Switch(*window)->trigger();
+  window.reset();
+  QDir::setCurrent(before);
+
+  QCOMPARE(SettingIn(homePath + expected), std::optional<QString>("false"));
+  QVERIFY(std::filesystem::is_empty(working.Path()));
+}
+
+PEBRON_WINDOW_TEST_MAIN(SoundEffectsSwitchTest)
+#include "sound_effects_switch_test.moc"
