@@ -88,14 +88,18 @@ GameFolders ChooseGameFolders(const std::string& programFolder, const PlayerEnvi
   const std::string installed = FolderFrom(programFolder, InstalledFilesFromProgram());
   if (!IsFolder(installed)) return {programFolder, programFolder, {}};
   const std::string dataHome = PlayerDataHome(environment);
+  const bool relative = IsSet(environment.xdgDataHome) && environment.xdgDataHome[0] != '/';
   return {dataHome.empty() ? std::string() : dataHome + GameFolderName, installed,
-          installed + PuzzleSetFileName};
+          installed + PuzzleSetFileName, relative ? environment.xdgDataHome : ""};
 }
 
 std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
   if (!folders.Installed()) return std::nullopt;
-  if (folders.data.empty())
-    return FolderError("~/.local/share/" + std::string(GameFolderName), 0);
+  if (folders.data.empty()) {
+    StoreError error = FolderError("~/.local/share/" + std::string(GameFolderName), 0);
+    error.found = folders.ignoredDataHome;
+    return error;
+  }
   if (auto error = MakeFolders(folders.data)) return error;
 
   const std::string playerSet = folders.data + PuzzleSetFileName;

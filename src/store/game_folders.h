@@ -24,6 +24,7 @@ struct GameFolders {
                            // player has no data folder (no HOME)
   std::string sounds;      // the wave files, only read; ends in "/"
   std::string bundledSet;  // installed: the set copied into `data` on the first start; else empty
+  std::string ignoredDataHome = {};  // a relative $XDG_DATA_HOME, which the rule ignores
 
   bool Installed() const { return !bundledSet.empty(); }
   bool operator==(const GameFolders&) const = default;
