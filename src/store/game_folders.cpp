@@ -102,9 +102,11 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
   }
   if (auto error = MakeFolders(folders.data)) return error;
 
+  // Whatever already stands at the player's set is theirs, a link whose file is missing
+  // included: the loading reports that one.
   const std::string playerSet = folders.data + PuzzleSetFileName;
   struct stat status {};
-  if (::stat(playerSet.c_str(), &status) == 0) return std::nullopt;
+  if (::lstat(playerSet.c_str(), &status) == 0) return std::nullopt;
 
   std::string set;
   bool exists = false;
@@ -115,7 +117,8 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
     error.path = folders.bundledSet;
     return error;
   }
-  if (auto error = ReplaceDataFile(playerSet, set)) {
+  bool created = false;
+  if (auto error = CreateDataFile(playerSet, set, created)) {
     error->kind = StoreError::Kind::CreateFailed;
     return error;
   }
@@ -125,7 +128,7 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
 std::string PuzzleSetToRead(const GameFolders& folders) {
   const std::string playerSet = folders.data + PuzzleSetFileName;
   struct stat status {};
-  if (folders.Installed() && ::stat(playerSet.c_str(), &status) != 0) return folders.bundledSet;
+  if (folders.Installed() && ::lstat(playerSet.c_str(), &status) != 0) return folders.bundledSet;
   return playerSet;
 }
 

@@ -100,6 +100,11 @@ std::optional<StoreError> Store::SetRecordFileAside(const std::string& asidePath
   return error;
 }
 
+void Store::RemoveLeftoverTemporaryFiles() const {
+  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath());
+  pebron::RemoveLeftoverTemporaryFiles(RecordPath());
+}
+
 void Store::ClearAllRecords() {
   data_.ClearedCount = 0;
   for (int p = 1; p <= data_.PuzzleCount; ++p) {

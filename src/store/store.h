@@ -49,6 +49,9 @@ class Store {
   // records, as if it had never had a record file.
   std::optional<StoreError> SetRecordFileAside(const std::string& asidePath);
 
+  // Removes what writes of the two files left behind when they were killed (data_file.h).
+  void RemoveLeftoverTemporaryFiles() const;
+
   // Empties the record of every puzzle of the set, in memory only.
   void ClearAllRecords();
 

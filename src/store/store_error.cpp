@@ -22,6 +22,7 @@ std::string StoreError::FileName() const {
 }
 
 std::string StoreError::Reason() const {
+  if (!linkTarget.empty()) return "シンボリックリンクの先「" + linkTarget + "」がありません。";
   switch (systemError) {
     case ENOSPC:
     case EDQUOT:

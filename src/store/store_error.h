@@ -25,6 +25,7 @@ struct StoreError {
   bool endOfFile = false;  // the file ended where `expected` should have been
   int systemError = 0;   // the errno of a failed read or write, 0 where none applies
   bool previousKept = false;  // a failed write: the file was there before and is still whole
+  std::string linkTarget = {};  // the file is a symbolic link to this missing file
 
   // The file's name without its folder.
   std::string FileName() const;
