@@ -104,6 +104,13 @@ std::string StoreError::Problem() const {
     case Kind::CreateFailed:
       text = "データファイル「" + FileName() + "」を作れません。\n" + path + "\n" + Reason();
       break;
+    case Kind::SetAsideFailed:
+      text = "データファイル「" + FileName() + "」を別の名前で残せません。\n" + path + "\n" + Reason();
+      break;
+    case Kind::NotWritten:
+      text = "データファイル「" + FileName() + "」には書き込みません。\n" + path +
+             "\nこの回は、始めにお知らせしたとおり、何も書き込みません。";
+      break;
   }
   return text;
 }

@@ -12,8 +12,10 @@ struct StoreError {
     Damaged,     // the file was read but does not hold what the game expects
     WriteFailed, // the file could not be replaced; the previous one is still whole
     Missing,     // a file the game needs and cannot make (the installed set) is not there
-    FolderFailed,  // the player's data folder cannot be made
+    FolderFailed,  // the player's data folder cannot be made, or named (systemError 0)
     CreateFailed,  // the player's first set could not be made in the data folder
+    SetAsideFailed,  // a damaged record file could not be renamed to be kept
+    NotWritten,    // the game writes nothing in this run, as it told the player at start
   };
 
   Kind kind = Kind::Damaged;
