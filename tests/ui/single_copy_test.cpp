@@ -16,12 +16,20 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -154,17 +162,43 @@ struct InProcessStart {
   std::unique_ptr<pebron::ui::Form1> window;
   std::unique_ptr<SingleCopyGuard> guard = std::make_unique<SingleCopyGuard>();
 
-  explicit InProcessStart(const GameFolders& folders, const std::function<void()>& beforeStart = {},
-                          const std::function<void()>& whenBoxOpens = {}) {
+  explicit InProcessStart(const GameFolders& folders) {
     window = std::make_unique<pebron::ui::Form1>(folders.data, folders.sounds);
-    if (beforeStart) beforeStart();
     WithEachModal([&] { started = pebron::ui::StartGame(*window, folders, *guard); },
                   [&](QWidget* modal) {
-                    if (whenBoxOpens) whenBoxOpens();
                     if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
                   });
   }
 };
+
+// Set in the process that withoutAGuardTheGamePlaysAndWritesNothing runs in.
+constexpr const char* kRefuseLocalSockets = "PEBRON_REFUSE_LOCAL_SOCKETS";
+
+// From now on this process, and every thread it starts, is refused local sockets (EACCES), as
+// a sandbox may refuse them: a system-call filter, which cannot be lifted again.
+bool RefuseLocalSockets() {
+#if defined(__x86_64__)
+  constexpr unsigned Architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr unsigned Architecture = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 constexpr const char* kAlreadyRunning = "ペブロンはこのデータフォルダーですでに動いています。";
 
@@ -373,27 +407,34 @@ void SingleCopyTest::twoCopiesStartedAtOnce() {
   }
 }
 
-// When the system refuses the socket itself (here: no file descriptor left), the player is
-// told, and the game plays on without writing anything.
+// When the system refuses the socket itself, as a sandbox that allows no local sockets does, the
+// player is told, and the game plays on without writing anything. The test runs again in a
+// process of its own that the system refuses local sockets from its start.
 void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
+  if (!std::getenv(kRefuseLocalSockets)) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+    variables.push_back(std::string(kRefuseLocalSockets) + "=1");
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string function = QTest::currentTestFunction();
+    char* argv[] = {self.data(), function.data(), nullptr};
+    pid_t pid = 0;
+    QCOMPARE(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the run without local sockets failed: see above");
+    return;
+  }
+  QVERIFY2(::socket(AF_UNIX, SOCK_STREAM, 0) < 0 && errno == EACCES, "local sockets are still allowed");
   StagedGame game;
   const std::string dataHome = game.Root().Path() + "data";
   MakeDataFolder(dataHome);
   const auto before = TempFolder::SnapshotOf(dataHome);
 
-  rlimit usual{};
-  QVERIFY(::getrlimit(RLIMIT_NOFILE, &usual) == 0);
-  // Once the window is built: no descriptor below the limit is free.
-  const auto noneLeft = [&usual] {
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
-    rlimit limit = usual;
-    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-  };
-  InProcessStart start(game.FoldersFor(dataHome), noneLeft, [&] { ::setrlimit(RLIMIT_NOFILE, &usual); });
-  ::setrlimit(RLIMIT_NOFILE, &usual);
-
+  InProcessStart start(game.FoldersFor(dataHome));
   QVERIFY(start.started);
   QCOMPARE(start.boxes.size(), 1);
   QVERIFY2(start.boxes[0].contains(QStringLiteral("この回は何も書き込みません。")), qPrintable(start.boxes[0]));
@@ -408,6 +449,7 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
 
 int main(int argc, char* argv[]) {
   if (const char* folder = std::getenv("PEBRON_GUARD_HELPER")) return RaceForTheGuard(argc, argv, folder);
+  if (std::getenv(kRefuseLocalSockets) && !RefuseLocalSockets()) return 3;
   pebron::ui::PrepareGameApplication();
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
