@@ -99,7 +99,8 @@ std::string StoreError::Problem() const {
              "\nゲームをインストールし直してください。";
       break;
     case Kind::FolderFailed:
-      text = "データを置くフォルダーを作れません。\n" + path + "\n" + (systemError == 0 ? NoHomeReason(found) : Reason());
+      text = "データを置くフォルダーを作れません。\n" + path + "\n" +
+             (systemError == 0 ? NoHomeReason(found) : Reason());
       break;
     case Kind::CreateFailed:
       text = "データファイル「" + FileName() + "」を作れません。\n" + path + "\n" + Reason();
