@@ -14,11 +14,11 @@
 #include <QSysInfo>
 #include <QTest>
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -29,10 +29,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -61,6 +61,29 @@ namespace {
 
 const std::string kSet = pebron::testing::TwoPuzzleSet();
 
+// Starts `program` with `arguments`, in this process's environment with `variables`
+// ("NAME=value") set over it, its descriptors arranged by `actions`; 0 when it cannot start.
+pid_t Spawn(std::string program, std::vector<std::string> arguments, const std::vector<std::string>& variables,
+            const posix_spawn_file_actions_t* actions = nullptr) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('=') + 1);
+    if (std::none_of(variables.begin(), variables.end(), [&](const std::string& v) { return v.starts_with(name); }))
+      environment.push_back(*variable);
+  }
+  environment.insert(environment.end(), variables.begin(), variables.end());
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv{program.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  return posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), envp.data()) == 0 ? pid : 0;
+}
+
+std::string ThisProgram() { return fs::read_symlink("/proc/self/exe").string(); }
+
 // The game installed into a temporary folder: the program in games/, the set and the sounds
 // in the shared folder the program finds beside it. Each copy's data folder is chosen by
 // XDG_DATA_HOME.
@@ -86,27 +109,17 @@ class StagedGame {
 
   // Starts the program as a player would, on the data folder of `dataHome` (bytes, any).
   pid_t Start(const std::string& dataHome) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-      if (!std::string_view(*variable).starts_with("XDG_DATA_HOME=")) variables.push_back(*variable);
-    variables.push_back("XDG_DATA_HOME=" + dataHome);
-    variables.push_back("QT_QPA_PLATFORM=offscreen");
-    variables.push_back("PULSE_SERVER=unix:/nonexistent/pebron-no-sound-server");
-    std::vector<char*> envp;
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string path = program_ + "pebron";
-    char* argv[] = {path.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string log = root_.File("game.log");
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    const pid_t pid = Spawn(program_ + "pebron", {},
+                            {"XDG_DATA_HOME=" + dataHome, "QT_QPA_PLATFORM=offscreen",
+                             "PULSE_SERVER=unix:/nonexistent/pebron-no-sound-server"},
+                            &actions);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return 0;
-    running_.push_back(pid);
+    if (pid > 0) running_.push_back(pid);
     return pid;
   }
 
@@ -367,23 +380,14 @@ void SingleCopyTest::twoCopiesStartedAtOnce() {
     for (int i = 0; i < Copies; ++i) {
       int in[2];
       int out[2];
-      QVERIFY(::pipe(in) == 0 && ::pipe(out) == 0);
+      // Each copy gets its own two ends only, so that each sees its input end.
+      QVERIFY(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0);
       posix_spawn_file_actions_t actions;
       posix_spawn_file_actions_init(&actions);
       posix_spawn_file_actions_adddup2(&actions, in[0], 0);
       posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-      posix_spawn_file_actions_addclose(&actions, in[1]);
-      posix_spawn_file_actions_addclose(&actions, out[0]);
-      std::vector<std::string> variables;
-      for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
-      variables.push_back("PEBRON_GUARD_HELPER=" + folder.Path());
-      std::vector<char*> envp;
-      for (std::string& variable : variables) envp.push_back(variable.data());
-      envp.push_back(nullptr);
-      std::string self = fs::read_symlink("/proc/self/exe").string();
-      char* argv[] = {self.data(), nullptr};
-      pid_t pid = 0;
-      QCOMPARE(posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data()), 0);
+      const pid_t pid = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folder.Path()}, &actions);
+      QVERIFY(pid > 0);
       posix_spawn_file_actions_destroy(&actions);
       ::close(in[0]);
       ::close(out[1]);
@@ -412,17 +416,8 @@ void SingleCopyTest::twoCopiesStartedAtOnce() {
 // process of its own that the system refuses local sockets from its start.
 void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
   if (!std::getenv(kRefuseLocalSockets)) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
-    variables.push_back(std::string(kRefuseLocalSockets) + "=1");
-    std::vector<char*> envp;
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string function = QTest::currentTestFunction();
-    char* argv[] = {self.data(), function.data(), nullptr};
-    pid_t pid = 0;
-    QCOMPARE(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    const pid_t pid = Spawn(ThisProgram(), {QTest::currentTestFunction()}, {std::string(kRefuseLocalSockets) + "=1"});
+    QVERIFY(pid > 0);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the run without local sockets failed: see above");
