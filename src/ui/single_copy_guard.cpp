@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
