@@ -36,6 +36,13 @@ inline constexpr std::array<const char*, 17> CoordinateCaptions = {
 inline constexpr const char* NoMorePuzzlesMessage = "これ以上面を作れません";
 inline constexpr const char* NoMoreStonesMessage = "これ以上石を置けません";
 
+// --- a damaged record file at start-up, after the player chose to start without records ---
+// Set aside under the name that goes between these two.
+inline constexpr const char* RecordsSetAsideBefore = "記録ファイルを同じフォルダーに「";
+inline constexpr const char* RecordsSetAsideAfter = "」という名前で残しました。記録なしで始めます。";
+// It could not be set aside: the game plays on and leaves every file as it is.
+inline constexpr const char* WritingNothingMessage = "記録なしで始めます。この回は何も書き込みません。";
+
 // --- the records window ---
 inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長さ";
 // A row begins with the puzzle's number between these two ("第 7問").

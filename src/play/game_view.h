@@ -44,10 +44,12 @@ class GameView {
   // without writing anything, so the player can mend or remove the file.
   virtual void LoadFailed(const StoreError& error) = 0;
   // The record file is damaged, or belongs to another set: a modal box names it and its line
-  // and offers to set it aside as `asidePath` (renamed, every byte kept) and start without
-  // records. True when the player takes that way on; false when the game is to end, writing
-  // nothing.
-  virtual bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) = 0;
+  // and offers to start without records. With `cannotSetAside` empty the file is then set
+  // aside (renamed beside itself under a name with the date and time, every byte kept, the
+  // name told afterwards); otherwise the box says why it cannot be, and that the game will
+  // then write nothing at all. True when the player takes that way on; false when the game is
+  // to end, writing nothing.
+  virtual bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) = 0;
   // A data file could not be written: shown in a modal message box; the game goes on.
   virtual void SaveFailed(const StoreError& error) = 0;
 };

@@ -28,12 +28,25 @@ bool Play::Form_Load() {
   ShowCoordinates();
   std::optional<StoreError> error = store_.LoadData();
   // A damaged record file need not stop the game for good: the player may set it aside and
-  // start without records. A damaged set always ends it, since there is nothing to play.
+  // start without records, or, where it cannot be set aside, play without records and without
+  // writing anything, so that the file stays as it is. A damaged set always ends the game,
+  // since there is nothing to play.
   if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.RecordPath()) {
-    const std::string asidePath = store_.RecordAsidePath(std::time(nullptr));
-    if (!view_.AskToSetRecordsAside(*error, asidePath)) return false;
-    error = store_.SetRecordFileAside(asidePath);
-    if (!error) error = store_.LoadData();
+    std::optional<StoreError> cannotSetAside = store_.CheckRecordFileCanBeSetAside();
+    if (!view_.AskToSetRecordsAside(*error, cannotSetAside)) return false;
+    if (!cannotSetAside) {
+      // The name is found only now, by the rename: the box may have stood open for long.
+      std::string asidePath;
+      cannotSetAside = store_.SetRecordFileAside(std::time(nullptr), asidePath);
+      if (cannotSetAside) {
+        view_.MessageBox(cannotSetAside->Problem() + "\n" + WritingNothingMessage);
+      } else {
+        view_.MessageBox(RecordsSetAsideBefore + asidePath.substr(asidePath.rfind('/') + 1) +
+                         RecordsSetAsideAfter);
+      }
+    }
+    if (cannotSetAside) store_.StartWithoutRecords();
+    error = store_.LoadData();
   }
   if (error) {
     view_.LoadFailed(*error);

@@ -1,10 +1,12 @@
 #include "store/data_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 namespace pebron {
@@ -15,18 +17,60 @@ ReplaceFault g_fault = nullptr;
 // 0 when the step may go ahead; otherwise the errno it fails with.
 int Injected(ReplaceStep step) { return g_fault ? g_fault(step) : 0; }
 
+// As many links in a row as the system itself follows before it gives up.
+constexpr int MaxLinksFollowed = 40;
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Where a chain of symbolic links starting at `path` ends.
+struct LinkEnd {
+  std::string path;   // the file reached: `path` itself when it is no link
+  bool dangling = false;  // `path` is a link, and nothing stands where the chain ends
+  int error = 0;      // the chain could not be followed (ELOOP, EACCES, …)
+};
+
+LinkEnd FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0) {
+      if (errno == ENOENT) return {current, followed > 0, 0};
+      return {current, false, errno};
+    }
+    if (!S_ISLNK(status.st_mode)) return {current, false, 0};
+    std::vector<char> target(static_cast<size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
+    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) return {current, false, errno};
+    if (static_cast<size_t>(length) == target.size()) return {current, false, ENAMETOOLONG};
+    const std::string text(target.data(), static_cast<size_t>(length));
+    // A relative link is seen from the folder that holds it; the system resolves the joined
+    // path the same way, ".." included.
+    current = text.starts_with('/') ? text : FolderOf(current) + "/" + text;
+  }
+  return {current, false, ELOOP};
+}
+
+StoreError LinkError(StoreError::Kind kind, const std::string& path, const LinkEnd& end) {
+  StoreError error{kind, path, 0, {}, {}, false, end.error};
+  if (end.dangling) {
+    error.systemError = ENOENT;
+    error.linkTarget = end.path;
+  }
+  return error;
+}
+
 // Called once the write has failed and been cleaned up: whatever stands at `path` now is the
 // file as it was before.
 StoreError WriteError(const std::string& path, int error) {
   struct stat previous {};
   const bool kept = ::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
   return StoreError{StoreError::Kind::WriteFailed, path, 0, {}, {}, false, error, kept};
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -41,6 +85,38 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+void FlushFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// mkstemp's six characters: letters and digits.
+bool IsTemporaryName(std::string_view name, std::string_view dataFileName) {
+  constexpr std::string_view Unique = "XXXXXX";
+  if (name.size() != 1 + dataFileName.size() + 1 + Unique.size()) return false;
+  if (name[0] != '.' || name.substr(1, dataFileName.size()) != dataFileName ||
+      name[1 + dataFileName.size()] != '.')
+    return false;
+  for (char c : name.substr(name.size() - Unique.size()))
+    if (!(('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9'))) return false;
+  return true;
+}
+
+void RemoveTemporaryFilesIn(const std::string& folder, const std::string& dataFileName) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, dataFileName)) continue;
+    struct stat status {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 void SetReplaceFaultForTesting(ReplaceFault fault) { g_fault = fault; }
@@ -50,8 +126,13 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
   exists = false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, errno};
+    const int error = errno;
+    if (error == ENOENT) {
+      const LinkEnd end = FollowLinks(path);
+      if (end.dangling || end.error) return LinkError(StoreError::Kind::Unreadable, path, end);
+      return std::nullopt;
+    }
+    return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, error};
   }
   exists = true;
   char buffer[1 << 16];
@@ -72,9 +153,10 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
 
 std::optional<StoreError> PrepareReplacement(const std::string& path, std::string_view content,
                                              PendingReplacement& pending) {
-  const std::string folder = FolderOf(path);
-  const std::string name = path.substr(path.find_last_of('/') + 1);
-  std::string temporaryPath = folder + "/." + name + ".XXXXXX";
+  const LinkEnd end = FollowLinks(path);
+  if (end.dangling || end.error) return LinkError(StoreError::Kind::WriteFailed, path, end);
+  // Named after the game's own file, wherever its link leads, so that the next start knows it.
+  std::string temporaryPath = FolderOf(end.path) + "/." + NameOf(path) + ".XXXXXX";
   std::vector<char> pattern(temporaryPath.begin(), temporaryPath.end());
   pattern.push_back('\0');
 
@@ -85,7 +167,7 @@ std::optional<StoreError> PrepareReplacement(const std::string& path, std::strin
   // The new file keeps the old one's permissions; a first file gets the usual ones.
   struct stat old {};
   mode_t mode = 0;
-  if (::stat(path.c_str(), &old) == 0) {
+  if (::stat(end.path.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -107,7 +189,7 @@ std::optional<StoreError> PrepareReplacement(const std::string& path, std::strin
     ::unlink(temporaryPath.c_str());
     return WriteError(path, error);
   }
-  pending = {path, temporaryPath};
+  pending = {path, end.path, temporaryPath};
   return std::nullopt;
 }
 
@@ -117,14 +199,10 @@ std::optional<StoreError> CommitReplacement(const PendingReplacement& pending) {
       ::rename(pending.temporaryPath.c_str(), pending.path.c_str()) != 0) {
     const int error = injected ? injected : errno;
     ::unlink(pending.temporaryPath.c_str());
-    return WriteError(pending.path, error);
+    return WriteError(pending.dataFile, error);
   }
   // Make the rename itself durable; the file is already whole either way.
-  const int dir = ::open(FolderOf(pending.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  FlushFolder(FolderOf(pending.path));
   return std::nullopt;
 }
 
@@ -136,6 +214,50 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
   PendingReplacement pending;
   if (auto error = PrepareReplacement(path, content, pending)) return error;
   return CommitReplacement(pending);
+}
+
+int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  int error = Injected(ReplaceStep::RenameWithoutReplacing);
+  if (error == 0) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    error = errno;
+  }
+  if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP) return error;
+  // A file system that cannot rename without replacing (some network ones): a second name,
+  // which never replaces anything, then the first one taken away.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) != 0) {
+    error = errno;
+    ::unlink(to.c_str());
+    return error;
+  }
+  return 0;
+}
+
+std::optional<StoreError> CreateDataFile(const std::string& path, std::string_view content, bool& created) {
+  created = false;
+  // Prepared beside `path` itself: whatever stands there, link or not, stays.
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) return std::nullopt;
+  PendingReplacement pending;
+  if (auto error = PrepareReplacement(path, content, pending)) return error;
+  const int error = RenameWithoutReplacing(pending.temporaryPath, path);
+  if (error != 0) {
+    AbandonReplacement(pending);
+    if (error == EEXIST) return std::nullopt;
+    return WriteError(path, error);
+  }
+  FlushFolder(FolderOf(path));
+  created = true;
+  return std::nullopt;
+}
+
+void RemoveLeftoverTemporaryFiles(const std::string& path) {
+  const std::string name = NameOf(path);
+  const std::string folder = FolderOf(path);
+  RemoveTemporaryFilesIn(folder, name);
+  const LinkEnd end = FollowLinks(path);
+  if (!end.error && FolderOf(end.path) != folder) RemoveTemporaryFilesIn(FolderOf(end.path), name);
 }
 
 }  // namespace pebron

@@ -88,19 +88,25 @@ GameFolders ChooseGameFolders(const std::string& programFolder, const PlayerEnvi
   const std::string installed = FolderFrom(programFolder, InstalledFilesFromProgram());
   if (!IsFolder(installed)) return {programFolder, programFolder, {}};
   const std::string dataHome = PlayerDataHome(environment);
+  const bool relative = IsSet(environment.xdgDataHome) && environment.xdgDataHome[0] != '/';
   return {dataHome.empty() ? std::string() : dataHome + GameFolderName, installed,
-          installed + PuzzleSetFileName};
+          installed + PuzzleSetFileName, relative ? environment.xdgDataHome : ""};
 }
 
 std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
   if (!folders.Installed()) return std::nullopt;
-  if (folders.data.empty())
-    return FolderError("~/.local/share/" + std::string(GameFolderName), 0);
+  if (folders.data.empty()) {
+    StoreError error = FolderError("~/.local/share/" + std::string(GameFolderName), 0);
+    error.found = folders.ignoredDataHome;
+    return error;
+  }
   if (auto error = MakeFolders(folders.data)) return error;
 
+  // Whatever already stands at the player's set is theirs, a link whose file is missing
+  // included: the loading reports that one.
   const std::string playerSet = folders.data + PuzzleSetFileName;
   struct stat status {};
-  if (::stat(playerSet.c_str(), &status) == 0) return std::nullopt;
+  if (::lstat(playerSet.c_str(), &status) == 0) return std::nullopt;
 
   std::string set;
   bool exists = false;
@@ -111,7 +117,8 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
     error.path = folders.bundledSet;
     return error;
   }
-  if (auto error = ReplaceDataFile(playerSet, set)) {
+  bool created = false;
+  if (auto error = CreateDataFile(playerSet, set, created)) {
     error->kind = StoreError::Kind::CreateFailed;
     return error;
   }
@@ -121,7 +128,7 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
 std::string PuzzleSetToRead(const GameFolders& folders) {
   const std::string playerSet = folders.data + PuzzleSetFileName;
   struct stat status {};
-  if (folders.Installed() && ::stat(playerSet.c_str(), &status) != 0) return folders.bundledSet;
+  if (folders.Installed() && ::lstat(playerSet.c_str(), &status) != 0) return folders.bundledSet;
   return playerSet;
 }
 

@@ -24,6 +24,7 @@ struct GameFolders {
                            // player has no data folder (no HOME)
   std::string sounds;      // the wave files, only read; ends in "/"
   std::string bundledSet;  // installed: the set copied into `data` on the first start; else empty
+  std::string ignoredDataHome = {};  // a relative $XDG_DATA_HOME, which the rule ignores
 
   bool Installed() const { return !bundledSet.empty(); }
   bool operator==(const GameFolders&) const = default;
@@ -46,8 +47,9 @@ GameFolders ChooseGameFolders(const std::string& programFolder, const PlayerEnvi
 
 // Readies the player's data folder of an installed game: makes it (0700, as the XDG rules ask),
 // and copies the installed set into it when it holds none, so that a player's stages are never
-// overwritten. Does nothing for a game run from its own folder. On failure the game must not
-// start: the error names the folder or file and the system's reason.
+// overwritten: not even a link to a set that is missing, nor a set another copy of the game
+// makes at the same moment. Does nothing for a game run from its own folder. On failure the
+// game must not start: the error names the folder or file and the system's reason.
 std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders);
 
 // The puzzle set a look at the game's set should read: the player's own once there is one,

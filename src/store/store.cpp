@@ -1,6 +1,6 @@
 #include "store/store.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,7 +27,10 @@ std::optional<StoreError> Store::LoadData() {
   }
 
   RecordContents records;
-  if (auto error = ReadDataFile(RecordPath(), text, exists)) return error;
+  exists = false;
+  if (!withoutRecords_) {
+    if (auto error = ReadDataFile(RecordPath(), text, exists)) return error;
+  }
   if (exists) {
     if (auto error = ParseRecords(text, RecordPath(), set, records)) return error;
   } else {
@@ -39,15 +42,26 @@ std::optional<StoreError> Store::LoadData() {
   return std::nullopt;
 }
 
+std::optional<StoreError> Store::NotWritten(const std::string& path) const {
+  if (!writeNothing_) return std::nullopt;
+  StoreError error;
+  error.kind = StoreError::Kind::NotWritten;
+  error.path = path;
+  return error;
+}
+
 std::optional<StoreError> Store::SavePuzzleSet() {
+  if (auto error = NotWritten(PuzzleSetPath())) return error;
   return ReplaceDataFile(PuzzleSetPath(), FormatPuzzleSet(data_));
 }
 
 std::optional<StoreError> Store::SaveRecords() {
+  if (auto error = NotWritten(RecordPath())) return error;
   return ReplaceDataFile(RecordPath(), FormatRecords(data_));
 }
 
 std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
+  if (auto error = NotWritten(PuzzleSetPath())) return error;
   std::string previousSet;
   bool hadSet = false;
   if (auto error = ReadDataFile(PuzzleSetPath(), previousSet, hadSet)) {
@@ -78,26 +92,40 @@ std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
   return std::nullopt;
 }
 
-std::string Store::RecordAsidePath(std::time_t when) const {
+std::optional<StoreError> Store::CheckRecordFileCanBeSetAside() const {
+  if (::faccessat(AT_FDCWD, folder_.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+  StoreError error;
+  error.kind = StoreError::Kind::SetAsideFailed;
+  error.path = RecordPath();
+  error.systemError = errno;
+  return error;
+}
+
+std::optional<StoreError> Store::SetRecordFileAside(std::time_t when, std::string& asidePath) {
   std::tm local{};
   localtime_r(&when, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string stem = folder_ + "MYDATA-" + stamp;
-  std::string path = stem + ".txt";
-  struct stat taken {};
-  for (int n = 2; ::lstat(path.c_str(), &taken) == 0; ++n) path = stem + "-" + std::to_string(n) + ".txt";
-  return path;
+  // A bound only against a folder that answers "taken" to every name.
+  constexpr int MaxTries = 10000;
+  int result = EEXIST;
+  for (int n = 1; n <= MaxTries && result == EEXIST; ++n) {
+    asidePath = n == 1 ? stem + ".txt" : stem + "-" + std::to_string(n) + ".txt";
+    result = RenameWithoutReplacing(RecordPath(), asidePath);
+  }
+  if (result == 0) return std::nullopt;
+  asidePath.clear();
+  StoreError error;
+  error.kind = StoreError::Kind::SetAsideFailed;
+  error.path = RecordPath();
+  error.systemError = result;
+  return error;
 }
 
-std::optional<StoreError> Store::SetRecordFileAside(const std::string& asidePath) {
-  if (::rename(RecordPath().c_str(), asidePath.c_str()) == 0) return std::nullopt;
-  StoreError error;
-  error.kind = StoreError::Kind::WriteFailed;
-  error.path = RecordPath();
-  error.systemError = errno;
-  error.previousKept = true;
-  return error;
+void Store::RemoveLeftoverTemporaryFiles() const {
+  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath());
+  pebron::RemoveLeftoverTemporaryFiles(RecordPath());
 }
 
 void Store::ClearAllRecords() {

@@ -42,12 +42,29 @@ class Store {
   // set file is put back as it was, so that the two files still match.
   std::optional<StoreError> SavePuzzleSetAndRecords();
 
-  // Where a damaged record file is set aside: beside it, named with the local date and time of
-  // `when` ("MYDATA-20261213-180512.txt"), with "-2", "-3", … added where that name is taken.
-  std::string RecordAsidePath(std::time_t when) const;
-  // Renames the record file to `asidePath`, every byte kept; the game then starts without
-  // records, as if it had never had a record file.
-  std::optional<StoreError> SetRecordFileAside(const std::string& asidePath);
+  // Whether a damaged record file can be set aside: nothing when the game may rename files in
+  // its folder, else why not (a read-only disk, say). Only looks.
+  std::optional<StoreError> CheckRecordFileCanBeSetAside() const;
+  // Renames the record file beside itself, every byte kept (a link is renamed, not the file
+  // behind it), to a name with the local date and time of `when`
+  // ("MYDATA-20261213-180512.txt"), with "-2", "-3", … added while that name is taken. The
+  // rename itself finds the free name, so nothing that came there meanwhile is overwritten.
+  // `asidePath` receives the name. The game then starts without records, as if it had never
+  // had a record file.
+  std::optional<StoreError> SetRecordFileAside(std::time_t when, std::string& asidePath);
+
+  // From now on, this run of the game writes nothing: every write reports so instead, and
+  // every file stays as it is. For a game that cannot make sure it runs alone on its folder.
+  void WriteNothing() { writeNothing_ = true; }
+  // The same, and the record file is no longer read: the game goes on without records, and
+  // the record file stays as it is. For a damaged record file that could not be set aside.
+  void StartWithoutRecords() {
+    writeNothing_ = true;
+    withoutRecords_ = true;
+  }
+
+  // Removes what writes of the two files left behind when they were killed (data_file.h).
+  void RemoveLeftoverTemporaryFiles() const;
 
   // Empties the record of every puzzle of the set, in memory only.
   void ClearAllRecords();
@@ -61,8 +78,13 @@ class Store {
   std::optional<StoreError> ResetStageData();
 
  private:
+  // The error a write reports once the game writes nothing.
+  std::optional<StoreError> NotWritten(const std::string& path) const;
+
   GameData& data_;
   std::string folder_;
+  bool writeNothing_ = false;
+  bool withoutRecords_ = false;
 };
 
 }  // namespace pebron

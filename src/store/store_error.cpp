@@ -4,6 +4,17 @@
 #include <cstring>
 
 namespace pebron {
+namespace {
+
+// No data folder could be named: HOME is missing, and XDG_DATA_HOME is either missing too or
+// `ignoredDataHome`, a relative path, which the rule for data folders ignores.
+std::string NoHomeReason(const std::string& ignoredDataHome) {
+  if (ignoredDataHome.empty()) return "HOME も XDG_DATA_HOME も設定されていません。";
+  return "HOME が設定されていません。XDG_DATA_HOME の「" + ignoredDataHome +
+         "」は絶対パスでないため使えません。";
+}
+
+}  // namespace
 
 std::string StoreError::FileName() const {
   const auto slash = path.find_last_of('/');
@@ -11,6 +22,7 @@ std::string StoreError::FileName() const {
 }
 
 std::string StoreError::Reason() const {
+  if (!linkTarget.empty()) return "シンボリックリンクの先「" + linkTarget + "」がありません。";
   switch (systemError) {
     case ENOSPC:
     case EDQUOT:
@@ -21,14 +33,42 @@ std::string StoreError::Reason() const {
     case EROFS:
       return "読み取り専用のディスクです。";
     case EISDIR:
+    case ENOTEMPTY:
       return "同じ名前のフォルダーがあります。";
     case ENOTDIR:
       return "フォルダーの場所に同じ名前のファイルがあります。";
+    case ENOENT:
+      return "ファイルかフォルダーが見つかりません。";
+    case EEXIST:
+      return "同じ名前のファイルがあります。";
+    case ENAMETOOLONG:
+      return "ファイルかフォルダーの名前が長すぎます。";
+    case ELOOP:
+      return "シンボリックリンクが輪になっているか、続きすぎています。";
     case EFBIG:
     case EOVERFLOW:
       return "ファイルが大きすぎます。";
+    case EIO:
+      return "ディスクの読み書きに失敗しました。";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多すぎます。";
+    case ENOMEM:
+      return "メモリーが足りません。";
+    case EBUSY:
+    case ETXTBSY:
+      return "ファイルがほかで使われています。";
+    case EXDEV:
+    case EMLINK:
+    case EINVAL:
+    case EOPNOTSUPP:
+      return "このディスクではできない操作です。";
+    case ESTALE:
+    case ENOTCONN:
+      return "ネットワーク上のディスクに届きません。";
     default:
-      return std::strerror(systemError);
+      // Still a sentence the player can read; the system's words help whoever they ask.
+      return "システムのエラーです (" + std::string(std::strerror(systemError)) + ")。";
   }
 }
 
@@ -60,10 +100,17 @@ std::string StoreError::Problem() const {
       break;
     case Kind::FolderFailed:
       text = "データを置くフォルダーを作れません。\n" + path + "\n" +
-             (systemError == 0 ? "HOME も XDG_DATA_HOME も設定されていません。" : Reason());
+             (systemError == 0 ? NoHomeReason(found) : Reason());
       break;
     case Kind::CreateFailed:
       text = "データファイル「" + FileName() + "」を作れません。\n" + path + "\n" + Reason();
+      break;
+    case Kind::SetAsideFailed:
+      text = "データファイル「" + FileName() + "」を別の名前で残せません。\n" + path + "\n" + Reason();
+      break;
+    case Kind::NotWritten:
+      text = "データファイル「" + FileName() + "」には書き込みません。\n" + path +
+             "\nこの回は、始めにお知らせしたとおり、何も書き込みません。";
       break;
   }
   return text;

@@ -12,23 +12,27 @@ struct StoreError {
     Damaged,     // the file was read but does not hold what the game expects
     WriteFailed, // the file could not be replaced; the previous one is still whole
     Missing,     // a file the game needs and cannot make (the installed set) is not there
-    FolderFailed,  // the player's data folder cannot be made
+    FolderFailed,  // the player's data folder cannot be made, or named (systemError 0)
     CreateFailed,  // the player's first set could not be made in the data folder
+    SetAsideFailed,  // a damaged record file could not be renamed to be kept
+    NotWritten,    // the game writes nothing in this run, as it told the player at start
   };
 
   Kind kind = Kind::Damaged;
   std::string path;      // the file, with its folder
   int line = 0;          // 1-based line of a damaged file, 0 where no line applies
   std::string expected;  // what the game needed there
-  std::string found;     // what it found instead, as it stands in the file
+  std::string found;     // what it found instead, as it stands in the file; for a data folder
+                         // that cannot be named, the relative XDG_DATA_HOME that was ignored
   bool endOfFile = false;  // the file ended where `expected` should have been
   int systemError = 0;   // the errno of a failed read or write, 0 where none applies
   bool previousKept = false;  // a failed write: the file was there before and is still whole
+  std::string linkTarget = {};  // the file is a symbolic link to this missing file
 
   // The file's name without its folder.
   std::string FileName() const;
-  // Why a read or write failed: the common reasons in Japanese, anything else in the system's
-  // own words.
+  // Why a read or write failed, in Japanese: the common reasons in words of their own, any
+  // other with the system's words in brackets.
   std::string Reason() const;
   // A few lines in Japanese for the message box, naming the file, the line and the problem.
   std::string Message() const;

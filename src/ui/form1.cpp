@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -305,13 +304,16 @@ void Form1::LoadFailed(const StoreError& error) {
 }
 
 // Enter takes the way on: the damaged file is kept under another name and the game starts
-// without records. The other button, or the close box, ends the game as a damaged set does.
-bool Form1::AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) {
+// without records, or, where it cannot be kept so, the game plays without records and writes
+// nothing. The other button, or the close box, ends the game as a damaged set does.
+bool Form1::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
   DrawChanges();
-  const QString asideName = QFileInfo(QString::fromStdString(asidePath)).fileName();
+  const std::string way =
+      cannotSetAside
+          ? cannotSetAside->Problem() + "\n記録なしで遊ぶことはできますが、この回は何も書き込みません。"
+          : "この記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、記録なしで始めることができます。";
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption),
-                  QString::fromStdString(error.Problem()) + QStringLiteral("\n\nこの記録ファイルを「%1」という名前で残して、記録なしで始めることができます。").arg(asideName),
-                  QMessageBox::NoButton, this);
+                  QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("SetRecordsAside"));
   QPushButton* setAside = box.addButton(QStringLiteral("記録なしで始める"), QMessageBox::AcceptRole);
   QPushButton* end = box.addButton(QStringLiteral("終了する"), QMessageBox::RejectRole);

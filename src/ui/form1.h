@@ -60,7 +60,7 @@ class Form1 : public QMainWindow, public GameView {
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
-  bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) override;
+  bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) override;
   void SaveFailed(const StoreError& error) override;
 
  protected:

@@ -4,17 +4,28 @@
 
 class QApplication;
 
+namespace pebron {
+struct GameFolders;
+}
+
 namespace pebron::ui {
+
+class Form1;
+class SingleCopyGuard;
 
 // Settings that must be made before the application object exists: the scaling.
 void PrepareGameApplication();
 
-// Registers the fonts, finds the game's folders (game_folders.h: beside the program, or the
-// player's data folder once installed), readies the player's folder, makes sure no other copy
-// of the game runs on it, builds the main window over them, runs its load, shows it and runs
-// the event loop. A data folder that cannot be made or a data file that cannot be read has been
-// reported by the window; the program then ends at once, without showing the window and
-// without writing anything.
+// Everything before the window shows, over the game's folders (game_folders.h): readies the
+// player's folder, takes `guard` so that no other copy of the game runs on it, removes what
+// killed writes left there, and runs the window's load. False when the game is to end: the
+// player has been told why in a box, and nothing has been written. When the system refuses the
+// guard itself, the player is told and the game plays on, writing nothing.
+bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard);
+
+// Registers the fonts, finds the game's folders (beside the program, or the player's data
+// folder once installed), builds the main window over them, starts the game (StartGame),
+// shows the window and runs the event loop; or ends at once when the start-up says so.
 int RunGame(QApplication& app);
 
 }  // namespace pebron::ui

@@ -35,8 +35,8 @@ bool SameRecords(const RecordContents& a, const RecordContents& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 1) return 0;
-  // Byte 0: puzzles (0..7); the next bytes: stones of each (0..100).
-  const size_t puzzles = bytes[0] % 8;
+  // Byte 0: puzzles (0..100); the next bytes: stones of each (0..100).
+  const size_t puzzles = bytes[0] % (MaxPuzzles + 1);
   if (size < 1 + puzzles) return 0;
   PuzzleSetContents set;
   set.puzzles.resize(puzzles);

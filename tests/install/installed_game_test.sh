@@ -163,7 +163,7 @@ close_box_and_expect_end "$box" "$second" "the second copy"
 [ "$(cat "$data/MYDATA.txt")" = "$records_before" ] || fail "the second copy changed the records"
 kill -0 "$game" 2>/dev/null || fail "the first copy ended too"
 
-# A copy that crashed leaves its lock behind: the next start takes it over.
+# A copy that crashed leaves nothing behind that keeps the next start out.
 kill -KILL "$game"
 wait "$game" 2>/dev/null || true
 as_player "${player_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$programs/pebron" >"$work/game.log" 2>&1 &

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "store/data_file.h"
 #include "support/play_harness.h"
+#include "support/small_disk.h"
 
 namespace pebron {
 namespace {
@@ -124,26 +126,37 @@ TEST(FormLoad, ADamagedRecordFileDeclinedToBeSetAsideEndsTheGameWritingNothing) 
   ASSERT_EQ(game.view.setAsideOffers.size(), 1u);
   EXPECT_EQ(game.view.setAsideOffers[0].first.FileName(), "MYDATA.txt");
   EXPECT_EQ(game.view.setAsideOffers[0].first.line, 2) << "where the file ends too early";
+  EXPECT_FALSE(game.view.setAsideOffers[0].second) << "the folder lets it be set aside";
   EXPECT_TRUE(game.view.loadErrors.empty()) << "the offer was the one box";
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "9\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.folder.Path()), {}), 2);
 }
 
+// The files of a folder whose names begin with `prefix`.
+std::vector<std::string> FilesStartingWith(const testing::TempFolder& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+const std::string kDamagedRecords = "1\r\n1,\"07-08-16\",1\r\n1,1\r\n";  // it ends a puzzle early
+
 TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRecords) {
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}, {2, {"o.o"}}}));
-  const std::string damaged = "1\r\n1,\"07-08-16\",1\r\n1,1\r\n";  // it ends a puzzle early
-  folder.Write("MYDATA.txt", damaged);
+  folder.Write("MYDATA.txt", kDamagedRecords);
   testing::FakeView view;
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
 
   ASSERT_TRUE(game.play.Form_Load());
   ASSERT_EQ(view.setAsideOffers.size(), 1u);
-  const std::string asidePath = view.setAsideOffers[0].second;
-  EXPECT_EQ(asidePath.rfind(folder.Path(), 0), 0u) << asidePath << " lies beside the game's files";
-  EXPECT_TRUE(asidePath.find("MYDATA-") != std::string::npos) << asidePath;
-  EXPECT_EQ(folder.Read(asidePath.substr(folder.Path().size())), damaged);
+  const std::vector<std::string> aside = FilesStartingWith(folder, "MYDATA-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(folder.Read(aside[0]), kDamagedRecords);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("「" + aside[0] + "」"), std::string::npos) << view.messages[0];
   EXPECT_FALSE(folder.Exists("MYDATA.txt"));
   EXPECT_TRUE(view.loadErrors.empty());
   EXPECT_EQ(game.data.PuzzleCount, 2);
@@ -151,36 +164,108 @@ TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRe
   EXPECT_EQ(game.screen.Panel(PanelLabel::Label16).caption, "---");
 }
 
-TEST(FormLoad, ADamagedSetEndsTheGameWithoutAnOffer) {
+// The name is found by the rename itself: a file that takes the name while the box stands open
+// (another program, a sync) keeps its bytes, and the damaged file goes to the next free name.
+TEST(FormLoad, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
   testing::TempFolder folder;
-  folder.Write("MENDATA.txt", "1\r\n7\r\n");
+  folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
+  folder.Write("MYDATA.txt", kDamagedRecords);
+  testing::FakeView view;
+  view.setRecordsAside = true;
+  // Every name the rename could choose in the next few seconds, taken.
+  view.whileSetAsideOfferIsOpen = [&] {
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t when = now; when <= now + 5; ++when) {
+      std::tm local{};
+      localtime_r(&when, &local);
+      char name[64];
+      std::strftime(name, sizeof name, "MYDATA-%Y%m%d-%H%M%S.txt", &local);
+      folder.Write(name, std::string("taken meanwhile ") + name);
+    }
+  };
+  Game game(folder.Path(), view);
+  ASSERT_TRUE(game.play.Form_Load());
+
+  const std::map<std::string, std::string> after = folder.Snapshot();
+  std::vector<std::string> added;
+  for (const auto& [name, contents] : after) {
+    if (contents.starts_with("file taken meanwhile ")) {
+      EXPECT_EQ(contents, "file taken meanwhile " + name);
+    } else if (name != "MENDATA.txt") {
+      added.push_back(name);
+    }
+  }
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_NE(added[0].find("-2.txt"), std::string::npos) << added[0] << ": the plain name was taken";
+  EXPECT_EQ(folder.Read(added[0]), kDamagedRecords);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("「" + added[0] + "」"), std::string::npos) << view.messages[0];
+}
+
+int RenameRefused(ReplaceStep step) { return step == ReplaceStep::RenameWithoutReplacing ? EACCES : 0; }
+
+// The folder looked writable, but the rename was refused after the player chose to go on: the
+// game still starts, without records, and from then on writes nothing, so the damaged file
+// stays as it is, even where writing would have worked.
+TEST(FormLoad, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWritten) {
+  testing::TempFolder folder;
+  folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
+  folder.Write("MYDATA.txt", kDamagedRecords);
+  const auto before = folder.Snapshot();
   testing::FakeView view;
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
-  EXPECT_FALSE(game.play.Form_Load());
-  EXPECT_TRUE(view.setAsideOffers.empty());
-  ASSERT_EQ(view.loadErrors.size(), 1u);
-  EXPECT_EQ(view.loadErrors[0].FileName(), "MENDATA.txt");
-  EXPECT_EQ(folder.Read("MENDATA.txt"), "1\r\n7\r\n");
+  SetReplaceFaultForTesting(RenameRefused);
+  const bool started = game.play.Form_Load();
+  SetReplaceFaultForTesting(nullptr);
+
+  ASSERT_TRUE(started);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("「MYDATA.txt」を別の名前で残せません。"), std::string::npos) << view.messages[0];
+  EXPECT_NE(view.messages[0].find("書き込む権限がありません。"), std::string::npos) << view.messages[0];
+  EXPECT_NE(view.messages[0].find("この回は何も書き込みません。"), std::string::npos) << view.messages[0];
+  EXPECT_EQ(game.data.ClearFlag[1], 0);
+
+  game.play.Label15_Click(PointIndex(1, 1));
+  game.play.Label15_Click(PointIndex(2, 1));
+  ASSERT_EQ(view.saveErrors.size(), 1u) << "the clear tells that nothing was written";
+  EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
+  game.play.メニュー記録初期化_Click();
+  game.play.メニュー面データ初期化_Click();
+  EXPECT_EQ(view.saveErrors.size(), 3u);
+  // The start-up again, as leaving the editor runs it: no second offer, still no records.
+  ASSERT_TRUE(game.play.Form_Load());
+  EXPECT_EQ(view.setAsideOffers.size(), 1u);
+  EXPECT_EQ(folder.Snapshot(), before);
 }
 
-TEST(RecordAsidePath, NamesTheDateAndTimeAndNeverATakenName) {
-  testing::TempFolder folder;
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
-  std::tm noon{};
-  noon.tm_year = 2026 - 1900;
-  noon.tm_mon = 11;
-  noon.tm_mday = 13;
-  noon.tm_hour = 12;
-  noon.tm_min = 5;
-  noon.tm_sec = 9;
-  noon.tm_isdst = -1;
-  const std::time_t when = std::mktime(&noon);
-  EXPECT_EQ(store.RecordAsidePath(when), folder.Path() + "MYDATA-20261213-120509.txt");
-  folder.Write("MYDATA-20261213-120509.txt", "");
-  folder.Write("MYDATA-20261213-120509-2.txt", "");
-  EXPECT_EQ(store.RecordAsidePath(when), folder.Path() + "MYDATA-20261213-120509-3.txt");
+// A read-only disk: the box says before the choice that the file cannot be set aside, and the
+// game then plays without records and writes nothing.
+TEST(FormLoad, AReadOnlyFolderWithDamagedRecordsStillPlays) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.Error();
+  disk.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
+  disk.Write("MYDATA.txt", kDamagedRecords);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  const auto before = disk.Snapshot();
+  testing::FakeView view;
+  view.setRecordsAside = true;
+  Game game(disk.Path(), view);
+
+  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_EQ(view.setAsideOffers.size(), 1u);
+  const std::optional<StoreError>& cannot = view.setAsideOffers[0].second;
+  ASSERT_TRUE(cannot);
+  EXPECT_NE(cannot->Message().find("読み取り専用のディスクです。"), std::string::npos) << cannot->Message();
+  EXPECT_TRUE(view.messages.empty()) << "the box said it all before the choice";
+  EXPECT_TRUE(view.loadErrors.empty());
+
+  game.play.Label15_Click(PointIndex(1, 1));
+  game.play.Label15_Click(PointIndex(2, 1));
+  EXPECT_EQ(game.data.ClearFlag[1], 1) << "the clear counts while the game runs";
+  ASSERT_EQ(view.saveErrors.size(), 1u);
+  EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
+  EXPECT_EQ(disk.Snapshot(), before);
 }
 
 }  // namespace

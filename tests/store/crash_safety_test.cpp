@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "store/data_file.h"
@@ -97,6 +98,41 @@ TEST(CrashSafety, AKillWhileThePairIsWrittenLeavesTheOldPair) {
         ::testing::KilledBySignal(SIGKILL), "");
     game.ExpectPreviousFilesWhole();
   }
+}
+
+// A write killed after its temporary file was made leaves that file; the next start removes it,
+// beside the data file and beside the file its link points to, and removes nothing else: not a
+// name that only looks like one, nor a link or a folder of that name.
+TEST(CrashSafety, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
+  Saved game;
+  TempFolder synced;
+  synced.Write("records.txt", kRecords);
+  std::filesystem::remove(game.folder.File("MYDATA.txt"));
+  std::filesystem::create_symlink(synced.File("records.txt"), game.folder.File("MYDATA.txt"));
+  const auto syncedBefore = synced.Snapshot();
+  const std::vector<std::string> lookAlikes = {
+      ".MYDATA.txt.Ab3xY",   ".MYDATA.txt.Ab3xYz7", ".MYDATA.txt.Ab-xYz", "MYDATA.txt.Ab3xYz",
+      ".MYDATA.txt.Ab3xYz~", ".OTHER.txt.Ab3xYz",   ".mydata.txt.Ab3xYz", "..MYDATA.txt.Ab3xY"};
+  for (const std::string& name : lookAlikes) game.folder.Write(name, "the player's");
+  std::filesystem::create_directory(game.folder.File(".MENDATA.txt.Folder"));
+  std::filesystem::create_symlink("MENDATA.txt", game.folder.File(".MENDATA.txt.Link00"));
+  const auto withLookAlikes = game.folder.Snapshot();
+
+  // A kill while each file is flushed: a set and records (through the link) left half-way.
+  game.AddPuzzle();
+  EXPECT_EXIT(
+      {
+        SetReplaceFaultForTesting(DieAt<ReplaceStep::Flush, 2>);
+        game.store.SavePuzzleSetAndRecords();
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(game.folder.Snapshot().size(), withLookAlikes.size() + 1) << "the set's temporary file";
+  EXPECT_EQ(synced.Snapshot().size(), syncedBefore.size() + 1) << "the records' temporary file beside their link's file";
+
+  game.store.RemoveLeftoverTemporaryFiles();
+  EXPECT_EQ(game.folder.Snapshot(), withLookAlikes);
+  EXPECT_EQ(synced.Snapshot(), syncedBefore);
 }
 
 int DiskFull(ReplaceStep step) { return step == ReplaceStep::Write ? ENOSPC : 0; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <memory>
 
 #include "store/data_file.h"
@@ -73,6 +74,110 @@ TEST(ReplaceDataFile, AMissingFolderIsReported) {
   EXPECT_EQ(error->kind, StoreError::Kind::WriteFailed);
   EXPECT_EQ(error->systemError, ENOENT);
   EXPECT_FALSE(error->previousKept);
+}
+
+// A data file that is a link into another folder (a synced one, say) stays a link, and the file
+// it points to is what changes, keeping its permissions; no temporary file is left in either
+// folder.
+TEST(ReplaceDataFile, FollowsLinksAndKeepsThem) {
+  struct Case {
+    const char* name;
+    const char* link;    // what MYDATA.txt points to; "@" is the other folder
+    const char* second;  // a second link in the chain, in the game's folder, or null
+  };
+  const Case cases[] = {
+      {"an absolute link", "@/records.txt", nullptr},
+      {"a relative link", "../@@/records.txt", nullptr},
+      {"a link to a link", "second-link", "@/records.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    TempFolder synced;
+    synced.Write("records.txt", kRecords);
+    ::chmod(synced.File("records.txt").c_str(), 0604);
+    auto expand = [&](std::string text) {
+      if (text.starts_with("@/")) text = synced.Path() + text.substr(2);
+      if (const auto at = text.find("@@"); at != std::string::npos)
+        text.replace(at, 2, std::filesystem::path(synced.File("")).parent_path().filename().string());
+      return text;
+    };
+    std::filesystem::create_symlink(expand(c.link), folder.File("MYDATA.txt"));
+    if (c.second) std::filesystem::create_symlink(expand(c.second), folder.File("second-link"));
+    auto folderBefore = folder.Snapshot();
+
+    ASSERT_FALSE(ReplaceDataFile(folder.File("MYDATA.txt"), "0\r\n"));
+    EXPECT_EQ(folder.Snapshot(), folderBefore) << "the links stay as they were";
+    EXPECT_EQ(synced.Snapshot(), (std::map<std::string, std::string>{{"records.txt", "file 0\r\n"}}));
+    struct stat st {};
+    ASSERT_EQ(::stat(synced.File("records.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+  }
+}
+
+// A link whose file is missing (a synced folder not mounted, say) is reported with where it
+// points, when reading and when writing, and nothing is made there or in its place.
+TEST(ReplaceDataFile, NeverWritesOverALinkToAMissingFile) {
+  TempFolder folder;
+  TempFolder synced;
+  const std::string missing = synced.File("records.txt");
+  std::filesystem::create_symlink(missing, folder.File("MYDATA.txt"));
+  const auto before = folder.Snapshot();
+
+  std::string content;
+  bool exists = true;
+  const auto read = ReadDataFile(folder.File("MYDATA.txt"), content, exists);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->kind, StoreError::Kind::Unreadable);
+  const auto write = ReplaceDataFile(folder.File("MYDATA.txt"), "0\r\n");
+  ASSERT_TRUE(write);
+  EXPECT_EQ(write->kind, StoreError::Kind::WriteFailed);
+  for (const StoreError& error : {*read, *write}) {
+    EXPECT_EQ(error.linkTarget, missing);
+    EXPECT_NE(error.Message().find("「MYDATA.txt」"), std::string::npos) << error.Message();
+    EXPECT_NE(error.Message().find("シンボリックリンクの先「" + missing + "」がありません。"), std::string::npos)
+        << error.Message();
+  }
+  EXPECT_EQ(folder.Snapshot(), before);
+  EXPECT_TRUE(std::filesystem::is_empty(synced.Path()));
+}
+
+TEST(ReplaceDataFile, ALinkThatLeadsBackToItselfIsReported) {
+  TempFolder folder;
+  std::filesystem::create_symlink("other", folder.File("MYDATA.txt"));
+  std::filesystem::create_symlink("MYDATA.txt", folder.File("other"));
+  const auto before = folder.Snapshot();
+  std::string content;
+  bool exists = false;
+  const auto read = ReadDataFile(folder.File("MYDATA.txt"), content, exists);
+  const auto write = ReplaceDataFile(folder.File("MYDATA.txt"), "0\r\n");
+  ASSERT_TRUE(read);
+  ASSERT_TRUE(write);
+  for (const StoreError& error : {*read, *write}) {
+    EXPECT_EQ(error.systemError, ELOOP);
+    EXPECT_NE(error.Message().find("シンボリックリンクが輪になっているか"), std::string::npos) << error.Message();
+  }
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+// The first start's copy: made only where nothing stands, not even a link to nowhere.
+TEST(CreateDataFile, MakesTheFileOnlyWhereNothingStands) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  bool created = false;
+  ASSERT_FALSE(CreateDataFile(folder.File("MENDATA.txt"), OnePuzzleSet(), created));
+  EXPECT_TRUE(created);
+  EXPECT_EQ(folder.Snapshot(), (std::map<std::string, std::string>{{"MENDATA.txt", "file " + OnePuzzleSet()}}));
+
+  folder.Write("MENDATA.txt", "the player's own");
+  std::filesystem::create_symlink(elsewhere.File("missing.txt"), folder.File("MYDATA.txt"));
+  const auto before = folder.Snapshot();
+  for (const char* name : {"MENDATA.txt", "MYDATA.txt"}) {
+    ASSERT_FALSE(CreateDataFile(folder.File(name), OnePuzzleSet(), created));
+    EXPECT_FALSE(created) << name;
+  }
+  EXPECT_EQ(folder.Snapshot(), before);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
 }
 
 // The set and its records must stay a pair on disk: when the record file cannot be replaced

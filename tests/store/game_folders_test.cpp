@@ -10,10 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "store/data_file.h"
 #include "store/game_folders.h"
+#include "store/store.h"
 #include "support/sample_files.h"
 
 namespace pebron {
@@ -126,6 +128,29 @@ TEST(GameFolders, ALaterStartKeepsThePlayersOwnSet) {
   EXPECT_EQ(layout.Read(folders.data + "MENDATA.txt"), ownSet);
 }
 
+// The player's set is a link into a synced folder that is not there now: the first-start copy
+// leaves it alone, and the loading names where it points.
+TEST(GameFolders, TheFirstStartNeverWritesOverALinkToAMissingSet) {
+  Layout layout(true);
+  const std::string xdg = layout.root.Path() + "xdg";
+  const GameFolders folders = ChooseGameFolders(layout.program, {xdg.c_str(), nullptr});
+  fs::create_directories(folders.data);
+  const std::string missing = layout.root.Path() + "synced/MENDATA.txt";
+  fs::create_symlink(missing, folders.data + "MENDATA.txt");
+
+  ASSERT_FALSE(PreparePlayerFolder(folders));
+  EXPECT_EQ(fs::read_symlink(folders.data + "MENDATA.txt"), missing);
+  EXPECT_FALSE(fs::exists(layout.root.Path() + "synced"));
+  EXPECT_EQ(PuzzleSetToRead(folders), folders.data + "MENDATA.txt") << "the check reads what the game reads";
+
+  auto data = std::make_unique<GameData>();
+  Store store(*data, folders.data);
+  const auto error = store.LoadData();
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->Message().find("シンボリックリンクの先「" + missing + "」がありません。"), std::string::npos)
+      << error->Message();
+}
+
 TEST(GameFolders, AGameOfItsOwnFolderNeedsNoPreparing) {
   Layout layout(false);
   const GameFolders folders = ChooseGameFolders(layout.program, {nullptr, nullptr});
@@ -158,7 +183,13 @@ TEST(GameFolders, AFirstStartThatCannotPrepareIsReportedAndWritesNoSet) {
        StoreError::Kind::FolderFailed, "フォルダーの場所に同じ名前のファイルがあります。"},
       {"neither HOME nor XDG_DATA_HOME",
        [](Layout& layout, GameFolders& folders) { folders = ChooseGameFolders(layout.program, {nullptr, nullptr}); },
-       StoreError::Kind::FolderFailed, "HOME も XDG_DATA_HOME も"},
+       StoreError::Kind::FolderFailed, "HOME も XDG_DATA_HOME も設定されていません。"},
+      {"no HOME, and an XDG_DATA_HOME that is relative",
+       [](Layout& layout, GameFolders& folders) { folders = ChooseGameFolders(layout.program, {"data", nullptr}); },
+       StoreError::Kind::FolderFailed, "HOME が設定されていません。XDG_DATA_HOME の「data」は絶対パスでないため使えません。"},
+      {"no HOME, and an empty XDG_DATA_HOME",
+       [](Layout& layout, GameFolders& folders) { folders = ChooseGameFolders(layout.program, {"", ""}); },
+       StoreError::Kind::FolderFailed, "HOME も XDG_DATA_HOME も設定されていません。"},
       {"the installed set is missing",
        [](Layout& layout, GameFolders& folders) { fs::rename(folders.bundledSet, layout.shared + "moved.txt"); },
        StoreError::Kind::Missing, "見つかりません"},

@@ -27,7 +27,7 @@ TEST(StoreErrorMessage, GivesTheCommonReasonsInJapaneseAndTheSystemsWordsOtherwi
   struct Case {
     Kind kind;
     int systemError;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {Kind::WriteFailed, ENOSPC, "ディスクに空きがありません。"},
@@ -39,7 +39,10 @@ TEST(StoreErrorMessage, GivesTheCommonReasonsInJapaneseAndTheSystemsWordsOtherwi
       {Kind::WriteFailed, EISDIR, "同じ名前のフォルダーがあります。"},
       {Kind::Unreadable, EISDIR, "同じ名前のフォルダーがあります。"},
       {Kind::WriteFailed, EFBIG, "ファイルが大きすぎます。"},
-      {Kind::WriteFailed, EIO, std::strerror(EIO)},
+      {Kind::WriteFailed, ENAMETOOLONG, "名前が長すぎます。"},
+      {Kind::WriteFailed, ELOOP, "シンボリックリンクが輪になっているか"},
+      {Kind::WriteFailed, EIO, "ディスクの読み書きに失敗しました。"},
+      {Kind::WriteFailed, EHOSTDOWN, "システムのエラーです (" + std::string(std::strerror(EHOSTDOWN)) + ")。"},
   };
   for (const Case& c : cases) {
     StoreError error;
@@ -54,6 +57,36 @@ TEST(StoreErrorMessage, GivesTheCommonReasonsInJapaneseAndTheSystemsWordsOtherwi
     error.previousKept = true;
     EXPECT_EQ(Contains(error.Message(), kPreviousKept), c.kind == Kind::WriteFailed) << c.systemError;
   }
+}
+
+// Whatever the system says, the player reads a sentence in Japanese first.
+TEST(StoreErrorMessage, EveryReasonIsInJapanese) {
+  for (int systemError = 1; systemError <= 133; ++systemError) {
+    for (StoreError::Kind kind : {StoreError::Kind::Unreadable, StoreError::Kind::WriteFailed}) {
+      StoreError error;
+      error.kind = kind;
+      error.systemError = systemError;
+      const std::string reason = error.Reason();
+      ASSERT_FALSE(reason.empty()) << systemError;
+      EXPECT_GE(static_cast<unsigned char>(reason[0]), 0x80u) << systemError << ": " << reason;
+    }
+  }
+}
+
+// A real name too long for the system: a folder name of 300 characters.
+TEST(StoreErrorMessage, ANameTooLongIsSaidInJapanese) {
+  TempFolder folder;
+  const std::string tooLong = folder.Path() + std::string(300, 'n') + "/";
+  auto data = std::make_unique<GameData>();
+  Store store(*data, tooLong);
+  const auto load = store.LoadData();
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load->systemError, ENAMETOOLONG);
+  EXPECT_TRUE(Contains(load->Message(), "ファイルかフォルダーの名前が長すぎます。")) << load->Message();
+  const auto save = store.SaveRecords();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->path, tooLong + "MYDATA.txt");
+  EXPECT_TRUE(Contains(save->Message(), "ファイルかフォルダーの名前が長すぎます。")) << save->Message();
 }
 
 TEST(StoreErrorMessage, AFolderInThePlaceOfAFileIsNamedAsSuch) {

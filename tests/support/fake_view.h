@@ -32,8 +32,9 @@ class FakeView : public GameView {
   }
   std::string SystemDate() override { return today; }
   void LoadFailed(const StoreError& error) override { loadErrors.push_back(error); }
-  bool AskToSetRecordsAside(const StoreError& error, const std::string& asidePath) override {
-    setAsideOffers.push_back({error, asidePath});
+  bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) override {
+    setAsideOffers.push_back({error, cannotSetAside});
+    if (whileSetAsideOfferIsOpen) whileSetAsideOfferIsOpen();
     return setRecordsAside;
   }
   void SaveFailed(const StoreError& error) override { saveErrors.push_back(error); }
@@ -47,8 +48,10 @@ class FakeView : public GameView {
   StageFilters shownFilters;  // what the dialog showed when it last opened
   std::string today = "2007-08-16";
   std::vector<StoreError> loadErrors;
-  std::vector<std::pair<StoreError, std::string>> setAsideOffers;
+  // Each offer: the damaged file, and why it cannot be set aside when it cannot.
+  std::vector<std::pair<StoreError, std::optional<StoreError>>> setAsideOffers;
   bool setRecordsAside = false;  // the player's answer to the offer
+  std::function<void()> whileSetAsideOfferIsOpen;  // what happens before the player answers
   std::vector<StoreError> saveErrors;
 };
 

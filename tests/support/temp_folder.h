@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -39,6 +40,27 @@ class TempFolder {
     return bytes.str();
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+  // Everything in the folder, by path within it: a file's bytes, a link's target, a folder's
+  // mark. Two snapshots are equal when not a byte, a link or a name has changed.
+  std::map<std::string, std::string> Snapshot() const { return SnapshotOf(path_); }
+  static std::map<std::string, std::string> SnapshotOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::recursive_directory_iterator(); ++it) {
+      const std::string name = it->path().lexically_relative(folder).string();
+      if (it->is_symlink()) {
+        entries[name] = "link to " + std::filesystem::read_symlink(it->path()).string();
+      } else if (it->is_directory()) {
+        entries[name] = "folder";
+      } else {
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        entries[name] = "file " + bytes.str();
+      }
+    }
+    return entries;
+  }
 
  private:
   std::filesystem::path path_;

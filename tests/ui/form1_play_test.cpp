@@ -16,6 +16,7 @@
 #include "game/game.h"
 #endif
 #include "form1_fixture.h"
+#include "support/small_disk.h"
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
@@ -31,6 +32,7 @@ using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
 using pebron::testing::LookAt;
 using pebron::testing::MarkAt;
+using pebron::testing::SmallDisk;
 using pebron::testing::TempFolder;
 using pebron::testing::WithEachModal;
 using pebron::ui::LabelWidget;
@@ -76,6 +78,7 @@ class Form1PlayTest : public QObject {
   void damagedSetIsReportedAndNothingWritten();
   void damagedRecordsAreSetAsideWithEnterOrEndTheGame_data();
   void damagedRecordsAreSetAsideWithEnterOrEndTheGame();
+  void damagedRecordsOnAReadOnlyDiskStillPlay();
   void failedWriteIsReportedAndPlayGoesOn();
 
  private:
@@ -390,22 +393,24 @@ void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
   const std::string damaged = pebron::testing::Crlf("1\n1,\"07-08-16\",3\n");
   folder.Write("MYDATA.txt", damaged);
   CountingForm1 window(folder.Path());
-  QString text;
+  QStringList texts;
   QStringList buttons;
   bool loaded = !pressEnter;
   WithEachModal([&] { loaded = window.Form_Load(); },
                 [&](QWidget* modal) {
                   auto* box = qobject_cast<QMessageBox*>(modal);
-                  if (!box || !text.isEmpty()) return;
-                  text = box->text();
+                  if (!box || texts.contains(box->text())) return;
+                  texts << box->text();
+                  if (texts.size() > 1) return;  // what was done: closed as it is
                   for (QAbstractButton* button : box->buttons()) buttons << button->text();
                   if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
                     box->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/damaged_records_box.png"));
                   if (pressEnter) QTest::keyClick(box, Qt::Key_Return);
                   else box->buttons().at(buttons.indexOf(QStringLiteral("終了する")))->click();
                 });
-  QVERIFY2(text.contains(QStringLiteral("「MYDATA.txt」")), qPrintable(text));
-  QVERIFY2(text.contains(QStringLiteral("3 行目")), qPrintable(text));  // where the file ends too early
+  QVERIFY(!texts.isEmpty());
+  QVERIFY2(texts[0].contains(QStringLiteral("「MYDATA.txt」")), qPrintable(texts[0]));
+  QVERIFY2(texts[0].contains(QStringLiteral("3 行目")), qPrintable(texts[0]));  // where the file ends too early
   QCOMPARE(buttons.size(), 2);
   QVERIFY(buttons.contains(QStringLiteral("記録なしで始める")));
   QCOMPARE(loaded, pressEnter);
@@ -413,14 +418,54 @@ void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
   if (pressEnter) {
     QCOMPARE(files.size(), 2);
     const QString aside = files.filter(QStringLiteral("MYDATA-")).value(0);
-    QVERIFY2(text.contains(aside), qPrintable(text + " / " + aside));
+    // The name is told once the file is renamed.
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[1].contains(QStringLiteral("「%1」").arg(aside)), qPrintable(texts[1] + " / " + aside));
     QCOMPARE(folder.Read(aside.toStdString()), damaged);
     auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label16"));
     QCOMPARE(status->Caption(), QStringLiteral("---"));
   } else {
+    QCOMPARE(texts.size(), 1);
     QCOMPARE(files, QStringList({"MENDATA.txt", "MYDATA.txt"}));
     QCOMPARE(folder.Read("MYDATA.txt"), damaged);
   }
+}
+
+// A read-only disk: the box says before the choice that the file cannot be set aside and that
+// the game will write nothing; Enter starts the game all the same, and a clear says it was not
+// written.
+void Form1PlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
+  SmallDisk disk;
+  if (!disk.Mounted()) QSKIP("cannot mount a small file system here");
+  disk.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  disk.Write("MYDATA.txt", pebron::testing::Crlf("1\n1,\"07-08-16\",3\n"));
+  QVERIFY(disk.MakeReadOnly());
+  const auto before = disk.Snapshot();
+  CountingForm1 window(disk.Path());
+  QString offer;
+  bool loaded = false;
+  WithEachModal([&] { loaded = window.Form_Load(); },
+                [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  if (!box || !offer.isEmpty()) return;
+                  offer = box->text();
+                  if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+                    box->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/damaged_records_read_only_box.png"));
+                  QTest::keyClick(box, Qt::Key_Return);
+                });
+  QVERIFY(loaded);
+  QVERIFY2(offer.contains(QStringLiteral("を別の名前で残せません。")), qPrintable(offer));
+  QVERIFY2(offer.contains(QStringLiteral("読み取り専用のディスクです。")), qPrintable(offer));
+  QVERIFY2(offer.contains(QStringLiteral("この回は何も書き込みません。")), qPrintable(offer));
+
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const auto boxes = CloseMessageBoxes([&] {
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(window, x, y);
+  });
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("には書き込みません。")), qPrintable(boxes[0].text));
+  QVERIFY(disk.Snapshot() == before);
 }
 
 void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {

@@ -1,0 +1,455 @@
+// One running copy of the game per data folder, against real faults: the game program itself,
+// staged as installed and started as a player starts it (offscreen), beside a second copy's
+// start-up run in this test's own process; a second copy on the same folder is told so and
+// ends, whatever the disk and the folder's name, and nothing a copy leaves behind, however it
+// ends, nor any lock file of an older version, keeps the next one out. Every test leaves every
+// byte of the player's folder as it was.
+//
+// Run with PEBRON_GUARD_HELPER=FOLDER, the program is one of the racing copies of
+// twoCopiesStartedAtOnce: it waits for a byte on its standard input, takes the guard, writes
+// "T" (taken) or "O" (another copy runs) and holds the guard until its input ends.
+#include <QApplication>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QSysInfo>
+#include <QTest>
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef Q_MOC_RUN
+#include "game/game.h"
+#endif
+#include "form1_fixture.h"
+#include "store/game_folders.h"
+#include "support/small_disk.h"
+#include "ui/form1.h"
+#include "ui/game_main.h"
+#include "ui/single_copy_guard.h"
+
+extern char** environ;
+
+using pebron::GameFolders;
+using pebron::testing::SmallDisk;
+using pebron::testing::TempFolder;
+using pebron::testing::WithEachModal;
+using pebron::ui::SingleCopyGuard;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSet = pebron::testing::TwoPuzzleSet();
+
+// Starts `program` with `arguments`, in this process's environment with `variables`
+// ("NAME=value") set over it, its descriptors arranged by `actions`; 0 when it cannot start.
+pid_t Spawn(std::string program, std::vector<std::string> arguments, const std::vector<std::string>& variables,
+            const posix_spawn_file_actions_t* actions = nullptr) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('=') + 1);
+    if (std::none_of(variables.begin(), variables.end(), [&](const std::string& v) { return v.starts_with(name); }))
+      environment.push_back(*variable);
+  }
+  environment.insert(environment.end(), variables.begin(), variables.end());
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv{program.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  return posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), envp.data()) == 0 ? pid : 0;
+}
+
+std::string ThisProgram() { return fs::read_symlink("/proc/self/exe").string(); }
+
+// The game installed into a temporary folder: the program in games/, the set and the sounds
+// in the shared folder the program finds beside it. Each copy's data folder is chosen by
+// XDG_DATA_HOME.
+class StagedGame {
+ public:
+  StagedGame() {
+    fs::create_directories(program_);
+    fs::copy_file(PEBRON_GAME_PROGRAM, program_ + "pebron");
+    const fs::path shared = fs::path(program_ + pebron::InstalledFilesFromProgram()).lexically_normal();
+    fs::create_directories(shared);
+    std::ofstream(shared / "MENDATA.txt", std::ios::binary) << kSet;
+    for (const char* sound : {"PEBRON.wav", "CLEAR.wav"})
+      fs::copy_file(fs::path(PEBRON_GAME_PROGRAM).parent_path() / sound, shared / sound);
+  }
+  ~StagedGame() {
+    for (pid_t pid : running_) End(pid);
+  }
+
+  // Where a copy started with this XDG_DATA_HOME keeps its files.
+  GameFolders FoldersFor(const std::string& dataHome) const {
+    return pebron::ChooseGameFolders(program_, {dataHome.c_str(), nullptr});
+  }
+
+  // Starts the program as a player would, on the data folder of `dataHome` (bytes, any).
+  pid_t Start(const std::string& dataHome) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = root_.File("game.log");
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const pid_t pid = Spawn(program_ + "pebron", {},
+                            {"XDG_DATA_HOME=" + dataHome, "QT_QPA_PLATFORM=offscreen",
+                             "PULSE_SERVER=unix:/nonexistent/pebron-no-sound-server"},
+                            &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid > 0) running_.push_back(pid);
+    return pid;
+  }
+
+  // Kills the copy at once, as a crash or a kill -9 would end it, and waits for its end.
+  void Kill(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    std::erase(running_, pid);
+  }
+  void End(pid_t pid) {
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+    std::erase(running_, pid);
+  }
+  static bool Alive(pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) == 0; }
+
+  const TempFolder& Root() const { return root_; }
+
+ private:
+  TempFolder root_;
+  std::string program_ = root_.Path() + "games/";
+  std::vector<pid_t> running_;
+};
+
+// Whether a copy holds the guard of `dataFolder`: its socket answers.
+bool Held(const std::string& dataFolder) {
+  QLocalSocket socket;
+  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+  socket.connectToServer(SingleCopyGuard::NameFor(dataFolder));
+  return socket.waitForConnected(200);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A player's data folder under `dataHome` holding the set already, as after a first start.
+void MakeDataFolder(const std::string& dataHome) {
+  fs::create_directories(dataHome + "/pebron");
+  std::ofstream(dataHome + "/pebron/MENDATA.txt", std::ios::binary) << kSet;
+}
+
+// The start-up of a copy in this process, as the program runs it before its window shows;
+// what each box said, and whether the game would go on to show its window.
+struct InProcessStart {
+  QStringList boxes;
+  bool started = false;
+  std::unique_ptr<pebron::ui::Form1> window;
+  std::unique_ptr<SingleCopyGuard> guard = std::make_unique<SingleCopyGuard>();
+
+  explicit InProcessStart(const GameFolders& folders) {
+    window = std::make_unique<pebron::ui::Form1>(folders.data, folders.sounds);
+    WithEachModal([&] { started = pebron::ui::StartGame(*window, folders, *guard); },
+                  [&](QWidget* modal) {
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
+                  });
+  }
+};
+
+// Set in the process that withoutAGuardTheGamePlaysAndWritesNothing runs in.
+constexpr const char* kRefuseLocalSockets = "PEBRON_REFUSE_LOCAL_SOCKETS";
+
+// From now on this process, and every thread it starts, is refused local sockets (EACCES), as
+// a sandbox may refuse them: a system-call filter, which cannot be lifted again.
+bool RefuseLocalSockets() {
+#if defined(__x86_64__)
+  constexpr unsigned Architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr unsigned Architecture = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+constexpr const char* kAlreadyRunning = "ペブロンはこのデータフォルダーですでに動いています。";
+
+// The racing helper (see the top of the file).
+int RaceForTheGuard(int argc, char** argv, const char* dataFolder) {
+  QCoreApplication app(argc, argv);
+  char go = 0;
+  if (::read(0, &go, 1) != 1) return 2;
+  SingleCopyGuard guard;
+  const char outcome = guard.Take(dataFolder) == SingleCopyGuard::Outcome::Taken ? 'T' : 'O';
+  if (::write(1, &outcome, 1) != 1) return 2;
+  while (::read(0, &go, 1) > 0) {
+  }
+  return 0;
+}
+
+}  // namespace
+
+class SingleCopyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aSecondCopyIsToldAndEndsWritingNothing_data();
+  void aSecondCopyIsToldAndEndsWritingNothing();
+  void leftoverLockFilesKeepNoOneOut_data();
+  void leftoverLockFilesKeepNoOneOut();
+  void aKilledCopyLeavesNothingThatKeepsTheNextOut();
+  void twoCopiesStartedAtOnce();
+  void withoutAGuardTheGamePlaysAndWritesNothing();
+};
+
+// The first copy is the program, started on a data folder on a plain disk, on a full disk, with
+// a name that is not UTF-8, or reached by the second copy through a link.
+void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing_data() {
+  QTest::addColumn<QString>("where");
+  QTest::newRow("a plain folder") << "plain";
+  QTest::newRow("a full disk") << "full";
+  QTest::newRow("a folder name that is not UTF-8") << "bytes";
+  QTest::newRow("the same folder through a link") << "link";
+}
+
+void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing() {
+  QFETCH(QString, where);
+  StagedGame game;
+  SmallDisk disk;
+  std::string dataHome = game.Root().Path() + "data";
+  std::string secondHome = dataHome;
+  if (where == "full") {
+    if (!disk.Mounted()) QSKIP("cannot mount a small file system here");
+    dataHome = disk.Path() + "data";
+    secondHome = dataHome;
+  } else if (where == "bytes") {
+    dataHome = game.Root().Path() + "\xff\xfe-data";
+    secondHome = dataHome;
+  }
+  MakeDataFolder(dataHome);
+  if (where == "full") disk.Write("filler", std::string(64 * 1024, 'x'));
+  if (where == "link") {
+    secondHome = game.Root().Path() + "linked";
+    fs::create_symlink(dataHome, secondHome);
+  }
+  const auto before = TempFolder::SnapshotOf(dataHome);
+
+  const GameFolders folders = game.FoldersFor(dataHome);
+  const pid_t first = game.Start(dataHome);
+  QVERIFY(first > 0);
+  QVERIFY2(WaitFor([&] { return Held(folders.data) || !StagedGame::Alive(first); }), "the first copy never started");
+  QVERIFY2(StagedGame::Alive(first), qPrintable(QString::fromStdString(game.Root().Read("game.log"))));
+
+  InProcessStart second(game.FoldersFor(secondHome));
+  QVERIFY(!second.started);
+  QCOMPARE(second.boxes.size(), 1);
+  QVERIFY2(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)), qPrintable(second.boxes[0]));
+  QVERIFY(StagedGame::Alive(first));
+
+  if (where == "bytes") {
+    // A folder whose name differs only in bytes that are not UTF-8 is another folder.
+    const std::string otherHome = game.Root().Path() + "\xfe\xff-data";
+    MakeDataFolder(otherHome);
+    InProcessStart other(game.FoldersFor(otherHome));
+    QVERIFY2(other.started, qPrintable(other.boxes.join(" / ")));
+    QVERIFY(other.boxes.isEmpty());
+  }
+
+  game.End(first);
+  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+}
+
+// Whatever an older version's lock file holds, or wherever it stands, the game starts and
+// leaves it as it is; on a read-only disk too.
+void SingleCopyTest::leftoverLockFilesKeepNoOneOut_data() {
+  QTest::addColumn<QString>("lock");
+  QTest::addColumn<bool>("readOnly");
+  QTest::newRow("empty, as a kill after making it left it") << "empty" << false;
+  QTest::newRow("garbage") << "garbage" << false;
+  QTest::newRow("a folder") << "folder" << false;
+  QTest::newRow("a link to nowhere") << "dangling" << false;
+  QTest::newRow("written on another computer") << "foreign" << false;
+  QTest::newRow("naming this very process") << "self" << false;
+  QTest::newRow("on a read-only disk") << "foreign" << true;
+}
+
+void SingleCopyTest::leftoverLockFilesKeepNoOneOut() {
+  QFETCH(QString, lock);
+  QFETCH(bool, readOnly);
+  StagedGame game;
+  SmallDisk disk;
+  if (readOnly && !disk.Mounted()) QSKIP("cannot mount a small file system here");
+  const std::string dataHome = (readOnly ? disk.Path() : game.Root().Path()) + "data";
+  MakeDataFolder(dataHome);
+  const std::string lockFile = dataHome + "/pebron/.pebron.lock";
+  if (lock == "empty") std::ofstream(lockFile).flush();
+  if (lock == "garbage") std::ofstream(lockFile, std::ios::binary) << "\x01\x02 not a lock\n\xff";
+  if (lock == "folder") fs::create_directory(lockFile);
+  if (lock == "dangling") fs::create_symlink(dataHome + "/nowhere/.pebron.lock", lockFile);
+  if (lock == "foreign") std::ofstream(lockFile) << "4242\npebron\nanother-computer\n";
+  if (lock == "self") std::ofstream(lockFile) << ::getpid() << "\npebron\n" << QSysInfo::machineHostName().toStdString() << "\n";
+  if (readOnly) QVERIFY(disk.MakeReadOnly());
+  const auto before = TempFolder::SnapshotOf(dataHome);
+
+  InProcessStart start(game.FoldersFor(dataHome));
+  QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
+  QVERIFY2(start.boxes.isEmpty(), qPrintable(start.boxes.join(" / ")));
+  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+}
+
+// The program killed at moments spread over its whole start-up, taking the guard included, and
+// once it runs: each time the next copy starts, and nothing is left in the folder.
+void SingleCopyTest::aKilledCopyLeavesNothingThatKeepsTheNextOut() {
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  const auto before = TempFolder::SnapshotOf(dataHome);
+  const GameFolders folders = game.FoldersFor(dataHome);
+
+  // How long the start-up takes here, to the guard taken.
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t timed = game.Start(dataHome);
+  QVERIFY(WaitFor([&] { return Held(folders.data); }));
+  const int startUp = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+  game.Kill(timed);
+
+  std::vector<int> delays;
+  for (int delay = 0; delay <= startUp + 50; delay += std::max(1, startUp / 12)) delays.push_back(delay);
+  for (int delay : delays) {
+    const pid_t copy = game.Start(dataHome);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    game.Kill(copy);
+    QVERIFY2(!Held(folders.data), qPrintable(QStringLiteral("killed after %1 ms").arg(delay)));
+    InProcessStart next(folders);
+    QVERIFY2(next.started && next.boxes.isEmpty(),
+             qPrintable(QStringLiteral("killed after %1 ms: ").arg(delay) + next.boxes.join(" / ")));
+    QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+  }
+}
+
+// Copies that take the guard at the same moment: exactly one gets it, every round.
+void SingleCopyTest::twoCopiesStartedAtOnce() {
+  TempFolder folder;
+  constexpr int Copies = 6;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<pid_t> pids;
+    std::vector<int> go;
+    std::vector<int> outcome;
+    for (int i = 0; i < Copies; ++i) {
+      int in[2];
+      int out[2];
+      // Each copy gets its own two ends only, so that each sees its input end.
+      QVERIFY(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+      posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+      const pid_t pid = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folder.Path()}, &actions);
+      QVERIFY(pid > 0);
+      posix_spawn_file_actions_destroy(&actions);
+      ::close(in[0]);
+      ::close(out[1]);
+      pids.push_back(pid);
+      go.push_back(in[1]);
+      outcome.push_back(out[0]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // all of them waiting
+    for (int fd : go) QCOMPARE(::write(fd, "g", 1), ssize_t(1));
+    QString outcomes;
+    for (int fd : outcome) {
+      char c = '?';
+      QCOMPARE(::read(fd, &c, 1), ssize_t(1));
+      outcomes += QChar(c);
+    }
+    for (int fd : go) ::close(fd);
+    for (int fd : outcome) ::close(fd);
+    for (pid_t pid : pids) ::waitpid(pid, nullptr, 0);
+    QCOMPARE(outcomes.count(QChar('T')), 1);
+    QCOMPARE(outcomes.count(QChar('O')), Copies - 1);
+  }
+}
+
+// When the system refuses the socket itself, as a sandbox that allows no local sockets does, the
+// player is told, and the game plays on without writing anything. The test runs again in a
+// process of its own that the system refuses local sockets from its start.
+void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
+  if (!std::getenv(kRefuseLocalSockets)) {
+    const pid_t pid = Spawn(ThisProgram(), {QTest::currentTestFunction()}, {std::string(kRefuseLocalSockets) + "=1"});
+    QVERIFY(pid > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the run without local sockets failed: see above");
+    return;
+  }
+  QVERIFY2(::socket(AF_UNIX, SOCK_STREAM, 0) < 0 && errno == EACCES, "local sockets are still allowed");
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  const auto before = TempFolder::SnapshotOf(dataHome);
+
+  InProcessStart start(game.FoldersFor(dataHome));
+  QVERIFY(start.started);
+  QCOMPARE(start.boxes.size(), 1);
+  QVERIFY2(start.boxes[0].contains(QStringLiteral("この回は何も書き込みません。")), qPrintable(start.boxes[0]));
+  const auto boxes = pebron::testing::CloseMessageBoxes([&] {
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
+      start.window->Run([x, y](pebron::Game& g) { g.play.Label15_Click(pebron::PointIndex(x, y)); });
+  });
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("には書き込みません。")), qPrintable(boxes[0].text));
+  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+}
+
+int main(int argc, char* argv[]) {
+  if (const char* folder = std::getenv("PEBRON_GUARD_HELPER")) return RaceForTheGuard(argc, argv, folder);
+  if (std::getenv(kRefuseLocalSockets) && !RefuseLocalSockets()) return 3;
+  pebron::ui::PrepareGameApplication();
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  SingleCopyTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "single_copy_test.moc"
