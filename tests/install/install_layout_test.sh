@@ -39,6 +39,7 @@ expected="$(sort <<EOF
 644 usr/share/icons/hicolor/256x256/apps/$app_id.png
 644 usr/share/doc/pebron/copyright
 644 usr/share/doc/pebron/changelog.Debian.gz
+644 usr/share/doc/pebron/examples/figures.txt
 644 usr/share/man/man6/pebron.6.gz
 644 usr/share/man/man6/pebron-check.6.gz
 644 usr/share/man/man6/pebron-generate.6.gz
@@ -75,6 +76,18 @@ grep -q "^License: Expat" usr/share/doc/pebron/copyright || fail "the copyright 
 grep -q "^ Permission is hereby granted" usr/share/doc/pebron/copyright ||
   fail "the copyright file does not hold the licence text"
 cmp -s usr/share/pebron/MENDATA.txt "$source/assets/MENDATA.txt" || fail "the installed set is not the bundled one"
+
+# The installed sample figures make a set of one puzzle per level with the installed generator,
+# and the installed checker finds it sound.
+example="$stage/usr/share/doc/pebron/examples/figures.txt"
+if usr/games/pebron-generate --figures "$example" --per-level 1 --output "$stage/sample.txt" 2>"$stage/generate.log"; then
+  usr/games/pebron-check "$stage/sample.txt" >"$stage/check.log" 2>&1 ||
+    fail "pebron-check finds the sample set unsound: $(cat "$stage/check.log")"
+  grep -q "^$stage/sample.txt: 5 puzzles" "$stage/check.log" || fail "the sample set does not hold five puzzles: $(cat "$stage/check.log")"
+  rm -f "$stage/sample.txt" "$stage/generate.log" "$stage/check.log"
+else
+  fail "pebron-generate cannot make a set of the sample figures: $(cat "$stage/generate.log")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures" >&2
