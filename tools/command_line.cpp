@@ -31,8 +31,8 @@ bool CommandLine::Number(long long lo, long long hi, long long& out) {
   if (!Value(text)) return false;
   // Digits only, after a minus sign: strtoll alone would also take blanks and a plus sign.
   const size_t digitsFrom = text.starts_with('-') ? 1 : 0;
-  const bool digits =
-      text.size() > digitsFrom && text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+  const bool digits = text.size() > digitsFrom &&
+                      text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
   errno = 0;
   if (digits) out = std::strtoll(text.c_str(), nullptr, 10);
   if (!digits || errno == ERANGE || out < lo || out > hi)

@@ -20,13 +20,14 @@ std::string Expected(const StoreError& error) {
     case Field::PuzzleCount:
       return "the number of puzzles (a whole number from 0 to " + std::to_string(MaxPuzzles) + ")";
     case Field::Level:
-      return "the level" + OfPuzzle(error) + " (a whole number from 1 to " + std::to_string(MaxLevel) + ")";
+      return "the level" + OfPuzzle(error) + " (a whole number from 1 to " +
+             std::to_string(MaxLevel) + ")";
     case Field::StoneTotal:
       return "the number of stones" + OfPuzzle(error) + " (a whole number from 0 to " +
              std::to_string(MaxStones) + ")";
     case Field::Row:
-      return "row " + std::to_string(error.row) + OfPuzzle(error) + " (" + std::to_string(BoardSize) +
-             " digits, \"1\" for a stone)";
+      return "row " + std::to_string(error.row) + OfPuzzle(error) + " (" +
+             std::to_string(BoardSize) + " digits, \"1\" for a stone)";
     case Field::FileEnd:
       return "the end of the file";
     case Field::ClosingQuote:

@@ -72,7 +72,8 @@ bool TakeLevelAndStones(CommandLine& line, CheckRules& rules) {
   if (!line.Value(text)) return false;
   const size_t colon = text.find(':');
   const auto number = [](const std::string& digits, int hi, int& out) {
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+    if (digits.empty() || digits.size() > 3 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
       return false;
     out = std::stoi(digits);
     return out <= hi;
@@ -81,8 +82,9 @@ bool TakeLevelAndStones(CommandLine& line, CheckRules& rules) {
   int stones = 0;
   if (colon == std::string::npos || !number(text.substr(0, colon), MaxLevel, level) || level < 1 ||
       !number(text.substr(colon + 1), MaxStones, stones))
-    return line.Fail("--fewest-stones takes LEVEL:N, a level from 1 to " + std::to_string(MaxLevel) +
-                     " and stones from 0 to " + std::to_string(MaxStones) + ", not " + Quoted(text));
+    return line.Fail("--fewest-stones takes LEVEL:N, a level from 1 to " +
+                     std::to_string(MaxLevel) + " and stones from 0 to " +
+                     std::to_string(MaxStones) + ", not " + Quoted(text));
   rules.fewestStones[level] = stones;
   return true;
 }
@@ -181,9 +183,12 @@ int main(int argc, char** argv) {
 
   const int count = static_cast<int>(set.puzzles.size());
   std::cout << Printable(args.file) << ": " << count << (count == 1 ? " puzzle\n" : " puzzles\n");
-  const auto picture = [&](int number) { return Indented(StonesOf(set.puzzles[number - 1]).ToPicture()); };
+  const auto picture = [&](int number) {
+    return Indented(StonesOf(set.puzzles[number - 1]).ToPicture());
+  };
   const std::vector<PuzzleCheck> checks =
-      CheckSet(set, args.rules, std::cout, "pebron-check", args.show ? picture : std::function<std::string(int)>());
+      CheckSet(set, args.rules, std::cout, "pebron-check",
+               args.show ? picture : std::function<std::string(int)>());
 
   int failing = 0;
   for (const PuzzleCheck& check : checks)

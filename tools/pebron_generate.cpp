@@ -97,14 +97,16 @@ bool ReadArguments(CommandLine& line, Arguments& args) {
     } else if (line.IsOption()) {
       return line.Fail("unknown option " + Quoted(argument));
     } else {
-      return line.Fail("unexpected argument " + Quoted(argument) + "; the set goes to --output FILE");
+      return line.Fail("unexpected argument " + Quoted(argument) +
+                       "; the set goes to --output FILE");
     }
   }
   const bool walks = args.stones > 0 || args.count > 0;
   if (walks == !args.figures.empty())
     return line.Fail("give either --figures FILE or --stones N --count M");
   if (walks) {
-    if (args.stones == 0 || args.count == 0) return line.Fail("random walks need both --stones N and --count M");
+    if (args.stones == 0 || args.count == 0)
+      return line.Fail("random walks need both --stones N and --count M");
     if (args.perLevel > 0) return line.Fail("--per-level is for a set of figures, not for walks");
   } else if (args.seed || args.cap) {
     // Nothing in a set of figures is random, and its puzzles are small enough to answer in full.
@@ -135,7 +137,8 @@ void TellSkipped(const std::vector<SkippedFigure>& skipped, size_t figures, std:
   }
   log << skipped.size() << " of " << figures << " figures skipped:";
   for (size_t i = 0; i < skipped.size(); ++i)
-    log << (i == 0 ? " " : ", ") << Quoted(skipped[i].name) << " (level " << skipped[i].level << ")";
+    log << (i == 0 ? " " : ", ") << Quoted(skipped[i].name) << " (level " << skipped[i].level
+        << ")";
   log << "\n";
 }
 
@@ -165,17 +168,19 @@ int main(int argc, char** argv) {
   if (args.stones > 0) {
     set = MakeWalkSet(args.seed.value_or(1), args.stones, args.count);
     if (static_cast<int>(set.size()) < args.count)
-      return Fail("only " + std::to_string(set.size()) + " walks of " + std::to_string(args.stones) +
-                      " stones could be made",
+      return Fail("only " + std::to_string(set.size()) + " walks of " +
+                      std::to_string(args.stones) + " stones could be made",
                   1);
   } else {
     std::string text;
     bool exists = false;
-    if (auto error = ReadDataFile(args.figures, text, exists)) return Fail(FileErrorText(*error), 2);
+    if (auto error = ReadDataFile(args.figures, text, exists))
+      return Fail(FileErrorText(*error), 2);
     if (!exists) return Fail(MissingFileText(args.figures), 2);
     FigureFileError error;
     if (!ReadFigures(text, figures, error))
-      return Fail(Printable(args.figures) + ":" + std::to_string(error.line) + ": " + error.what, 2);
+      return Fail(Printable(args.figures) + ":" + std::to_string(error.line) + ": " + error.what,
+                  2);
     std::string dealing;
     if (!MakeGradedSet(args.perLevel, figures, set, skipped, dealing, std::cerr)) {
       TellSkipped(skipped, figures.size(), std::cerr);
@@ -200,16 +205,18 @@ int main(int argc, char** argv) {
     rules.solve.pathCap = *args.cap;
     AskTheCountAlone(rules);
   }
-  std::cerr << Printable(written) << ", as pebron-check" << (args.cap ? " --cap " + std::to_string(*args.cap) : "")
-            << " checks it:\n";
+  std::cerr << Printable(written) << ", as pebron-check"
+            << (args.cap ? " --cap " + std::to_string(*args.cap) : "") << " checks it:\n";
   const auto origin = [&](int number) {
     const MadePuzzle& puzzle = set[number - 1];
     if (args.stones > 0) return std::string();
-    std::string text = "  | " + Printable(puzzle.origin);
-    if (puzzle.drawnLevel != puzzle.level) text += " (drawn for level " + std::to_string(puzzle.drawnLevel) + ")";
-    return text;
+    std::string note = "  | " + Printable(puzzle.origin);
+    if (puzzle.drawnLevel != puzzle.level)
+      note += " (drawn for level " + std::to_string(puzzle.drawnLevel) + ")";
+    return note;
   };
-  const std::vector<PuzzleCheck> checks = CheckSet(contents, rules, std::cerr, "pebron-generate", origin);
+  const std::vector<PuzzleCheck> checks =
+      CheckSet(contents, rules, std::cerr, "pebron-generate", origin);
   if (args.stones == 0) {
     TellGradeSpans(checks, std::cerr);
     TellSkipped(skipped, figures.size(), std::cerr);

@@ -21,13 +21,15 @@ constexpr int kLongWalkStep = 2;
 
 // "68 clearing paths", "more than 300 clearing paths"
 std::string PathsInWords(uint32_t paths) {
-  if (paths > kFigurePathLimit) return "more than " + std::to_string(kFigurePathLimit) + " clearing paths";
+  if (paths > kFigurePathLimit)
+    return "more than " + std::to_string(kFigurePathLimit) + " clearing paths";
   return std::to_string(paths) + (paths == 1 ? " clearing path" : " clearing paths");
 }
 
 int PointsChanged(const solver::StoneBoard& a, const solver::StoneBoard& b) {
   int changed = 0;
-  for (int y = 1; y <= BoardSize; ++y) changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
+  for (int y = 1; y <= BoardSize; ++y)
+    changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
   return changed;
 }
 
@@ -56,7 +58,8 @@ std::optional<solver::StoneBoard> FigurePuzzle(const Figure& figure, solver::Sol
     told = std::to_string(stones) + " stones, " + PathsInWords(paths);
     return figure.board;
   }
-  const std::optional<solver::StoneBoard> variant = UniqueVariant(figure.board, kFigureSearch, solver);
+  const std::optional<solver::StoneBoard> variant =
+      UniqueVariant(figure.board, kFigureSearch, solver);
   if (!variant) {
     why = "has " + PathsInWords(paths) + ", and no change of up to " +
           std::to_string(kFigureSearch.maxEdits) + " points leaves one";
