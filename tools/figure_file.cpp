@@ -1,9 +1,13 @@
 #include "tools/figure_file.h"
 
+#include "tools/printable_text.h"
 #include "tools/random_walk.h"
 
 namespace pebron::tools {
 namespace {
+
+// How much of a wrong line the error quotes: a whole line of a binary file may be long.
+constexpr size_t kLineShown = 40;
 
 bool IsDrawingLine(std::string_view line) {
   return !line.empty() && line.find_first_not_of("o.") == std::string_view::npos;
@@ -11,8 +15,9 @@ bool IsDrawingLine(std::string_view line) {
 
 }  // namespace
 
-bool ReadFigures(std::string_view text, std::vector<Figure>& figures, std::string& error) {
+bool ReadFigures(std::string_view text, std::vector<Figure>& figures, FigureFileError& error) {
   figures.clear();
+  std::vector<int> nameLines;  // the line of each figure's "= LEVEL NAME"
   std::vector<std::string> drawing;
   const auto finish = [&]() {
     if (!figures.empty()) figures.back().board = Centred(solver::StoneBoard::FromPicture(drawing));
@@ -29,7 +34,7 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, std::strin
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto fail = [&](const std::string& what) {
-      error = "line " + std::to_string(lineNumber) + ": " + what;
+      error = {lineNumber, what + ": " + QuotedStart(line, kLineShown)};
       return false;
     };
 
@@ -42,6 +47,7 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, std::strin
           line.size() < levelAt + 3 || line[levelAt + 1] != ' ')
         return fail("expected \"= LEVEL NAME\" with a level from 1 to 5");
       figures.push_back({std::string(line.substr(levelAt + 2)), line[levelAt] - '0', {}});
+      nameLines.push_back(lineNumber);
       continue;
     }
     if (figures.empty()) return fail("a drawing before the first \"= LEVEL NAME\" line");
@@ -51,9 +57,9 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, std::strin
     drawing.emplace_back(line);
   }
   finish();
-  for (const Figure& figure : figures)
-    if (figure.board.Count() == 0) {
-      error = "figure \"" + figure.name + "\" has no stones";
+  for (size_t i = 0; i < figures.size(); ++i)
+    if (figures[i].board.Count() == 0) {
+      error = {nameLines[i], "figure " + Quoted(figures[i].name) + " has no stones"};
       return false;
     }
   return true;

@@ -23,7 +23,14 @@ struct Figure {
   solver::StoneBoard board;  // centred on the board
 };
 
-// Reads every figure, or returns false with `error` naming the line that is wrong.
-bool ReadFigures(std::string_view text, std::vector<Figure>& figures, std::string& error);
+// What is wrong with a figures file, and on which line (1-based); what it quotes from the file
+// is shown printable (printable_text.h).
+struct FigureFileError {
+  int line = 0;
+  std::string what;
+};
+
+// Reads every figure, or returns false with `error`.
+bool ReadFigures(std::string_view text, std::vector<Figure>& figures, FigureFileError& error);
 
 }  // namespace pebron::tools

@@ -4,25 +4,22 @@
 //                [--fewest-stones LEVEL:N]... [--show] [FILE]
 //
 // FILE defaults to the set the game would play: the "MENDATA.txt" beside the program, or, for an
-// installed game, the player's own set (the installed one before the game's first start). The set is read with the game's own
-// reader, so a damaged file is reported exactly as the game would, with its line. Then one line
-// per puzzle: number, level, stones, clearing paths (counted up to the cap), the longest length
-// a clearing path reaches, positions searched, milliseconds, and the puzzle's grade for a player
-// with what set it (player_grade.h); --show draws each puzzle too. --clearable only asks whether
-// each puzzle can be cleared: one path found is enough, and nothing is graded. --cap and
-// --unique-from ask about the count: the longest length is then searched only where it comes
-// with the count (below the cap), and nothing is graded, unless --full asks for both.
+// installed game, the player's own set (the installed one before the game's first start). The
+// set is read with the game's own reader, so a damaged file is refused where the game would
+// refuse it, with its line; the tool words the error itself, in English like the rest of its
+// output (file_error_text.h). Then one line per puzzle: number, level, stones, clearing paths
+// (counted up to the cap), the longest length a clearing path reaches, positions searched,
+// milliseconds, and the puzzle's grade for a player with what set it (player_grade.h); --show
+// draws each puzzle too. --clearable only asks whether each puzzle can be cleared: one path
+// found is enough, and nothing is graded. --cap and --unique-from ask about the count: the
+// longest length is then searched only where it comes with the count (below the cap), and
+// nothing is graded, unless --full asks for both.
 //
 // Exit status: 0 when every puzzle can be cleared and states its stone count rightly; 1 when a
 // puzzle cannot be cleared, could not be decided within the budget, states a wrong stone count,
 // has more than one clearing path at or above the level of --unique-from, or fewer stones than
 // --fewest-stones asks of its level; 2 when the file cannot be read or is damaged, or the
 // command line is wrong.
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -31,7 +28,9 @@
 #include "store/mypath.h"
 #include "store/puzzle_set_file.h"
 #include "tools/command_line.h"
-#include "tools/puzzle_check.h"
+#include "tools/file_error_text.h"
+#include "tools/printable_text.h"
+#include "tools/set_check.h"
 
 namespace {
 
@@ -42,110 +41,110 @@ constexpr const char* kUsage =
     "usage: pebron-check [--clearable | --full] [--budget N] [--cap N] [--unique-from LEVEL]\n"
     "                    [--fewest-stones LEVEL:N]... [--show] [FILE]\n";
 
+constexpr const char* kOptions =
+    "Solves every puzzle of a puzzle set and prints a line for each: number, level, stones,\n"
+    "clearing paths, the longest length, positions searched, milliseconds and the grade for a\n"
+    "player. FILE defaults to the set the game plays.\n"
+    "\n"
+    "  --clearable            only whether each puzzle can be cleared; nothing is graded\n"
+    "  --full                 with --cap or --unique-from, the longest length and the grade too\n"
+    "  --budget N             positions the search may visit for one puzzle (20000000)\n"
+    "  --cap N                count clearing paths up to N (1000), and ask the count alone\n"
+    "  --unique-from LEVEL    want one clearing path in every puzzle of LEVEL and above, and\n"
+    "                         ask the count alone\n"
+    "  --fewest-stones LEVEL:N  want N stones or more in every puzzle of LEVEL; may be repeated\n"
+    "  --show                 draw each puzzle under its line\n"
+    "  --help                 print this help and exit\n"
+    "\n"
+    "Exit status: 0 when every puzzle is sound, 1 when one is not, 2 when the file cannot be\n"
+    "read or is damaged or the command line is wrong. See pebron-check(6).\n";
+
 struct Arguments {
   CheckRules rules;
   bool show = false;
+  bool help = false;
   std::string file;
 };
 
-using pebron::tools::ParseNumber;
-
 // "LEVEL:N": puzzles of that level have at least N stones.
-bool ParseLevelAndStones(const std::string& text, CheckRules& rules) {
+bool TakeLevelAndStones(CommandLine& line, CheckRules& rules) {
+  std::string text;
+  if (!line.Value(text)) return false;
   const size_t colon = text.find(':');
-  long long level = 0;
-  long long stones = 0;
-  if (colon == std::string::npos || !ParseNumber(text.substr(0, colon).c_str(), 1, MaxLevel, level) ||
-      !ParseNumber(text.substr(colon + 1).c_str(), 0, MaxStones, stones))
-    return false;
-  rules.fewestStones[level] = static_cast<int>(stones);
+  const auto number = [](const std::string& digits, int hi, int& out) {
+    if (digits.empty() || digits.size() > 3 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    out = std::stoi(digits);
+    return out <= hi;
+  };
+  int level = 0;
+  int stones = 0;
+  if (colon == std::string::npos || !number(text.substr(0, colon), MaxLevel, level) || level < 1 ||
+      !number(text.substr(colon + 1), MaxStones, stones))
+    return line.Fail("--fewest-stones takes LEVEL:N, a level from 1 to " +
+                     std::to_string(MaxLevel) + " and stones from 0 to " +
+                     std::to_string(MaxStones) + ", not " + Quoted(text));
+  rules.fewestStones[level] = stones;
   return true;
 }
 
-bool ParseArguments(int argc, char** argv, Arguments& args) {
+bool ReadArguments(CommandLine& line, Arguments& args) {
   bool clearableOnly = false;
   bool full = false;
   bool aboutTheCount = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
+  while (line.Next()) {
+    const std::string argument = line.Argument();
     long long number = 0;
-    if (option == "--show") {
+    if (line.AsksForHelp()) {
+      args.help = true;
+      return true;
+    } else if (argument == "--show") {
       args.show = true;
-    } else if (option == "--clearable") {
+    } else if (argument == "--clearable") {
       clearableOnly = true;
-    } else if (option == "--full") {
+    } else if (argument == "--full") {
       full = true;
-    } else if (option.rfind("--", 0) == 0) {
-      if (i + 1 >= argc) return false;
-      const char* value = argv[++i];
-      if (option == "--budget" && ParseNumber(value, 1, INT64_MAX, number)) {
-        args.rules.solve.nodeBudget = static_cast<uint64_t>(number);
-      } else if (option == "--cap" && ParseNumber(value, 1, UINT32_MAX, number)) {
-        args.rules.solve.pathCap = static_cast<uint32_t>(number);
-        aboutTheCount = true;
-      } else if (option == "--unique-from" && ParseNumber(value, 1, MaxLevel, number)) {
-        args.rules.uniqueFromLevel = static_cast<int>(number);
-        aboutTheCount = true;
-      } else if (option == "--fewest-stones" && ParseLevelAndStones(value, args.rules)) {
-      } else {
-        return false;
-      }
+    } else if (argument == "--budget") {
+      if (!line.Number(1, INT64_MAX, number)) return false;
+      args.rules.solve.nodeBudget = static_cast<uint64_t>(number);
+    } else if (argument == "--cap") {
+      if (!line.Number(1, UINT32_MAX, number)) return false;
+      args.rules.solve.pathCap = static_cast<uint32_t>(number);
+      aboutTheCount = true;
+    } else if (argument == "--unique-from") {
+      if (!line.Number(1, MaxLevel, number)) return false;
+      args.rules.uniqueFromLevel = static_cast<int>(number);
+      aboutTheCount = true;
+    } else if (argument == "--fewest-stones") {
+      if (!TakeLevelAndStones(line, args.rules)) return false;
+    } else if (line.IsOption()) {
+      return line.Fail("unknown option " + Quoted(argument));
     } else if (args.file.empty()) {
-      args.file = option;
+      args.file = argument;
     } else {
-      return false;
+      return line.Fail("one FILE only, not " + Quoted(args.file) + " and " + Quoted(argument));
     }
   }
+  if (clearableOnly && full)
+    return line.Fail("--clearable and --full ask different questions: give one of them");
   if (args.file.empty())
     args.file = PuzzleSetToRead(ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess()));
-  if (clearableOnly && full) return false;
   if (clearableOnly) {
     args.rules.solve.pathCap = 1;
-    args.rules.solve.findLongest = false;
-    args.rules.grade = false;
+    AskTheCountAlone(args.rules);
   } else if (aboutTheCount && !full) {
-    // Proving the longest and grading cost far more than the count on a large puzzle.
-    args.rules.solve.findLongest = false;
-    args.rules.grade = false;
+    AskTheCountAlone(args.rules);
   }
   return true;
 }
-
-// A line on standard error that says how far a long check has come. It stays silent for the
-// first second, so a quick check prints nothing but its table.
-class Progress {
- public:
-  explicit Progress(int puzzles) : puzzles_(puzzles), onTerminal_(::isatty(STDERR_FILENO) != 0) {}
-
-  void At(int number, uint64_t positions) {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - start_ < std::chrono::seconds(1)) return;
-    // On a terminal the line is rewritten in place; into a file, a line every few seconds.
-    if (!onTerminal_ && now - lastShown_ < std::chrono::seconds(5)) return;
-    lastShown_ = now;
-    std::fprintf(stderr, "%spebron-check: puzzle %d of %d, %llu positions%s",
-                 onTerminal_ ? "\r" : "", number, puzzles_,
-                 static_cast<unsigned long long>(positions), onTerminal_ ? "\x1b[K" : "\n");
-    shown_ = true;
-  }
-  void Done() {
-    if (shown_ && onTerminal_) std::fprintf(stderr, "\r\x1b[K");
-  }
-
- private:
-  const int puzzles_;
-  const bool onTerminal_;
-  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point lastShown_{};
-  bool shown_ = false;
-};
 
 std::string Indented(const std::string& picture) {
   std::string text;
   size_t start = 0;
   while (start < picture.size()) {
     const size_t end = picture.find('\n', start);
-    text += "        " + picture.substr(start, end - start + 1);
+    text += "\n        " + picture.substr(start, end - start);
     start = end + 1;
   }
   return text;
@@ -154,48 +153,46 @@ std::string Indented(const std::string& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CommandLine line(argc, argv);
   Arguments args;
-  if (!ParseArguments(argc, argv, args)) {
-    std::cerr << kUsage;
+  if (!ReadArguments(line, args)) {
+    std::cerr << "pebron-check: " << line.Error() << "\n"
+              << kUsage << "Try \"pebron-check --help\" for the options.\n";
     return 2;
+  }
+  if (args.help) {
+    std::cout << kUsage << "\n" << kOptions;
+    return std::cout.flush() ? 0 : 1;
   }
 
   std::string text;
   bool exists = false;
   if (auto error = ReadDataFile(args.file, text, exists)) {
-    std::cerr << error->Message() << "\n";
+    std::cerr << "pebron-check: " << FileErrorText(*error) << "\n";
     return 2;
   }
   if (!exists) {
-    std::cerr << "pebron-check: " << args.file << ": no such file\n";
+    std::cerr << "pebron-check: " << MissingFileText(args.file) << "\n";
     return 2;
   }
   PuzzleSetContents set;
   if (auto error = ParsePuzzleSet(text, args.file, set)) {
-    std::cerr << error->Message() << "\n";
+    std::cerr << "pebron-check: " << FileErrorText(*error) << "\n";
     return 2;
   }
 
   const int count = static_cast<int>(set.puzzles.size());
-  std::cout << args.file << ": " << count << (count == 1 ? " puzzle\n" : " puzzles\n")
-            << CheckTableHeading() << "\n";
-  Progress progress(count);
-  solver::Solver solver;
-  int failing = 0;
-  for (int number = 1; number <= count; ++number) {
-    CheckRules rules = args.rules;
-    rules.solve.progress = [&](uint64_t positions) { progress.At(number, positions); };
-    const PuzzleCheck check = CheckPuzzle(set.puzzles[number - 1], number, solver, rules);
-    progress.At(number, check.answer.nodes);
-    if (!check.problems.empty()) ++failing;
-    std::cout << CheckTableLine(check, rules) << "\n";
-    if (args.show) std::cout << Indented(StonesOf(set.puzzles[number - 1]).ToPicture());
-    std::cout.flush();
-  }
-  progress.Done();
-  if (const std::string footnote = CheckTableFootnote(args.rules); count > 0 && !footnote.empty())
-    std::cout << footnote << "\n";
+  std::cout << Printable(args.file) << ": " << count << (count == 1 ? " puzzle\n" : " puzzles\n");
+  const auto picture = [&](int number) {
+    return Indented(StonesOf(set.puzzles[number - 1]).ToPicture());
+  };
+  const std::vector<PuzzleCheck> checks =
+      CheckSet(set, args.rules, std::cout, "pebron-check",
+               args.show ? picture : std::function<std::string(int)>());
 
+  int failing = 0;
+  for (const PuzzleCheck& check : checks)
+    if (!check.problems.empty()) ++failing;
   if (failing == 0) {
     std::cout << (count == 0 ? "The set is empty.\n" : "Every puzzle can be cleared.\n");
     return 0;

@@ -44,7 +44,6 @@ struct MadePuzzle {
   int level = 1;
   std::string origin;  // the figure's name, or "walk"
   solver::StoneBoard board;
-  solver::Solution answer;  // paths up to the cap, the longest length, positions searched
   PlayerGrade grade;
   int drawnLevel = 0;  // the level its figure was drawn for
 };

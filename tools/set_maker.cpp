@@ -1,12 +1,12 @@
 #include "tools/set_maker.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <bit>
 #include <memory>
 
 #include "store/game_data.h"
 #include "store/puzzle_set_file.h"
 #include "tools/few_paths.h"
+#include "tools/printable_text.h"
 
 namespace pebron::tools {
 namespace {
@@ -19,120 +19,96 @@ constexpr int kPatience = 100'000;
 // stones only fit on the board with short moves.
 constexpr int kLongWalkStep = 2;
 
-MadePuzzle Graded(solver::Solver& solver, int level, std::string origin,
-                  const solver::StoneBoard& board) {
-  MadePuzzle puzzle{level, std::move(origin), board, solver.Solve(board, FullAnswerOptions()), {}};
-  puzzle.grade = GradeForPlayer(board);
-  puzzle.drawnLevel = level;
-  return puzzle;
+// "68 clearing paths", "more than 300 clearing paths"
+std::string PathsInWords(uint32_t paths) {
+  if (paths > kFigurePathLimit)
+    return "more than " + std::to_string(kFigurePathLimit) + " clearing paths";
+  return std::to_string(paths) + (paths == 1 ? " clearing path" : " clearing paths");
 }
 
-void Tell(std::ostream& log, const MadePuzzle& puzzle) {
-  char line[160];
-  std::snprintf(
-      line, sizeof line, "level %d  %3d stones  %4llu paths  longest %3d  grade %2d  %s\n",
-      puzzle.level, puzzle.board.Count(), static_cast<unsigned long long>(puzzle.answer.pathCount),
-      puzzle.answer.longestLength, puzzle.grade.grade, puzzle.origin.c_str());
-  log << line << std::flush;
+int PointsChanged(const solver::StoneBoard& a, const solver::StoneBoard& b) {
+  int changed = 0;
+  for (int y = 1; y <= BoardSize; ++y)
+    changed += std::popcount(static_cast<unsigned>(a.Row(y) ^ b.Row(y)));
+  return changed;
 }
 
-// The set as dealt: each puzzle's number, level and grade, and the level it was drawn for when
-// the grades moved it; then the grades each level spans.
-void TellSet(std::ostream& log, const std::vector<MadePuzzle>& set) {
-  char line[160];
-  for (size_t i = 0; i < set.size(); ++i) {
-    const MadePuzzle& puzzle = set[i];
-    std::snprintf(line, sizeof line, "%3zu  level %d  %3d stones  grade %2d  %8.1f  %s", i + 1,
-                  puzzle.level, puzzle.board.Count(), puzzle.grade.grade, puzzle.grade.effort,
-                  puzzle.origin.c_str());
-    log << line;
-    if (puzzle.drawnLevel != puzzle.level) log << " (drawn for level " << puzzle.drawnLevel << ")";
-    log << "\n";
+// The figure as a puzzle of its levels, or nothing with `why`; `told` says what was done.
+std::optional<solver::StoneBoard> FigurePuzzle(const Figure& figure, solver::Solver& solver,
+                                               std::string& told, std::string& why) {
+  const LevelPlan& plan = kLevelPlans[figure.level - 1];
+  const LevelGroup& group = GroupOf(figure.level);
+  const int stones = figure.board.Count();
+  // The stone count first: it is seen at a glance, the paths take the solver.
+  if (!FitsGroup(group, stones)) {
+    why = "has " + std::to_string(stones) + " stones, " + GroupStones(group);
+    return std::nullopt;
   }
-  for (const LevelPlan& plan : kLevelPlans) {
-    int lowest = 0, highest = 0;
-    for (const MadePuzzle& puzzle : set) {
-      if (puzzle.level != plan.level) continue;
-      if (lowest == 0 || puzzle.grade.grade < lowest) lowest = puzzle.grade.grade;
-      highest = std::max(highest, puzzle.grade.grade);
+  const uint32_t paths = CountPaths(solver, figure.board, kFigurePathLimit + 1);
+  if (paths == 0) {
+    why = "cannot be cleared";
+    return std::nullopt;
+  }
+  if (plan.maxPaths > 1 || paths == 1) {
+    if (paths > plan.maxPaths) {
+      why = "has " + PathsInWords(paths) + ", where level " + std::to_string(plan.level) +
+            " allows " + std::to_string(plan.maxPaths);
+      return std::nullopt;
     }
-    if (lowest > 0)
-      log << "level " << plan.level << ": grades " << lowest << " to " << highest << "\n";
+    told = std::to_string(stones) + " stones, " + PathsInWords(paths);
+    return figure.board;
   }
-  log << std::flush;
+  const std::optional<solver::StoneBoard> variant =
+      UniqueVariant(figure.board, kFigureSearch, solver);
+  if (!variant) {
+    why = "has " + PathsInWords(paths) + ", and no change of up to " +
+          std::to_string(kFigureSearch.maxEdits) + " points leaves one";
+    return std::nullopt;
+  }
+  if (!FitsGroup(group, variant->Count())) {
+    why = "has " + std::to_string(variant->Count()) + " stones once it has a single path, " +
+          GroupStones(group);
+    return std::nullopt;
+  }
+  const int changed = PointsChanged(figure.board, *variant);
+  told = std::to_string(stones) + " stones with " + PathsInWords(paths) + " as drawn; " +
+         std::to_string(variant->Count()) + " stones with one after " + std::to_string(changed) +
+         (changed == 1 ? " change" : " changes");
+  return variant;
 }
 
 }  // namespace
 
-solver::SolveOptions FullAnswerOptions() {
-  solver::SolveOptions options;
-  options.pathCap = 1000;
-  options.findLongest = true;
-  return options;
-}
-
-bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
-                   std::vector<MadePuzzle>& set, std::string& error, std::ostream& log) {
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures, std::vector<MadePuzzle>& set,
+                   std::vector<SkippedFigure>& skipped, std::string& error, std::ostream& log) {
   solver::Solver solver;
   set.clear();
-  // The stone counts first: they are seen at a glance, the paths take the solver.
-  for (const Figure& figure : figures) {
-    const int stones = figure.board.Count();
-    if (!FitsGroup(GroupOf(figure.level), stones)) {
-      error = "figure \"" + figure.name + "\" has " + std::to_string(stones) + " stones, " +
-              GroupStones(GroupOf(figure.level));
-      return false;
-    }
-  }
+  skipped.clear();
   std::vector<MadePuzzle> made;
   for (const Figure& figure : figures) {
-    const LevelPlan& plan = kLevelPlans[figure.level - 1];
-    solver::StoneBoard board = figure.board;
-    const uint32_t paths = CountPaths(solver, board, kFigurePathLimit + 1);
-    if (paths == 0) {
-      error = "figure \"" + figure.name + "\" cannot be cleared";
-      return false;
+    const std::string named = Quoted(figure.name) + " (level " + std::to_string(figure.level) + ")";
+    std::string told;
+    std::string why;
+    const std::optional<solver::StoneBoard> board = FigurePuzzle(figure, solver, told, why);
+    if (!board) {
+      log << named << " skipped: " << why << "\n" << std::flush;
+      skipped.push_back({figure.name, figure.level, why});
+      continue;
     }
-    if (plan.maxPaths == 1 && paths > 1) {
-      const auto variant = UniqueVariant(board, kFigureSearch, solver);
-      if (!variant) {
-        error = "figure \"" + figure.name + "\" keeps more than one clearing path";
-        return false;
-      }
-      board = *variant;
-      if (!FitsGroup(GroupOf(figure.level), board.Count())) {
-        error = "figure \"" + figure.name + "\" has " + std::to_string(board.Count()) +
-                " stones once it has a single path, " + GroupStones(GroupOf(figure.level));
-        return false;
-      }
-    } else if (paths > plan.maxPaths) {
-      error = "figure \"" + figure.name + "\" has more than " + std::to_string(plan.maxPaths) +
-              " clearing paths";
-      return false;
-    }
-    made.push_back(Graded(solver, plan.level, figure.name, board));
-    Tell(log, made.back());
+    log << named << ": " << told << "\n" << std::flush;
+    MadePuzzle puzzle{figure.level, figure.name, *board, GradeForPlayer(*board), figure.level};
+    made.push_back(std::move(puzzle));
   }
-
-  if (!DealToLevels(perLevel, made, set, error)) return false;
-  TellSet(log, set);
-  return true;
+  return DealToLevels(perLevel, made, set, error);
 }
 
-std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count, std::ostream& log) {
+std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count) {
   RandomSource random(seed);
-  solver::Solver solver;
   std::vector<MadePuzzle> set;
   const WalkShape shape{stones, BoardSize, BoardSize, kLongWalkStep};
   for (int tries = 0; static_cast<int>(set.size()) < count && tries < 10 * count; ++tries) {
-    const std::optional<Walk> walk = PatientWalk(random, shape, kPatience);
-    if (!walk) continue;
-    solver::SolveOptions options;
-    options.pathCap = 1;
-    options.findLongest = false;
-    MadePuzzle puzzle{5, "walk", walk->board, solver.Solve(walk->board, options), {}};
-    Tell(log, puzzle);
-    set.push_back(std::move(puzzle));
+    if (const std::optional<Walk> walk = PatientWalk(random, shape, kPatience))
+      set.push_back({5, "walk", walk->board, {}, 5});
   }
   return set;
 }

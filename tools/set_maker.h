@@ -23,20 +23,25 @@ namespace pebron::tools {
 // the checker too long to count.
 inline constexpr uint32_t kFigurePathLimit = 300;
 
-// The options of every full answer the makers give.
-solver::SolveOptions FullAnswerOptions();
+// A figure that made no puzzle, and why: "cannot be cleared".
+struct SkippedFigure {
+  std::string name;
+  int level = 1;
+  std::string why;
+};
 
 // The bundled set: `perLevel` puzzles of each level, made from the figures (a figure of level 3
 // or more that has other paths is changed in a few points until it has one), dealt to the
 // levels and ordered within each by grade. Nothing is left to chance: the same figures make the
-// same set. Returns false with `error` when a figure does not fit the levels it is drawn for, or
-// cannot be cleared, or keeps other paths, or the levels cannot all be filled. `log` hears of each puzzle as it is made, then of the set.
-bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures,
-                   std::vector<MadePuzzle>& set, std::string& error, std::ostream& log);
+// same set. A figure that does not fit the levels it is drawn for, cannot be cleared, or keeps
+// other paths is skipped and added to `skipped`; the others go on. Returns false with `error`
+// when the levels cannot all be filled. `log` hears of each figure as it is made or skipped.
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures, std::vector<MadePuzzle>& set,
+                   std::vector<SkippedFigure>& skipped, std::string& error, std::ostream& log);
 
 // `count` random walks of `stones` stones over the whole board, level 5, not filtered: loads
 // for the solver rather than puzzles to play. Fewer when the walks keep running into corners.
-std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count, std::ostream& log);
+std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count);
 
 // The set in the exact form of the puzzle set file.
 std::string SetFileText(const std::vector<MadePuzzle>& set);

@@ -65,8 +65,9 @@ void FieldReader::SplitLine(std::string_view line, int lineNumber) {
     if (pos < line.size() && line[pos] == '"') {
       const size_t close = line.find('"', pos + 1);
       if (close == std::string_view::npos) {
-        splitError_ = StoreError{StoreError::Kind::Damaged, path_, lineNumber,
-                                 "閉じる引用符 (\")", Shown(line.substr(pos)), false, {}};
+        splitError_ =
+            Damaged(lineNumber, {.before = "閉じる引用符 (\")", .field = StoreError::Field::ClosingQuote},
+                    Shown(line.substr(pos)), false);
         return;
       }
       field.text = line.substr(pos + 1, close - pos - 1);
@@ -74,8 +75,9 @@ void FieldReader::SplitLine(std::string_view line, int lineNumber) {
       pos = close + 1;
       while (pos < line.size() && IsBlank(line[pos])) ++pos;
       if (pos < line.size() && line[pos] != ',') {
-        splitError_ = StoreError{StoreError::Kind::Damaged, path_, lineNumber,
-                                 "引用符の後のコンマか行の終わり", Shown(line.substr(pos)), false, {}};
+        splitError_ = Damaged(lineNumber,
+                              {.before = "引用符の後のコンマか行の終わり", .field = StoreError::Field::AfterQuote},
+                              Shown(line.substr(pos)), false);
         return;
       }
     } else {
@@ -96,7 +98,7 @@ const FieldReader::Field* FieldReader::Next(const FieldName& what) {
   if (splitError_) {
     error_ = *splitError_;
   } else {
-    error_ = StoreError{StoreError::Kind::Damaged, path_, lastLine_, what.Words(), {}, true, {}};
+    error_ = Damaged(lastLine_, what, {}, true);
   }
   failed_ = true;
   return nullptr;
@@ -104,9 +106,18 @@ const FieldReader::Field* FieldReader::Next(const FieldName& what) {
 
 bool FieldReader::Fail(const FieldName& what, const Field* field) {
   std::string found = field->quoted ? "\"" + std::string(field->text) + "\"" : std::string(field->text);
-  error_ = StoreError{StoreError::Kind::Damaged, path_, field->line, what.Words(), Shown(found), false, {}};
+  error_ = Damaged(field->line, what, Shown(found), false);
   failed_ = true;
   return false;
+}
+
+StoreError FieldReader::Damaged(int line, const FieldName& what, std::string found,
+                                bool endOfFile) const {
+  StoreError error{StoreError::Kind::Damaged, path_, line, what.Words(), std::move(found), endOfFile, {}};
+  error.field = what.field;
+  error.puzzle = what.puzzle;
+  error.row = what.index;
+  return error;
 }
 
 bool FieldReader::TakeInt(int min, int max, const FieldName& what, int& out) {

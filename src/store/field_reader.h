@@ -17,12 +17,14 @@ namespace pebron {
 
 // What a field should hold, for the error message: "第 3 問の" (when `puzzle` is set), then
 // `before`, then `index` and `after` (when `index` is set). It is put into words only when the
-// field turns out to be wrong, so that reading a good file builds no messages at all.
+// field turns out to be wrong, so that reading a good file builds no messages at all. `field`
+// names it in no language (StoreError::field), `index` being its row.
 struct FieldName {
   const char* before;
   int puzzle = 0;
   int index = 0;
   const char* after = "";
+  StoreError::Field field = StoreError::Field::Other;
   std::string Words() const;
 };
 
@@ -56,6 +58,7 @@ class FieldReader {
   void SplitLine(std::string_view line, int lineNumber);
   const Field* Next(const FieldName& what);
   bool Fail(const FieldName& what, const Field* field);
+  StoreError Damaged(int line, const FieldName& what, std::string found, bool endOfFile) const;
 
   std::string path_;
   std::vector<Field> fields_;

@@ -8,6 +8,8 @@
 namespace pebron {
 namespace {
 
+using Field = StoreError::Field;
+
 bool IsRow(std::string_view row) {
   // Any digit is kept as stored; only "1" counts as a stone.
   return row.size() == BoardSize &&
@@ -21,19 +23,23 @@ std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::strin
   FieldReader in(text, path);
   out.puzzles.clear();
   int count = 0;
-  if (!in.TakeInt(0, MaxPuzzles, {"問題数 (0〜100 の整数)"}, count)) return in.Error();
+  if (!in.TakeInt(0, MaxPuzzles, {.before = "問題数 (0〜100 の整数)", .field = Field::PuzzleCount}, count))
+    return in.Error();
   out.puzzles.resize(count);
   for (int p = 1; p <= count; ++p) {
     StoredPuzzle& puzzle = out.puzzles[p - 1];
-    if (!in.TakeInt(1, MaxLevel, {"レベル (1〜6 の整数)", p}, puzzle.level)) return in.Error();
-    if (!in.TakeInt(0, MaxStones, {"石数 (0〜100 の整数)", p}, puzzle.stoneTotal))
+    if (!in.TakeInt(1, MaxLevel, {.before = "レベル (1〜6 の整数)", .puzzle = p, .field = Field::Level},
+                    puzzle.level))
+      return in.Error();
+    if (!in.TakeInt(0, MaxStones, {.before = "石数 (0〜100 の整数)", .puzzle = p, .field = Field::StoneTotal},
+                    puzzle.stoneTotal))
       return in.Error();
     for (int y = 1; y <= BoardSize; ++y) {
-      if (!in.TakeText({"", p, y, " 段目 (16 桁の \"0\" と \"1\")"}, puzzle.rows[y], IsRow))
+      if (!in.TakeText({"", p, y, " 段目 (16 桁の \"0\" と \"1\")", Field::Row}, puzzle.rows[y], IsRow))
         return in.Error();
     }
   }
-  if (!in.TakeEnd({"ファイルの終わり"})) return in.Error();
+  if (!in.TakeEnd({.before = "ファイルの終わり", .field = Field::FileEnd})) return in.Error();
   return std::nullopt;
 }
 

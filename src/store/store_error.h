@@ -28,6 +28,13 @@ struct StoreError {
   int systemError = 0;   // the errno of a failed read or write, 0 where none applies
   bool previousKept = false;  // a failed write: the file was there before and is still whole
   std::string linkTarget = {};  // the file is a symbolic link to this missing file
+  // What `expected` says, in no language, for a program that puts it in its own words: the field
+  // of the puzzle set file, of which puzzle and which row (1-based; 0 where none applies). The
+  // record file's fields are Other.
+  enum class Field { Other, PuzzleCount, Level, StoneTotal, Row, FileEnd, ClosingQuote, AfterQuote };
+  Field field = Field::Other;
+  int puzzle = 0;
+  int row = 0;
 
   // The file's name without its folder.
   std::string FileName() const;

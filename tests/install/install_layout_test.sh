@@ -39,6 +39,7 @@ expected="$(sort <<EOF
 644 usr/share/icons/hicolor/256x256/apps/$app_id.png
 644 usr/share/doc/pebron/copyright
 644 usr/share/doc/pebron/changelog.Debian.gz
+644 usr/share/doc/pebron/examples/figures.txt
 644 usr/share/man/man6/pebron.6.gz
 644 usr/share/man/man6/pebron-check.6.gz
 644 usr/share/man/man6/pebron-generate.6.gz
@@ -80,6 +81,18 @@ libraries="$(ldd usr/games/pebron)"
 grep -q "libcanberra\.so" <<<"$libraries" || fail "the game is not linked with libcanberra"
 if grep -q "Multimedia" <<<"$libraries"; then
   fail "the game loads Qt Multimedia: $(grep Multimedia <<<"$libraries")"
+fi
+
+# The installed sample figures make a set of one puzzle per level with the installed generator,
+# and the installed checker finds it sound.
+example="$stage/usr/share/doc/pebron/examples/figures.txt"
+if usr/games/pebron-generate --figures "$example" --per-level 1 --output "$stage/sample.txt" 2>"$stage/generate.log"; then
+  usr/games/pebron-check "$stage/sample.txt" >"$stage/check.log" 2>&1 ||
+    fail "pebron-check finds the sample set unsound: $(cat "$stage/check.log")"
+  grep -q "^$stage/sample.txt: 5 puzzles" "$stage/check.log" || fail "the sample set does not hold five puzzles: $(cat "$stage/check.log")"
+  rm -f "$stage/sample.txt" "$stage/generate.log" "$stage/check.log"
+else
+  fail "pebron-generate cannot make a set of the sample figures: $(cat "$stage/generate.log")"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -1,5 +1,5 @@
 // Puzzles made by walking, and the bundled set made from figures: each walk is a clearing path of
-// its own stones, a figure's single-path variant keeps its drawing, and a set maker refuses the
+// its own stones, a figure's single-path variant keeps its drawing, and a set maker skips the
 // figures that do not fit and writes the exact file form.
 #include <gtest/gtest.h>
 
@@ -120,8 +120,8 @@ TEST(FewPaths, UniqueVariantKeepsTheDrawingAndLeavesOnePath) {
 
 TEST(GradedSet, TheExactFileForm) {
   const std::vector<MadePuzzle> set = {
-      {1, "ring", Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"})), {}, {}},
-      {3, "hook", StoneBoard::FromPicture({".oo", "..o", "..o"}), {}, {}},
+      {1, "ring", Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"})), {}, 1},
+      {3, "hook", StoneBoard::FromPicture({".oo", "..o", "..o"}), {}, 3},
   };
   PuzzleSetContents parsed;
   ASSERT_FALSE(ParsePuzzleSet(SetFileText(set), "MENDATA.txt", parsed));
@@ -133,39 +133,63 @@ TEST(GradedSet, TheExactFileForm) {
   }
 }
 
+Figure Drawn(const char* name, int level, const std::vector<std::string>& picture) {
+  return {name, level, Centred(StoneBoard::FromPicture(picture))};
+}
+
+// A figure that makes no puzzle is skipped with the reason and the others go on; the set fails
+// only when its levels cannot be filled.
 struct FigureFault {
   const char* name;
   std::vector<Figure> figures;
+  std::vector<std::string> skipped;  // "name: why"
   const char* error;
 };
 
 void PrintTo(const FigureFault& fault, std::ostream* out) { *out << fault.name; }
 
-Figure Drawn(const char* name, int level, const std::vector<std::string>& picture) {
-  return {name, level, Centred(StoneBoard::FromPicture(picture))};
-}
+const Figure kRing = Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"});
+const Figure kBlock = Drawn("block", 1, {"oooo", "oooo", "oooo", "oooo"});
 
 const FigureFault kFigureFaults[] = {
-    {"cannot be cleared", {Drawn("cross", 1, {"..o..", "..o..", "ooooo", "..o..", "..o.."})},
-     "figure \"cross\" cannot be cleared"},
-    {"too few stones for its levels", {Drawn("hook", 4, {".oo", "..o", "..o"})},
-     "figure \"hook\" has 4 stones, levels 3 to 5 take 12 to 100"},
-    {"a level left short", {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"})},
+    {"cannot be cleared",
+     {Drawn("cross", 1, {"..o..", "..o..", "ooooo", "..o..", "..o.."}), kRing},
+     {"cross: cannot be cleared"},
      "too few figures of level 1"},
+    {"too few stones for its levels", {Drawn("hook", 4, {".oo", "..o", "..o"}), kRing},
+     {"hook: has 4 stones, levels 3 to 5 take 12 to 100"},
+     "too few figures of level 1"},
+    {"more than one path at level 3", {Drawn("block", 3, {"oooo", "oooo", "oooo", "oooo"})},
+     {"block: has more than 300 clearing paths, and no change of up to 8 points leaves one"},
+     "too few figures of level 2"},
+    {"too many paths for level 1", {kBlock, kRing},
+     {"block: has more than 300 clearing paths, where level 1 allows 300"},
+     "too few figures of level 1"},
+    {"a level left short", {kRing}, {}, "too few figures of level 1"},
     {"more figures than places",
-     {Drawn("ring", 1, {"oooo", "o..o", "o..o", "oooo"}),
-      Drawn("steps", 1, {"oo..", ".oo.", "..oo"}), Drawn("box", 2, {"ooo", "o.o", "ooo"})},
+     {kRing, Drawn("steps", 1, {"oo..", ".oo.", "..oo"}), Drawn("box", 2, {"ooo", "o.o", "ooo"})},
+     {},
      "more figures of levels 1 and 2 than their 2 places"},
 };
 
 class GradedSetFault : public ::testing::TestWithParam<FigureFault> {};
 
-TEST_P(GradedSetFault, IsRefusedWithTheFigure) {
+TEST_P(GradedSetFault, SkipsTheFigureAndNamesIt) {
   std::vector<MadePuzzle> set;
+  std::vector<SkippedFigure> skipped;
   std::string error;
   std::ostringstream log;
-  EXPECT_FALSE(MakeGradedSet(1, GetParam().figures, set, error, log));
+  EXPECT_FALSE(MakeGradedSet(1, GetParam().figures, set, skipped, error, log));
   EXPECT_EQ(error, GetParam().error);
+  std::vector<std::string> said;
+  for (const SkippedFigure& figure : skipped) {
+    said.push_back(figure.name + ": " + figure.why);
+    EXPECT_NE(log.str().find("\"" + figure.name + "\" (level " + std::to_string(figure.level) +
+                             ") skipped: " + figure.why),
+              std::string::npos)
+        << log.str();
+  }
+  EXPECT_EQ(said, GetParam().skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(GradedSet, GradedSetFault, ::testing::ValuesIn(kFigureFaults));
