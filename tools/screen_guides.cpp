@@ -127,8 +127,8 @@ QImage DrawPlayGuide() {
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
   QuietForm1 window(folder.path().toStdString() + "/");
   if (!window.Form_Load()) return {};
-  window.Run([](Game& game) { game.play.メニュー最初_Click(); });
-  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.Label15_Click(IndexOf(Spiral[k])); });
+  window.Run([](Game& game) { game.play.StartFromFirst(); });
+  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.ClickPoint(IndexOf(Spiral[k])); });
   return Annotate(Render(window), {
       {"取る石を左ボタンでクリックします", {40, 27}, {{324, 311}}},
       {"問題の番号", {630, 130}, {{923, 247}}},
@@ -145,10 +145,10 @@ QImage DrawEditorGuide() {
   QuietForm1 window(folder.path().toStdString() + "/");
   if (!window.Form_Load()) return {};
   window.Run([](Game& game) {
-    game.editor.メニューエディタ_Click();
-    game.editor.Label9_Click();
+    game.editor.EnterEditor();
+    game.editor.RaiseLevel();
   });
-  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.Label15_Click(IndexOf(stone)); });
+  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.ClickPoint(IndexOf(stone)); });
   return Annotate(Render(window), {
       {"空いた点をクリックすると石を置き、\n置いた石をクリックすると取り除きます", {40, 24}, {{164, 197}, {324, 225}}},
       {"保存後にクリックで\n次の面へ", {630, 110}, {{923, 247}}},

@@ -43,7 +43,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).
   painter.setPen(QPen(lineColour, 1));
   for (int i = 0; i < PointCount; ++i) {
-    const CircleLook look = screen_.Shape1(i);
+    const CircleLook look = screen_.Circle(i);
     if (look == CircleLook::Hidden) continue;
     const QRect rect = ToQRect(PointRect(i));
     if (!rect.intersects(dirty)) continue;
@@ -54,7 +54,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // Label15: the arrow marks, each kept inside its point's rectangle.
   painter.setPen(QColor::fromRgb(PointCaptionColour));
   for (int i = 0; i < PointCount; ++i) {
-    const std::string& caption = screen_.Label15(i);
+    const std::string& caption = screen_.PathMark(i);
     if (caption.empty()) continue;
     const QRect rect = ToQRect(PointRect(i));
     if (!rect.intersects(dirty)) continue;

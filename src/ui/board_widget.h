@@ -32,7 +32,7 @@ class BoardWidget : public QWidget {
   QRect PointRectInWidget(int index) const;
 
  signals:
-  // A left button pressed and released on the same point: Label15_Click(index).
+  // A left button pressed and released on the same point: ClickPoint(index).
   void pointClicked(int index);
 
  protected:

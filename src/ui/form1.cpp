@@ -138,17 +138,17 @@ void Form1::BuildMenus() {
 
 void Form1::ConnectLabelClicks() {
   const std::vector<std::pair<const char*, std::function<void(Game&)>>> clicks = {
-      {"Label10", [](Game& game) { game.play.Label10_Click(); }},
-      {"Label11", [](Game& game) { game.play.Label11_Click(); }},
-      {"Label12(0)", [](Game& game) { game.play.Label12_Click(0); }},
-      {"Label12(1)", [](Game& game) { game.play.Label12_Click(1); }},
-      {"Label6(0)", [](Game& game) { game.play.Label6_Click(0); }},
-      {"Label6(1)", [](Game& game) { game.play.Label6_Click(1); }},
-      {"Label16", [](Game& game) { game.editor.Label16_Click(); }},
-      {"Label9", [](Game& game) { game.editor.Label9_Click(); }},
-      {"Label7", [](Game& game) { game.editor.Label7_Click(); }},
-      {"Label5(0)", [](Game& game) { game.editor.Label5_Click(0); }},
-      {"Label5(1)", [](Game& game) { game.editor.Label5_Click(1); }},
+      {"Label10", [](Game& game) { game.play.Undo(); }},
+      {"Label11", [](Game& game) { game.play.Restart(); }},
+      {"Label12(0)", [](Game& game) { game.play.PreviousPuzzle(); }},
+      {"Label12(1)", [](Game& game) { game.play.NextPuzzle(); }},
+      {"Label6(0)", [](Game& game) { game.play.ShowRecordPath(); }},
+      {"Label6(1)", [](Game& game) { game.play.ShowRecordPath(); }},
+      {"Label16", [](Game& game) { game.editor.LeaveEditor(); }},
+      {"Label9", [](Game& game) { game.editor.RaiseLevel(); }},
+      {"Label7", [](Game& game) { game.editor.StartEmptyStage(); }},
+      {"Label5(0)", [](Game& game) { game.editor.StartEmptyStage(); }},
+      {"Label5(1)", [](Game& game) { game.editor.SaveStage(); }},
   };
   for (const auto& [name, handler] : clicks) {
     auto* label = client_->findChild<LabelWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
@@ -156,17 +156,17 @@ void Form1::ConnectLabelClicks() {
   }
   // In the editor the play engine hands board clicks on to the editor.
   connect(board_, &BoardWidget::pointClicked, this,
-          [this](int index) { Run([index](Game& game) { game.play.Label15_Click(index); }); });
+          [this](int index) { Run([index](Game& game) { game.play.ClickPoint(index); }); });
 }
 
 void Form1::ConnectMenuCommands() {
   const std::vector<std::pair<const char*, std::function<void(Game&)>>> commands = {
-      {"メニュー最初", [](Game& game) { game.play.メニュー最初_Click(); }},
-      {"メニュー続き", [](Game& game) { game.play.メニュー続き_Click(); }},
-      {"メニュー選択", [](Game& game) { game.play.メニュー選択_Click(); }},
-      {"メニューエディタ", [](Game& game) { game.editor.メニューエディタ_Click(); }},
-      {"メニュー記録初期化", [](Game& game) { game.play.メニュー記録初期化_Click(); }},
-      {"メニュー面データ初期化", [](Game& game) { game.play.メニュー面データ初期化_Click(); }},
+      {"メニュー最初", [](Game& game) { game.play.StartFromFirst(); }},
+      {"メニュー続き", [](Game& game) { game.play.StartFromFirstUncleared(); }},
+      {"メニュー選択", [](Game& game) { game.play.StartFromSelection(); }},
+      {"メニューエディタ", [](Game& game) { game.editor.EnterEditor(); }},
+      {"メニュー記録初期化", [](Game& game) { game.play.ResetRecords(); }},
+      {"メニュー面データ初期化", [](Game& game) { game.play.ResetStageData(); }},
   };
   for (const auto& [name, handler] : commands) {
     auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
@@ -199,7 +199,7 @@ void Form1::ConnectSoundEffectsSwitch() {
 
 bool Form1::Form_Load() {
   for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
-  const bool loaded = game_->play.Form_Load();
+  const bool loaded = game_->play.StartUp();
   DrawChanges();
   return loaded;
 }
@@ -229,11 +229,11 @@ void Form1::DrawChanges() {
     }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
-      Show(controls_->label1[i], screen.Label1(i));
-      Show(controls_->label2[i], screen.Label2(i));
+      Show(controls_->label1[i], screen.ColumnNumber(i));
+      Show(controls_->label2[i], screen.RowNumber(i));
     }
   if (changes.pathCells)
-    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.Label17(i));
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.PathCell(i));
   if (changes.menus)
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }

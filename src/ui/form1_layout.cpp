@@ -42,16 +42,16 @@ std::vector<LabelDesign> BuildLabels() {
   std::vector<LabelDesign> labels;
   auto add = [&labels](LabelDesign design) { labels.push_back(std::move(design)); };
 
-  add(Button("Label5(0)", {696, 432, 132, 36}, "面の消去", PanelLabel::Label5_0));
-  add(Button("Label5(1)", {840, 432, 132, 36}, "面の保存", PanelLabel::Label5_1));
+  add(Button("Label5(0)", {696, 432, 132, 36}, "面の消去", PanelLabel::ClearStageButton));
+  add(Button("Label5(1)", {840, 432, 132, 36}, "面の保存", PanelLabel::SaveStageButton));
   add({"Label18", {0, 24, 57, 33}, Rgb(Green), Rgb(White), {GothicFont, 20.25, true}, "", Align::Centre, false,
-       FromPanel(PanelLabel::Label18)});
+       FromPanel(PanelLabel::RecordLength)});
   for (int i = 0; i < PathCellCount; ++i) add(PathCell(i));
   add({"Label16", {696, 480, 273, 40}, Rgb(Green), Rgb(StatusRed), Brush(27.75), "", Align::Centre, false,
-       FromPanel(PanelLabel::Label16)});
+       FromPanel(PanelLabel::Status)});
   // Label15, the point labels, lie here in the drawing order: the board draws them.
   add({"Label14", {864, 368, 56, 48}, Rgb(Green), Rgb(Orange), Brush(36), "", Align::Centre, false,
-       FromPanel(PanelLabel::Label14)});
+       FromPanel(PanelLabel::StoneCount)});
   add({"Label13", {752, 368, 97, 48}, Rgb(Green), Rgb(Orange), Brush(36), "石数", Align::Centre, false, {}});
   add({"Label3", {702, 53, 257, 64}, Rgb(TitlePanel), Rgb(TitleText), Brush(48), "ペブロン", Align::Centre, false,
        {}});
@@ -62,15 +62,15 @@ std::vector<LabelDesign> BuildLabels() {
   add({"Label6(1)", {873, 229, 37, 37}, Rgb(NumberPanel), Rgb(Black), Brush(27.75), "問", Align::Centre, false,
        {}});
   add({"Label7", {797, 229, 66, 37}, Rgb(NumberPanel), ButtonText, Brush(27.75), "", Align::Centre, false,
-       FromPanel(PanelLabel::Label7)});
+       FromPanel(PanelLabel::PuzzleNumber)});
   add({"Label8", {744, 293, 129, 60}, Rgb(Green), Rgb(Yellow), {ImpactFont, 36, false}, "Level", Align::Centre,
        false, {}});
   add({"Label9", {888, 296, 121, 60}, Rgb(Green), Rgb(Yellow), Brush(36), "", Align::Left, false,
-       FromPanel(PanelLabel::Label9)});
-  add(Button("Label10", {696, 533, 132, 36}, "一手戻る", PanelLabel::Label10));
-  add(Button("Label11", {840, 533, 132, 36}, "やり直し", PanelLabel::Label11));
-  add(Button("Label12(0)", {696, 589, 132, 36}, "前の問題", PanelLabel::Label12_0));
-  add(Button("Label12(1)", {840, 589, 132, 36}, "次の問題", PanelLabel::Label12_1));
+       FromPanel(PanelLabel::Level)});
+  add(Button("Label10", {696, 533, 132, 36}, "一手戻る", PanelLabel::UndoButton));
+  add(Button("Label11", {840, 533, 132, 36}, "やり直し", PanelLabel::RestartButton));
+  add(Button("Label12(0)", {696, 589, 132, 36}, "前の問題", PanelLabel::PreviousButton));
+  add(Button("Label12(1)", {840, 589, 132, 36}, "次の問題", PanelLabel::NextButton));
   // Shape1, the circles, lie here: the board draws them.
   for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label1", Source::Label1, i, ColumnNumberRect(i)));
   for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label2", Source::Label2, i, RowNumberRect(i)));
@@ -101,23 +101,23 @@ FontSpec PointCaptionFont(int index) { return {WindowFont, 20, index == 0}; }
 const std::vector<MenuDesign>& Form1Menus() {
   using Kind = MenuDesign::Kind;
   static const std::vector<MenuDesign> menus = {
-      {Kind::Menu, "メニューパズル", "パズル(&P)", Menu::パズル},
+      {Kind::Menu, "メニューパズル", "パズル(&P)", Menu::PuzzleMenu},
       {Kind::Item, "メニュー最初", "最初の面から始める(&A)"},
       {Kind::Item, "メニュー続き", "続きの面から始める(&C)"},
       {Kind::Item, "メニュー選択", "選択した面から始める(&S)"},
       {Kind::Separator, "区分線1", "-"},
       {Kind::Item, "メニュー終了", "ペブロンの終了(&X)"},
       {Kind::Menu, "メニューオプション", "オプション(&O)"},
-      {Kind::Item, "メニューエディタ", "面エディタ(&E)", Menu::エディタ},
+      {Kind::Item, "メニューエディタ", "面エディタ(&E)", Menu::EditorItem},
       {Kind::Item, "メニューエディタ操作", "面エディタ操作方法(&D)"},
-      {Kind::Item, "メニュー記録表示", "記録の表示(&J)", Menu::記録表示},
+      {Kind::Item, "メニュー記録表示", "記録の表示(&J)", Menu::ShowRecordsItem},
       {Kind::Separator, "区分線2", "-"},
-      {Kind::Item, "メニュー記録初期化", "記録の初期化(&N)", Menu::記録初期化},
+      {Kind::Item, "メニュー記録初期化", "記録の初期化(&N)", Menu::ResetRecordsItem},
       {Kind::Separator, "区分線3", "-"},
-      {Kind::Item, "メニュー面データ初期化", "面データの初期化(&M)", Menu::面データ初期化},
+      {Kind::Item, "メニュー面データ初期化", "面データの初期化(&M)", Menu::ResetStageDataItem},
       {Kind::Separator, "効果音の区分線", "-"},
       {Kind::CheckItem, "メニュー効果音", "効果音(&S)"},
-      {Kind::Menu, "メニューヘルプ", "ヘルプ(&H)", Menu::ヘルプ},
+      {Kind::Menu, "メニューヘルプ", "ヘルプ(&H)", Menu::HelpMenu},
       {Kind::Item, "メニュールール", "ルールの説明(&R)"},
       {Kind::Item, "メニュー操作", "操作方法(&F)"},
       {Kind::Item, "メニューバージョン", "バージョン情報(&V)"},

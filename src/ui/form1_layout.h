@@ -41,7 +41,7 @@ struct RunTimeSource {
     Label17,     // Screen::Label17(index)
   };
   Kind kind = Kind::Fixed;
-  PanelLabel panel = PanelLabel::Label7;
+  PanelLabel panel = PanelLabel::PuzzleNumber;
   int index = 0;
 };
 

@@ -226,7 +226,7 @@ void RandomPlay::CheckInvariants() {
         QVERIFY2(d.PlayCells[p][x][y] != 1 || d.PuzzleCells[p][x][y] == 1, qPrintable(where));
         left += d.PlayCells[p][x][y] == 1;
         stones += d.PuzzleCells[p][x][y] == 1;
-        const CircleLook look = game.screen.Shape1(PointIndex(x, y));
+        const CircleLook look = game.screen.Circle(PointIndex(x, y));
         const CircleLook expected = d.PlayCells[p][x][y] == 1   ? CircleLook::Stone
                                     : d.PuzzleCells[p][x][y] == 1 ? CircleLook::Ring
                                                                    : CircleLook::Hidden;
@@ -238,13 +238,13 @@ void RandomPlay::CheckInvariants() {
     int length = 0;
     for (int k = 2; k < d.TakenCount; ++k)
       length += rules::MoveLength({d.PathX[k] - d.PathX[k - 1], d.PathY[k] - d.PathY[k - 1]});
-    QVERIFY2(length == game.play.PathLength, qPrintable(where + "path length"));
+    QVERIFY2(length == game.play.PathLength(), qPrintable(where + "path length"));
   } else {
     for (int i = 0; i < 256; ++i) {
       const bool stone = d.PuzzleCells[p][PointColumn(i)][PointRow(i)] == 1;
-      QVERIFY2(game.screen.Shape1(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
+      QVERIFY2(game.screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
     }
-    QVERIFY2(d.StoneTotal[p] == game.editor.EditorStoneCount, qPrintable(where));
+    QVERIFY2(d.StoneTotal[p] == game.editor.StoneCount(), qPrintable(where));
   }
 
   // Every saved puzzle states the stones its rows hold, except a stage being edited.
