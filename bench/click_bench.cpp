@@ -14,7 +14,7 @@
 
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/game_main.h"
 #include "ui/label_widget.h"
 
@@ -105,8 +105,8 @@ int main(int argc, char* argv[]) {
   set.close();
 
   const std::string gameFolder = (folder.path() + "/").toStdString();
-  pebron::ui::Form1 window(gameFolder, gameFolder);
-  if (!window.Form_Load()) return 1;
+  pebron::ui::MainWindow window(gameFolder, gameFolder);
+  if (!window.StartUp()) return 1;
   window.show();
   QCoreApplication::processEvents();
 

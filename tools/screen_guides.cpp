@@ -10,17 +10,17 @@
 #include "game/game.h"
 #include "picture_drawing.h"
 #include "store/board.h"
-#include "ui/form1.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::pictures {
 
 namespace {
 
 // The main window without sound or beep, on a fixed day.
-class QuietForm1 : public ui::Form1 {
+class QuietMainWindow : public ui::MainWindow {
  public:
-  explicit QuietForm1(const std::string& folder) : Form1(folder, folder) {}
+  explicit QuietMainWindow(const std::string& folder) : MainWindow(folder, folder) {}
   void Beep() override {}
   void PlaySound(GameSound) override {}
   std::string SystemDate() override { return "2025-11-03"; }
@@ -68,7 +68,7 @@ bool WriteGameFolder(const std::string& folder) {
   return !store.SavePuzzleSetAndRecords();
 }
 
-QImage Render(ui::Form1& window) {
+QImage Render(ui::MainWindow& window) {
   window.show();
   QApplication::processEvents();
   return window.grab().toImage();
@@ -125,8 +125,8 @@ QImage Annotate(const QImage& window, const std::vector<Note>& notes) {
 QImage DrawPlayGuide() {
   QTemporaryDir folder;
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
-  QuietForm1 window(folder.path().toStdString() + "/");
-  if (!window.Form_Load()) return {};
+  QuietMainWindow window(folder.path().toStdString() + "/");
+  if (!window.StartUp()) return {};
   window.Run([](Game& game) { game.play.StartFromFirst(); });
   for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.ClickPoint(IndexOf(Spiral[k])); });
   return Annotate(Render(window), {
@@ -142,8 +142,8 @@ QImage DrawPlayGuide() {
 QImage DrawEditorGuide() {
   QTemporaryDir folder;
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
-  QuietForm1 window(folder.path().toStdString() + "/");
-  if (!window.Form_Load()) return {};
+  QuietMainWindow window(folder.path().toStdString() + "/");
+  if (!window.StartUp()) return {};
   window.Run([](Game& game) {
     game.editor.EnterEditor();
     game.editor.RaiseLevel();

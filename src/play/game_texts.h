@@ -8,6 +8,11 @@
 
 namespace pebron {
 
+// The game's name: the main window's title and title panel, the rules window's title panel, the
+// quit item, the version box, the messages about another running copy, and the name the sound
+// server knows the game by.
+inline constexpr const char* GameName = "ペブロン";
+
 // --- the side panel ---
 // Label9 for a puzzle of level 6, which only the set file can give.
 inline constexpr const char* ClassicLevelCaption = "古典";

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 #include "ui/shape_painter.h"
 
 namespace pebron::ui {
@@ -19,7 +19,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), QColor::fromRgb(WindowBackground));
   const QColor border = palette().color(QPalette::WindowText);
   // From the bottom up.
-  const auto& shapes = Form1Shapes();
+  const auto& shapes = MainWindowShapes();
   for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) PaintShape(painter, *shape, border);
 }
 

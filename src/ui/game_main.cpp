@@ -7,7 +7,7 @@
 #include "store/game_folders.h"
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/single_copy_guard.h"
 
 namespace pebron::ui {
@@ -17,7 +17,7 @@ void PrepareGameApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard) {
+bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
   if (auto error = PreparePlayerFolder(folders)) {
     window.LoadFailed(*error);
     return false;
@@ -39,7 +39,7 @@ bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard
       window.Run([](Game& game) { game.store.WriteNothing(); });
       break;
   }
-  return window.Form_Load();
+  return window.StartUp();
 }
 
 int RunGame(QApplication& app) {
@@ -47,7 +47,7 @@ int RunGame(QApplication& app) {
   QGuiApplication::setDesktopFileName(QStringLiteral(PEBRON_APP_ID));
   RegisterFontSubstitutes();
   const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
-  Form1 window(folders.data, folders.sounds);
+  MainWindow window(folders.data, folders.sounds);
   SingleCopyGuard guard;
   if (!StartGame(window, folders, guard)) return EXIT_FAILURE;
   window.PlaceOnScreen();

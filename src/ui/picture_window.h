@@ -11,7 +11,7 @@ class PictureWindow : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Form3Design with Form3Image1, or Form6Design with Form6Image1.
+  // PlayHelpDesign with PlayHelpPicture, or EditorHelpDesign with EditorHelpPicture.
   PictureWindow(const WindowDesign& window, const PictureDesign& picture, QWidget* parent);
 };
 

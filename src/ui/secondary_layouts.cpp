@@ -13,7 +13,7 @@ constexpr QRgb Black = 0x000000;
 constexpr int ColumnPitch = RecordsColumnWidth;
 constexpr int RowPitch = 16;
 
-std::vector<LabelDesign> BuildForm5Labels() {
+std::vector<LabelDesign> BuildRecordsLabels() {
   std::vector<LabelDesign> labels;
   for (int k = 0; k < RecordsHeaderCount; ++k)
     labels.push_back({QStringLiteral("Label2(%1)").arg(k), QRect(16 + ColumnPitch * k, 16, 177, 13),
@@ -30,19 +30,19 @@ std::vector<LabelDesign> BuildForm5Labels() {
 
 }  // namespace
 
-const ShapeDesign& Form2Shape3() {
+const ShapeDesign& RulesTitlePanel() {
   static const ShapeDesign shape{"Shape3", {16, 24, 161, 57}, 0xFF000000 | TitlePanel, 2};
   return shape;
 }
 
-const LabelDesign& Form2Label3() {
+const LabelDesign& RulesTitle() {
   static const LabelDesign label{"Label3", {24, 32, 145, 37}, Rgb(TitlePanel), Rgb(TitleText),
                                  {BrushFont, 27.75, false}, "ペブロン", Align::Centre, false, {}};
   return label;
 }
 
-const std::vector<LabelDesign>& Form5Labels() {
-  static const std::vector<LabelDesign> labels = BuildForm5Labels();
+const std::vector<LabelDesign>& RecordsLabels() {
+  static const std::vector<LabelDesign> labels = BuildRecordsLabels();
   return labels;
 }
 

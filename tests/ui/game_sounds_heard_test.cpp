@@ -25,11 +25,11 @@
 #include <utility>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "heard_sound.h"
 #include "sound_server.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "window_test_main.h"
@@ -75,7 +75,7 @@ class GameSoundsHeardTest : public QObject {
 
   std::unique_ptr<TestSoundServer> server_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<pebron::ui::Form1> window_;
+  std::unique_ptr<pebron::ui::MainWindow> window_;
   Heard stone_;
   Heard clear_;
 };
@@ -104,8 +104,8 @@ void GameSoundsHeardTest::initTestCase() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     folder_->Write(pebron::SoundFileName(sound), file.readAll().toStdString());
   }
-  window_ = std::make_unique<pebron::ui::Form1>(folder_->Path(), folder_->Path());
-  QVERIFY(window_->Form_Load());
+  window_ = std::make_unique<pebron::ui::MainWindow>(folder_->Path(), folder_->Path());
+  QVERIFY(window_->StartUp());
 }
 
 void GameSoundsHeardTest::cleanupTestCase() {

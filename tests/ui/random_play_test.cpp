@@ -28,7 +28,7 @@
 #endif
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window_fixture.h"
 #include "window_test_main.h"
 
 namespace pebron::testing {
@@ -98,8 +98,8 @@ class RandomPlay : public QObject {
   void Restart() {
     if (window_) TallySounds();
     window_.reset();
-    window_ = std::make_unique<CountingForm1>(folder_.Path());
-    QVERIFY2(window_->Form_Load(), qPrintable(Report()));
+    window_ = std::make_unique<CountingMainWindow>(folder_.Path());
+    QVERIFY2(window_->StartUp(), qPrintable(Report()));
     window_->show();
   }
   void HandleModal(QWidget* modal);
@@ -109,7 +109,7 @@ class RandomPlay : public QObject {
   }
 
   TempFolder folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
   std::mt19937_64 random_;
   unsigned long long seed_ = 0;
   unsigned long long event_ = 0;

@@ -7,18 +7,18 @@
 #include <memory>
 
 #include "ui/design_fonts.h"
-#include "ui/form5.h"
+#include "ui/records_window.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
 #include "play/records_table.h"
 #include "store/game_data.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 #endif
 
 using pebron::GameData;
-using pebron::ui::Form5;
+using pebron::ui::RecordsWindow;
 using pebron::ui::LabelWidget;
 
 namespace {
@@ -71,7 +71,7 @@ void RecordsWindowTest::widthFollowsTheColumnsInUse() {
   QFETCH(int, puzzles);
   QFETCH(int, outerWidth);
   const auto data = SetOf(puzzles);
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(window.OuterWidth(), outerWidth);
@@ -107,7 +107,7 @@ void RecordsWindowTest::tableKeepsItsDesign() {
   QFETCH(QRect, rect);
   QFETCH(double, points);
   const auto data = SetOf(100);
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   QCOMPARE(window.windowTitle(), QStringLiteral("記録の表示"));
   const Qt::WindowFlags flags = window.windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -158,7 +158,7 @@ void RecordsWindowTest::everyLengthFitsItsCellApartFromTheDate() {
     data->RecordLength[p] = lengths[p - 1];
   }
   data->PuzzleLevel[5] = 5;
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(Label1(window, 0)->Caption(), QStringLiteral("第 1問 1 26-01-02 5"));

@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
@@ -27,7 +27,7 @@
 using pebron::GameData;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseModalWindows;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::Drawn;
 using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
@@ -43,9 +43,9 @@ struct GameSnapshot {
   QStringList files;
 };
 
-GameSnapshot Snapshot(const CountingForm1& window, const TempFolder& folder) {
+GameSnapshot Snapshot(const CountingMainWindow& window, const TempFolder& folder) {
   return {std::make_unique<GameData>(window.game().data),
-          Drawn(const_cast<CountingForm1&>(window)),
+          Drawn(const_cast<CountingMainWindow&>(window)),
           folder.Read("MENDATA.txt"),
           folder.Read("MYDATA.txt"),
           QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files)};
@@ -100,7 +100,7 @@ class WindowCommandsTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
 void WindowCommandsTest::init() {
@@ -262,8 +262,8 @@ void WindowCommandsTest::stageDataResetEmptiesBothFiles() {
   const QImage drawn = Drawn(*window_);
   for (int i = 0; i < 256; ++i) QVERIFY(pebron::testing::LookAt(drawn, i) == pebron::testing::DrawnLook::Hidden);
   // The next start reads the empty set.
-  CountingForm1 restarted(folder_->Path());
-  QVERIFY(restarted.Form_Load());
+  CountingMainWindow restarted(folder_->Path());
+  QVERIFY(restarted.StartUp());
   QCOMPARE(restarted.game().data.PuzzleCount, 0);
 }
 

@@ -1,4 +1,4 @@
-// The main window Form1: the board, the side panel, the coordinate labels, the recorded path
+// The main window: the board, the side panel, the coordinate labels, the recorded path
 // cells and the menu bar, over one game.
 //
 // The window holds no rules. It hands every click to a handler of the game core (the play
@@ -28,19 +28,19 @@ class DesktopBell;
 class LabelWidget;
 class SoundEffectsSetting;
 
-class Form1 : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public GameView {
   Q_OBJECT
 
  public:
   // `dataFolder` holds the game's two data files, `soundFolder` its wave files; both end in "/".
   // The program passes the folders of game_folders.h, tests one folder of their own for both.
-  Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent = nullptr);
-  ~Form1() override;
+  MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The window's load event, to run before it is first shown: the start-up sequence of the
   // game, then the drawing of its result. False when a data file could not be read: the
   // player has been told, nothing has been written, and the program is to end.
-  bool Form_Load();
+  bool StartUp();
 
   // Moves the window so that its client area's top-left corner lies at its place on the
   // screen, where the platform lets a window choose its place. Call it before show().

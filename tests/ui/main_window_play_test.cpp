@@ -15,7 +15,7 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #endif
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "support/small_disk.h"
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
@@ -26,7 +26,7 @@ using pebron::PointIndex;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -52,7 +52,7 @@ class PaintRecorder : public QObject {
 
 }  // namespace
 
-class Form1PlayTest : public QObject {
+class MainWindowPlayTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -106,10 +106,10 @@ class Form1PlayTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1PlayTest::init() {
+void MainWindowPlayTest::init() {
   folder_ = std::make_unique<TempFolder>();
   window_ = pebron::testing::OpenWindow(*folder_);
   QVERIFY(window_);
@@ -117,7 +117,7 @@ void Form1PlayTest::init() {
 
 // Puzzle 1 has a stone at (2,1), point 1, whose rectangle spans the pixels 120..144 across and
 // 120..144 down. A click on an empty point beeps; a click beside every point is no click.
-void Form1PlayTest::clickReachesThePointUnderIt_data() {
+void MainWindowPlayTest::clickReachesThePointUnderIt_data() {
   QTest::addColumn<QPoint>("pixel");
   QTest::addColumn<bool>("takesTheStone");
   QTest::addColumn<int>("beeps");
@@ -130,7 +130,7 @@ void Form1PlayTest::clickReachesThePointUnderIt_data() {
   QTest::newRow("left of the board") << QPoint(87, 132) << false << 0;
 }
 
-void Form1PlayTest::clickReachesThePointUnderIt() {
+void MainWindowPlayTest::clickReachesThePointUnderIt() {
   QFETCH(QPoint, pixel);
   QFETCH(bool, takesTheStone);
   QFETCH(int, beeps);
@@ -140,7 +140,7 @@ void Form1PlayTest::clickReachesThePointUnderIt() {
   QCOMPARE(window_->sounds.size(), size_t(takesTheStone ? 1 : 0));
 }
 
-void Form1PlayTest::takesShowRingsAndArrows() {
+void MainWindowPlayTest::takesShowRingsAndArrows() {
   QCOMPARE(Look(1, 1), DrawnLook::Hidden);
   QCOMPARE(Look(3, 3), DrawnLook::Stone);
   ClickPoint(*window_, 2, 1);
@@ -157,7 +157,7 @@ void Form1PlayTest::takesShowRingsAndArrows() {
   QCOMPARE(window_->sounds, std::vector<pebron::GameSound>(3, pebron::GameSound::StoneTaken));
 }
 
-void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
+void MainWindowPlayTest::refusedClickBeepsAndChangesNothing() {
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 2);  // diagonal
   QCOMPARE(window_->beeps, 1);
@@ -170,7 +170,7 @@ void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
 
 // The coordinates, the title, the captions of the side panel that are no buttons and the
 // recorded path take a click, and nothing follows: the game and the window stay as they were.
-void Form1PlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
+void MainWindowPlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   ClickLabel("Label11");
   ClickPoint(*window_, 2, 1);  // a play under way, with the record's path listed
@@ -188,7 +188,7 @@ void Form1PlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   QCOMPARE(window_->beeps, beeps);
 }
 
-void Form1PlayTest::undoGivesBackOneStoneAtATime() {
+void MainWindowPlayTest::undoGivesBackOneStoneAtATime() {
   ClickLabel("Label10");  // nothing to undo: no beep
   QCOMPARE(window_->beeps, 0);
   ClickPoint(*window_, 2, 1);
@@ -210,7 +210,7 @@ void Form1PlayTest::undoGivesBackOneStoneAtATime() {
   QCOMPARE(window_->beeps, 0);
 }
 
-void Form1PlayTest::restartBringsEveryStoneBack() {
+void MainWindowPlayTest::restartBringsEveryStoneBack() {
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 1);
   ClickLabel("Label11");
@@ -220,7 +220,7 @@ void Form1PlayTest::restartBringsEveryStoneBack() {
   }
 }
 
-void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
+void MainWindowPlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
   QCOMPARE(window_->sounds.back(), pebron::GameSound::Cleared);
@@ -236,7 +236,7 @@ void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
 
 // The status of an uncleared puzzle is "---": the player looks for three dashes, so the brush
 // face must not join them into one bar. Counted as runs of red columns across the label.
-void Form1PlayTest::unclearedStatusShowsThreeSeparateDashes() {
+void MainWindowPlayTest::unclearedStatusShowsThreeSeparateDashes() {
   QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
   const QImage status = Label("Label16")->grab().toImage();
   int runs = 0;
@@ -254,7 +254,7 @@ void Form1PlayTest::unclearedStatusShowsThreeSeparateDashes() {
 }
 
 // A take changes one point: the board repaints that point's rectangle and no label repaints.
-void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
+void MainWindowPlayTest::oneTakeRepaintsOnePointOnly() {
   auto* board = window_->centralWidget()->findChild<pebron::ui::BoardWidget*>();
   QTRY_VERIFY(!board->visibleRegion().isEmpty());
   QApplication::processEvents();
@@ -270,7 +270,7 @@ void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
   for (const auto& label : onLabels) QVERIFY(label->painted.isEmpty());
 }
 
-void Form1PlayTest::nextAndPreviousPuzzle() {
+void MainWindowPlayTest::nextAndPreviousPuzzle() {
   ClickPoint(*window_, 2, 1);
   ClickLabel("Label12(1)");
   QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
@@ -287,7 +287,7 @@ void Form1PlayTest::nextAndPreviousPuzzle() {
 
 // A player who clicks quickly gets every click: the second click of a double click is a click
 // on the board and on the buttons as much as the first.
-void Form1PlayTest::everyClickOfADoubleClickCounts() {
+void MainWindowPlayTest::everyClickOfADoubleClickCounts() {
   DoubleClickAt(*window_, pebron::testing::PointRectInClient(PointIndex(2, 1)).center());
   QCOMPARE(Look(2, 1), DrawnLook::Ring);
   QCOMPARE(window_->beeps, 1);  // the second click lands on the stone just taken
@@ -305,7 +305,7 @@ void Form1PlayTest::everyClickOfADoubleClickCounts() {
 
 // The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
 // commands move the board to the puzzle they choose.
-void Form1PlayTest::recordPathAndMenuCommands() {
+void MainWindowPlayTest::recordPathAndMenuCommands() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   ClickLabel("Label6(0)");
   const char* const steps[] = {" 2, 1", " 3, 1", " 3, 2", " 3, 3"};
@@ -331,13 +331,13 @@ void Form1PlayTest::recordPathAndMenuCommands() {
 
 // "第" and "問" list nothing while the puzzle is not cleared. Once it is, they list its record in
 // white on the window's green, and the list stays until the puzzle is shown again.
-void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
+void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
   QTest::addColumn<QString>("shownAgainBy");
   QTest::newRow("restart") << "Label11";
   QTest::newRow("next") << "Label12(1)";
 }
 
-void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
+void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QFETCH(QString, shownAgainBy);
   ClickLabel("Label6(0)");
   ClickLabel("Label6(1)");
@@ -361,12 +361,12 @@ void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
 }
 
-void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
+void MainWindowPlayTest::damagedSetIsReportedAndNothingWritten() {
   TempFolder folder;
   folder.Write("MENDATA.txt", pebron::testing::Crlf("1\n1\n4\n\"0110\"\n"));
-  CountingForm1 window(folder.Path());
+  CountingMainWindow window(folder.Path());
   bool loaded = true;
-  const auto boxes = CloseMessageBoxes([&] { loaded = window.Form_Load(); });
+  const auto boxes = CloseMessageBoxes([&] { loaded = window.StartUp(); });
   QVERIFY(!loaded);
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("MENDATA.txt")), qPrintable(boxes[0].text));
@@ -380,23 +380,23 @@ void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
 // Records of another set: the box names the file and its line. Enter, its default button, keeps
 // the damaged file under another name and starts without records; the other button ends the
 // game and writes nothing.
-void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame_data() {
+void MainWindowPlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame_data() {
   QTest::addColumn<bool>("pressEnter");
   QTest::newRow("Enter: set aside and start") << true;
   QTest::newRow("the other button: end") << false;
 }
 
-void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
+void MainWindowPlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
   QFETCH(bool, pressEnter);
   TempFolder folder;
   folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
   const std::string damaged = pebron::testing::Crlf("1\n1,\"07-08-16\",3\n");
   folder.Write("MYDATA.txt", damaged);
-  CountingForm1 window(folder.Path());
+  CountingMainWindow window(folder.Path());
   QStringList texts;
   QStringList buttons;
   bool loaded = !pressEnter;
-  WithEachModal([&] { loaded = window.Form_Load(); },
+  WithEachModal([&] { loaded = window.StartUp(); },
                 [&](QWidget* modal) {
                   auto* box = qobject_cast<QMessageBox*>(modal);
                   if (!box || texts.contains(box->text())) return;
@@ -434,17 +434,17 @@ void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
 // A read-only disk: the box says before the choice that the file cannot be set aside and that
 // the game will write nothing; Enter starts the game all the same, and a clear says it was not
 // written.
-void Form1PlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
+void MainWindowPlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
   SmallDisk disk;
   if (!disk.Mounted()) QSKIP("cannot mount a small file system here");
   disk.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
   disk.Write("MYDATA.txt", pebron::testing::Crlf("1\n1,\"07-08-16\",3\n"));
   QVERIFY(disk.MakeReadOnly());
   const auto before = disk.Snapshot();
-  CountingForm1 window(disk.Path());
+  CountingMainWindow window(disk.Path());
   QString offer;
   bool loaded = false;
-  WithEachModal([&] { loaded = window.Form_Load(); },
+  WithEachModal([&] { loaded = window.StartUp(); },
                 [&](QWidget* modal) {
                   auto* box = qobject_cast<QMessageBox*>(modal);
                   if (!box || !offer.isEmpty()) return;
@@ -468,7 +468,7 @@ void Form1PlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
   QVERIFY(disk.Snapshot() == before);
 }
 
-void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
+void MainWindowPlayTest::failedWriteIsReportedAndPlayGoesOn() {
   // A folder where the record file should be: it cannot be replaced.
   QVERIFY(QDir(QString::fromStdString(folder_->Path())).mkdir(QStringLiteral("MYDATA.txt")));
   const auto boxes = CloseMessageBoxes([this] {
@@ -484,5 +484,5 @@ void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1PlayTest)
-#include "form1_play_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowPlayTest)
+#include "main_window_play_test.moc"

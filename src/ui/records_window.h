@@ -1,4 +1,4 @@
-// The records window Form5 "記録の表示": every puzzle of the set in a fixed-width table of four
+// The records window "記録の表示": every puzzle of the set in a fixed-width table of four
 // columns of 25 rows, its number, level, record date and record length, or dashes where it has
 // not been cleared. The window is filled afresh from the game data each time it opens and
 // changes nothing. Only the columns in use are seen: the window's outer width, frame included,
@@ -17,12 +17,12 @@ namespace pebron::ui {
 
 class LabelWidget;
 
-class Form5 : public SecondaryWindow {
+class RecordsWindow : public SecondaryWindow {
   Q_OBJECT
 
  public:
   // Builds the window and runs its load event over `data`.
-  Form5(const GameData& data, QWidget* parent);
+  RecordsWindow(const GameData& data, QWidget* parent);
 
   // The outer width the load event chose, frame included.
   int OuterWidth() const { return outerWidth_; }
@@ -33,7 +33,7 @@ class Form5 : public SecondaryWindow {
 
  private:
   // The columns in use set the window's width; each puzzle's row goes into its cell.
-  void Form_Load(const GameData& data);
+  void FillTable(const GameData& data);
   // Sizes the client area so that the frame, once the platform has put one round the window,
   // makes up the outer width.
   void FitOuterWidth();

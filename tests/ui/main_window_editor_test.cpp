@@ -11,7 +11,7 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #endif
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
@@ -22,7 +22,7 @@ using pebron::PointRow;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -51,7 +51,7 @@ const char* const kGreyedInEditor[] = {"メニューパズル",   "メニュー�
 
 }  // namespace
 
-class Form1EditorTest : public QObject {
+class MainWindowEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -69,8 +69,8 @@ class Form1EditorTest : public QObject {
   void Start(int puzzles) {
     folder_ = std::make_unique<TempFolder>();
     folder_->Write("MENDATA.txt", SetOf(puzzles));
-    window_ = std::make_unique<CountingForm1>(folder_->Path());
-    QVERIFY(window_->Form_Load());
+    window_ = std::make_unique<CountingMainWindow>(folder_->Path());
+    QVERIFY(window_->StartUp());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -96,10 +96,10 @@ class Form1EditorTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1EditorTest::enteringAndLeaving() {
+void MainWindowEditorTest::enteringAndLeaving() {
   Start(20);
   const std::string setBefore = folder_->Read("MENDATA.txt");
   ClickPoint(*window_, 2, 1);  // a play under way
@@ -135,7 +135,7 @@ void Form1EditorTest::enteringAndLeaving() {
 
 // A greyed top-level menu opens neither on a click on its title nor on its access key; the
 // option menu still opens.
-void Form1EditorTest::greyedMenuCannotBeOpened() {
+void MainWindowEditorTest::greyedMenuCannotBeOpened() {
   Start(2);
   Enter();
   QMenuBar* bar = window_->menuBar();
@@ -160,7 +160,7 @@ void Form1EditorTest::greyedMenuCannotBeOpened() {
   options->close();
 }
 
-void Form1EditorTest::clickOnAPointTogglesItsCircle() {
+void MainWindowEditorTest::clickOnAPointTogglesItsCircle() {
   Start(2);
   Enter();
   ClickPoint(*window_, 5, 9);
@@ -178,7 +178,7 @@ void Form1EditorTest::clickOnAPointTogglesItsCircle() {
 
 // The level label raises the level, "面の保存" appends the stage to the set, the number label
 // begins the next stage and "面の消去" begins the same one again.
-void Form1EditorTest::levelSaveAndNextStage() {
+void MainWindowEditorTest::levelSaveAndNextStage() {
   Start(2);
   Enter();
   // Six quick clicks, three double clicks, raise the level six times: 2, 3, 4, 5, 1, 2.
@@ -204,7 +204,7 @@ void Form1EditorTest::levelSaveAndNextStage() {
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
 }
 
-void Form1EditorTest::fullSetRefusesTheEditor() {
+void MainWindowEditorTest::fullSetRefusesTheEditor() {
   Start(100);
   const auto boxes = CloseMessageBoxes([this] { Enter(); });
   QCOMPARE(boxes.size(), size_t(1));
@@ -221,7 +221,7 @@ void Form1EditorTest::fullSetRefusesTheEditor() {
   QCOMPARE(Look(2, 1), DrawnLook::Ring);
 }
 
-void Form1EditorTest::hundredthStoneIsTheLast() {
+void MainWindowEditorTest::hundredthStoneIsTheLast() {
   Start(2);
   Enter();
   for (int i = 0; i < 100; ++i) ClickPoint(*window_, PointColumn(i), PointRow(i));
@@ -238,5 +238,5 @@ void Form1EditorTest::hundredthStoneIsTheLast() {
   QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1EditorTest)
-#include "form1_editor_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowEditorTest)
+#include "main_window_editor_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::ui {
 
@@ -35,7 +35,7 @@ LabelDesign CoordinateLabel(const char* array, Source source, int i, PixelRect r
 LabelDesign PathCell(int i) {
   static constexpr int RowY[] = {16, 40, 64, 664, 688};
   return {QStringLiteral("Label17(%1)").arg(i), QRect(64 + 56 * (i % 10), RowY[i / 10], 49, 17), Rgb(Green),
-          ButtonText, {GothicFont, 9.75, true}, QString(), Align::Centre, false, {Source::Label17, {}, i}};
+          ButtonText, {GothicFont, 9.75, true}, QString(), Align::Centre, false, {Source::PathCell, {}, i}};
 }
 
 std::vector<LabelDesign> BuildLabels() {
@@ -72,22 +72,22 @@ std::vector<LabelDesign> BuildLabels() {
   add(Button("Label12(0)", {696, 589, 132, 36}, "前の問題", PanelLabel::PreviousButton));
   add(Button("Label12(1)", {840, 589, 132, 36}, "次の問題", PanelLabel::NextButton));
   // Shape1, the circles, lie here: the board draws them.
-  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label1", Source::Label1, i, ColumnNumberRect(i)));
-  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label2", Source::Label2, i, RowNumberRect(i)));
+  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label1", Source::ColumnNumber, i, ColumnNumberRect(i)));
+  for (int i = 0; i < 16; ++i) add(CoordinateLabel("Label2", Source::RowNumber, i, RowNumberRect(i)));
   // Line1 and Line2, the grid, lie here: the board draws them.
-  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label1", Source::Label1, i, ColumnNumberRect(i)));
-  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label2", Source::Label2, i, RowNumberRect(i)));
+  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label1", Source::ColumnNumber, i, ColumnNumberRect(i)));
+  for (int i = 16; i < 32; ++i) add(CoordinateLabel("Label2", Source::RowNumber, i, RowNumberRect(i)));
   return labels;
 }
 
 }  // namespace
 
-const std::vector<LabelDesign>& Form1Labels() {
+const std::vector<LabelDesign>& MainWindowLabels() {
   static const std::vector<LabelDesign> labels = BuildLabels();
   return labels;
 }
 
-const std::vector<ShapeDesign>& Form1Shapes() {
+const std::vector<ShapeDesign>& MainWindowShapes() {
   // Shape2, the board, comes first in the drawing order: the board draws it.
   static const std::vector<ShapeDesign> shapes = {
       {"Shape3", {680, 37, 297, 153}, 0xFFC0C0FF, 2},
@@ -98,7 +98,7 @@ const std::vector<ShapeDesign>& Form1Shapes() {
 
 FontSpec PointCaptionFont(int index) { return {WindowFont, 20, index == 0}; }
 
-const std::vector<MenuDesign>& Form1Menus() {
+const std::vector<MenuDesign>& MainWindowMenus() {
   using Kind = MenuDesign::Kind;
   static const std::vector<MenuDesign> menus = {
       {Kind::Menu, "メニューパズル", "パズル(&P)", Menu::PuzzleMenu},

@@ -1,22 +1,22 @@
-#include "ui/form4_layout.h"
+#include "ui/stage_selection_layout.h"
 
 namespace pebron::ui {
 
 namespace {
 
-using Kind = Form4ControlDesign::Kind;
+using Kind = StageSelectionControl::Kind;
 
 constexpr FontSpec Brush{BrushFont, 20.25, false};
 constexpr FontSpec LevelFont{ImpactFont, 24, false};
-constexpr Colour Ground = Rgb(Form4Background);
+constexpr Colour Ground = Rgb(StageSelectionBackground);
 
-Form4ControlDesign Option(int group, int index, QRect rect, const QString& caption, FontSpec font) {
+StageSelectionControl Option(int group, int index, QRect rect, const QString& caption, FontSpec font) {
   return {Kind::Option, QStringLiteral("Option%1(%2)").arg(group).arg(index), QStringLiteral("Frame%1").arg(group),
           rect, caption, font, Ground, ButtonText, group, index};
 }
 
-std::vector<Form4ControlDesign> BuildControls() {
-  std::vector<Form4ControlDesign> controls;
+std::vector<StageSelectionControl> BuildControls() {
+  std::vector<StageSelectionControl> controls;
   controls.push_back({Kind::Frame, "Frame1", "", {24, 16, 193, 337}, "レベル", Brush, Ground, ButtonText});
   controls.push_back(Option(1, 0, {32, 40, 137, 33}, "すべて", Brush));
   for (int n = 1; n < LevelOptionCount; ++n)
@@ -32,12 +32,12 @@ std::vector<Form4ControlDesign> BuildControls() {
 
 }  // namespace
 
-const std::vector<Form4ControlDesign>& Form4Controls() {
-  static const std::vector<Form4ControlDesign> controls = BuildControls();
+const std::vector<StageSelectionControl>& StageSelectionControls() {
+  static const std::vector<StageSelectionControl> controls = BuildControls();
   return controls;
 }
 
-const std::vector<QString>& Form4TabOrder() {
+const std::vector<QString>& StageSelectionTabOrder() {
   // Level 5 comes after the first clear option: the order the dialog was designed with.
   static const std::vector<QString> order = {
       "Frame1",     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)",

@@ -1,4 +1,4 @@
-// The design of the stage selection dialog Form4 as data: its size, caption and colour, the
+// The design of the stage selection dialog as data: its size, caption and colour, the
 // two frames with their option buttons, the OK button, and the order in which the Tab key
 // visits them. The dialog is built from these tables; the tests hold them up against it.
 #pragma once
@@ -13,14 +13,14 @@
 
 namespace pebron::ui {
 
-inline constexpr const char* Form4Caption = "面選択";
-inline constexpr int Form4Width = 433;
-inline constexpr int Form4Height = 371;
-inline constexpr QRgb Form4Background = 0xFFC0FFC0;
+inline constexpr const char* StageSelectionCaption = "面選択";
+inline constexpr int StageSelectionWidth = 433;
+inline constexpr int StageSelectionHeight = 371;
+inline constexpr QRgb StageSelectionBackground = 0xFFC0FFC0;
 
 // One control of the dialog. An option button lies in a frame and its rectangle is relative to
 // that frame's top-left corner; every other rectangle is relative to the client area.
-struct Form4ControlDesign {
+struct StageSelectionControl {
   enum class Kind { Frame, Option, Button };
   Kind kind;
   QString name;   // the control name, with its index for a control array: "Option1(3)"
@@ -37,10 +37,10 @@ struct Form4ControlDesign {
 };
 
 // Every control, each frame before the option buttons it holds.
-const std::vector<Form4ControlDesign>& Form4Controls();
+const std::vector<StageSelectionControl>& StageSelectionControls();
 
 // The control names in the order the Tab key visits them.
-const std::vector<QString>& Form4TabOrder();
+const std::vector<QString>& StageSelectionTabOrder();
 
 inline constexpr int LevelOptionCount = 6;  // Option1: any level, Level 1..Level 5
 inline constexpr int ClearOptionCount = 3;  // Option2: any, not cleared, cleared

@@ -15,16 +15,16 @@
 #include "ui/board_geometry.h"
 #include "ui/caption_painter.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/label_widget.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "window_test_main.h"
 
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
 
-class Form1LayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -59,16 +59,16 @@ class Form1LayoutTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1LayoutTest::init() {
+void MainWindowLayoutTest::init() {
   folder_ = std::make_unique<TempFolder>();
   window_ = pebron::testing::OpenWindow(*folder_);
   QVERIFY(window_);
 }
 
-void Form1LayoutTest::window() {
+void MainWindowLayoutTest::window() {
   QCOMPARE(window_->windowTitle(), QStringLiteral("ペブロン"));
   const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
   QVERIFY(iconSizes.contains(QSize(16, 16)));
@@ -88,7 +88,7 @@ void Form1LayoutTest::window() {
   QCOMPARE(drawn.pixelColor(1010, 700), QColor(0x00, 0x80, 0x00));
 }
 
-void Form1LayoutTest::controlRectangles_data() {
+void MainWindowLayoutTest::controlRectangles_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("rect");
   const struct {
@@ -119,13 +119,13 @@ void Form1LayoutTest::controlRectangles_data() {
   for (const auto& row : rows) QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.rect;
 }
 
-void Form1LayoutTest::controlRectangles() {
+void MainWindowLayoutTest::controlRectangles() {
   QFETCH(QString, name);
   QFETCH(QRect, rect);
   QCOMPARE(ControlRect(name), rect);
 }
 
-void Form1LayoutTest::pointAtPixel_data() {
+void MainWindowLayoutTest::pointAtPixel_data() {
   QTest::addColumn<QPoint>("pixel");
   QTest::addColumn<int>("point");  // -1: no point
   QTest::newRow("top-left pixel of point 0") << QPoint(88, 120) << 0;
@@ -147,13 +147,13 @@ void Form1LayoutTest::pointAtPixel_data() {
   QTest::newRow("far outside") << QPoint(-100, -100) << -1;
 }
 
-void Form1LayoutTest::pointAtPixel() {
+void MainWindowLayoutTest::pointAtPixel() {
   QFETCH(QPoint, pixel);
   QFETCH(int, point);
   QCOMPARE(pebron::ui::PointAt(pixel.x(), pixel.y()).value_or(-1), point);
 }
 
-void Form1LayoutTest::pointRectangles() {
+void MainWindowLayoutTest::pointRectangles() {
   using pebron::ui::PixelRect;
   QCOMPARE(pebron::ui::PointRect(0), (PixelRect{88, 120, 25, 25}));
   QCOMPARE(pebron::ui::PointRect(15), (PixelRect{568, 120, 25, 25}));
@@ -164,7 +164,7 @@ void Form1LayoutTest::pointRectangles() {
 
 // Every point, on the border or inside, is the crossing of a black line of its column and
 // one of its row, both through the middle of its circle; between the lines lies the board.
-void Form1LayoutTest::gridLinesCrossEveryPoint() {
+void MainWindowLayoutTest::gridLinesCrossEveryPoint() {
   const QImage drawn = pebron::testing::Drawn(*window_);
   const QColor black(0, 0, 0);
   const QColor yellow(0xFF, 0xFF, 0x00);
@@ -185,7 +185,7 @@ void Form1LayoutTest::gridLinesCrossEveryPoint() {
   QCOMPARE(drawn.pixelColor(98, 149), QColor(0x00, 0x80, 0x00));  // left of the border
 }
 
-void Form1LayoutTest::panelLooks_data() {
+void MainWindowLayoutTest::panelLooks_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QColor>("background");  // at the label's top-left pixel inside any border
   QTest::addColumn<bool>("border");
@@ -199,7 +199,7 @@ void Form1LayoutTest::panelLooks_data() {
   QTest::newRow("path cell") << "Label18" << QColor(0x00, 0x80, 0x00) << false;
 }
 
-void Form1LayoutTest::panelLooks() {
+void MainWindowLayoutTest::panelLooks() {
   QFETCH(QString, name);
   QFETCH(QColor, background);
   QFETCH(bool, border);
@@ -210,7 +210,7 @@ void Form1LayoutTest::panelLooks() {
   QCOMPARE(drawn.pixelColor(rect.topLeft() + QPoint(1, 1)), background);
 }
 
-void Form1LayoutTest::visibleAtStart() {
+void MainWindowLayoutTest::visibleAtStart() {
   for (const char* name : {"Label5(0)", "Label5(1)", "Label17(0)", "Label17(49)"})
     QVERIFY2(!Label(name)->isVisible(), name);
   for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
@@ -228,7 +228,7 @@ void Form1LayoutTest::visibleAtStart() {
 
 // A number three digits wide is wider than the stone count label in the stand-in face: it is
 // drawn smaller, whole, inside the label.
-void Form1LayoutTest::wideCaptionIsScaledNotCut() {
+void MainWindowLayoutTest::wideCaptionIsScaledNotCut() {
   LabelWidget* count = Label("Label14");
   count->SetCaption(QStringLiteral("100"));
   const QImage drawn = count->grab().toImage();
@@ -244,7 +244,7 @@ void Form1LayoutTest::wideCaptionIsScaledNotCut() {
   QVERIFY(orangeInColumn(drawn.width() / 2) || orangeInColumn(drawn.width() / 2 + 3));
 }
 
-void Form1LayoutTest::designFontsAndSubstitutes_data() {
+void MainWindowLayoutTest::designFontsAndSubstitutes_data() {
   QTest::addColumn<QString>("design");
   QTest::addColumn<QString>("drawnWith");
   QTest::addColumn<bool>("bold");
@@ -254,7 +254,7 @@ void Form1LayoutTest::designFontsAndSubstitutes_data() {
   QTest::newRow("condensed Latin") << "Impact" << "DejaVu Sans Condensed" << true;
 }
 
-void Form1LayoutTest::designFontsAndSubstitutes() {
+void MainWindowLayoutTest::designFontsAndSubstitutes() {
   QFETCH(QString, design);
   QFETCH(QString, drawnWith);
   QFETCH(bool, bold);
@@ -269,7 +269,7 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
 
 // A caption of the brush face is drawn entirely in the face that stands in for it, not in a
 // second substitute that Qt could prefer for Japanese text.
-void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
+void MainWindowLayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   const QString caption = QStringLiteral("一手戻る");
   const auto draw = [&caption](const std::function<void(QPainter&)>& paint) {
     QImage image(200, 60, QImage::Format_RGB32);
@@ -294,7 +294,7 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   QCOMPARE(drawn, expected);
 }
 
-void Form1LayoutTest::menuTree() {
+void MainWindowLayoutTest::menuTree() {
   struct Row {
     const char* name;
     const char* caption;  // "-" for a separator
@@ -354,5 +354,5 @@ void Form1LayoutTest::menuTree() {
   }
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1LayoutTest)
-#include "form1_layout_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"

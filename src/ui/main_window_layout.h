@@ -1,4 +1,4 @@
-// The design of the main window Form1 as data: its size and colours, every label around the
+// The design of the main window as data: its size and colours, every label around the
 // board with its rectangle, colours, font, caption, alignment and border, the two panel shapes,
 // and the menu tree. The window is built from these tables in one place; the tests hold the
 // same tables up against the built window.
@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "play/game_texts.h"
 #include "play/screen.h"
 #include "ui/board_geometry.h"
 #include "ui/control_look.h"
@@ -17,9 +18,8 @@
 
 namespace pebron::ui {
 
-inline constexpr const char* Form1Caption = "ペブロン";
 // The window's icon, a smiling face, at 16 and 32 pixels: resources compiled into the program.
-inline constexpr const char* Form1IconFiles[] = {":/icons/icon-16.png", ":/icons/icon-32.png"};
+inline constexpr const char* WindowIconFiles[] = {":/icons/icon-16.png", ":/icons/icon-32.png"};
 inline constexpr int ClientWidth = 1016;
 inline constexpr int ClientHeight = 714;
 inline constexpr QRgb WindowBackground = 0xFF008000;
@@ -36,9 +36,9 @@ struct RunTimeSource {
     Fixed,       // the design's caption, always shown
     Panel,       // caption and visibility: Screen::Panel(panel)
     PanelShown,  // the design's caption, shown as Screen::Panel(panel) says
-    Label1,      // Screen::Label1(index)
-    Label2,      // Screen::Label2(index)
-    Label17,     // Screen::Label17(index)
+    ColumnNumber,  // Screen::ColumnNumber(index)
+    RowNumber,     // Screen::RowNumber(index)
+    PathCell,      // Screen::PathCell(index)
   };
   Kind kind = Kind::Fixed;
   PanelLabel panel = PanelLabel::PuzzleNumber;
@@ -60,7 +60,7 @@ struct LabelDesign {
 // Every label of the window except the 256 point labels on the board, which the board draws:
 // side panel, coordinate labels, recorded path cells. Listed in drawing order, the label drawn
 // on top first.
-const std::vector<LabelDesign>& Form1Labels();
+const std::vector<LabelDesign>& MainWindowLabels();
 
 // A filled rectangle with a border: the title panel and the number panel under their labels.
 struct ShapeDesign {
@@ -70,7 +70,7 @@ struct ShapeDesign {
   int borderWidth;  // in the window-text colour, centred on the rectangle's outline
 };
 // Drawn below every label; the first listed is drawn on top.
-const std::vector<ShapeDesign>& Form1Shapes();
+const std::vector<ShapeDesign>& MainWindowShapes();
 
 // The board's own colours.
 inline constexpr QRgb BoardFill = 0xFFFFFF00;      // Shape2
@@ -89,6 +89,6 @@ struct MenuDesign {
   std::optional<Menu> enabledBy = std::nullopt;  // greyed while the editor is active
 };
 // The menu tree in bar order, each menu followed by its items.
-const std::vector<MenuDesign>& Form1Menus();
+const std::vector<MenuDesign>& MainWindowMenus();
 
 }  // namespace pebron::ui

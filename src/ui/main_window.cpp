@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,8 +22,8 @@
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/desktop_bell.h"
-#include "ui/form1_layout.h"
-#include "ui/form4.h"
+#include "ui/main_window_layout.h"
+#include "ui/stage_selection_dialog.h"
 #include "ui/label_widget.h"
 #include "ui/sound_effects_setting.h"
 #include "ui/sound_player.h"
@@ -43,7 +43,7 @@ void Show(LabelWidget* label, const LabelState& state) {
 
 }  // namespace
 
-struct Form1::ScreenControls {
+struct MainWindow::ScreenControls {
   std::array<LabelWidget*, PanelLabelCount> panel{};
   std::array<LabelWidget*, CoordinateLabelCount> label1{};
   std::array<LabelWidget*, CoordinateLabelCount> label2{};
@@ -51,7 +51,7 @@ struct Form1::ScreenControls {
   std::vector<std::pair<Menu, QAction*>> menus;
 };
 
-Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
+MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
     : QMainWindow(parent),
       game_(std::make_unique<Game>(dataFolder, *this)),
       sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
@@ -59,9 +59,9 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
       soundEffects_(std::make_unique<SoundEffectsSetting>()),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(Form1Caption));
+  setWindowTitle(QString::fromUtf8(GameName));
   QIcon icon;
-  for (const char* file : Form1IconFiles) icon.addFile(QString::fromUtf8(file));
+  for (const char* file : WindowIconFiles) icon.addFile(QString::fromUtf8(file));
   setWindowIcon(icon);
   // A close box and nothing else: the window is neither minimised nor maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -78,12 +78,12 @@ Form1::Form1(const std::string& dataFolder, const std::string& soundFolder, QWid
   client_->installEventFilter(this);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
 // board comes last: none of the labels drawn above its point labels overlaps it.
-void Form1::BuildLabels() {
-  const auto& labels = Form1Labels();
+void MainWindow::BuildLabels() {
+  const auto& labels = MainWindowLabels();
   for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
     auto* label = new LabelWidget(*design, client_);
     const RunTimeSource& source = design->source;
@@ -94,22 +94,22 @@ void Form1::BuildLabels() {
       case RunTimeSource::Kind::PanelShown:
         controls_->panel[static_cast<int>(source.panel)] = label;
         break;
-      case RunTimeSource::Kind::Label1:
+      case RunTimeSource::Kind::ColumnNumber:
         controls_->label1[source.index] = label;
         break;
-      case RunTimeSource::Kind::Label2:
+      case RunTimeSource::Kind::RowNumber:
         controls_->label2[source.index] = label;
         break;
-      case RunTimeSource::Kind::Label17:
+      case RunTimeSource::Kind::PathCell:
         controls_->label17[source.index] = label;
         break;
     }
   }
 }
 
-void Form1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenu* menu = nullptr;
-  for (const MenuDesign& design : Form1Menus()) {
+  for (const MenuDesign& design : MainWindowMenus()) {
     QAction* action = nullptr;
     switch (design.kind) {
       case MenuDesign::Kind::Menu:
@@ -136,7 +136,7 @@ void Form1::BuildMenus() {
   ConnectSoundEffectsSwitch();
 }
 
-void Form1::ConnectLabelClicks() {
+void MainWindow::ConnectLabelClicks() {
   const std::vector<std::pair<const char*, std::function<void(Game&)>>> clicks = {
       {"Label10", [](Game& game) { game.play.Undo(); }},
       {"Label11", [](Game& game) { game.play.Restart(); }},
@@ -159,7 +159,7 @@ void Form1::ConnectLabelClicks() {
           [this](int index) { Run([index](Game& game) { game.play.ClickPoint(index); }); });
 }
 
-void Form1::ConnectMenuCommands() {
+void MainWindow::ConnectMenuCommands() {
   const std::vector<std::pair<const char*, std::function<void(Game&)>>> commands = {
       {"メニュー最初", [](Game& game) { game.play.StartFromFirst(); }},
       {"メニュー続き", [](Game& game) { game.play.StartFromFirstUncleared(); }},
@@ -175,20 +175,20 @@ void Form1::ConnectMenuCommands() {
 }
 
 // The commands that open the secondary windows or end the program: they leave the game as it is.
-void Form1::ConnectWindowCommands() {
+void MainWindow::ConnectWindowCommands() {
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-      {"メニュールール", [this] { メニュールール_Click(this); }},
-      {"メニュー操作", [this] { メニュー操作_Click(this); }},
-      {"メニューエディタ操作", [this] { メニューエディタ操作_Click(this); }},
-      {"メニュー記録表示", [this] { メニュー記録表示_Click(this, game_->data); }},
-      {"メニューバージョン", [this] { メニューバージョン_Click(this); }},
-      {"メニュー終了", [] { メニュー終了_Click(); }},
+      {"メニュールール", [this] { ShowRules(this); }},
+      {"メニュー操作", [this] { ShowPlayHelp(this); }},
+      {"メニューエディタ操作", [this] { ShowEditorHelp(this); }},
+      {"メニュー記録表示", [this] { ShowRecords(this, game_->data); }},
+      {"メニューバージョン", [this] { ShowVersion(this); }},
+      {"メニュー終了", [] { QuitGame(); }},
   };
   for (const auto& [name, command] : commands)
     connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
 }
 
-void Form1::ConnectSoundEffectsSwitch() {
+void MainWindow::ConnectSoundEffectsSwitch() {
   auto* item = menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
   item->setChecked(soundEffects_->On());
   connect(item, &QAction::toggled, this, [this](bool on) {
@@ -197,19 +197,19 @@ void Form1::ConnectSoundEffectsSwitch() {
   });
 }
 
-bool Form1::Form_Load() {
+bool MainWindow::StartUp() {
   for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
   const bool loaded = game_->play.StartUp();
   DrawChanges();
   return loaded;
 }
 
-void Form1::Run(const std::function<void(Game&)>& handler) {
+void MainWindow::Run(const std::function<void(Game&)>& handler) {
   handler(*game_);
   DrawChanges();
 }
 
-void Form1::DrawChanges() {
+void MainWindow::DrawChanges() {
   const ScreenChanges changes = game_->screen.TakeChanges();
   const Screen& screen = game_->screen;
   if (changes.points.all()) {
@@ -238,13 +238,13 @@ void Form1::DrawChanges() {
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }
 
-void Form1::PlaceOnScreen() {
+void MainWindow::PlaceOnScreen() {
   move(ClientScreenX, ClientScreenY - menuBar()->sizeHint().height());
 }
 
 // A window manager that puts its frame around the window moves the client area; once the
 // window shows, it is moved again by what is still missing.
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedOnce_) return;
   placedOnce_ = true;
@@ -258,7 +258,7 @@ void Form1::showEvent(QShowEvent* event) {
 // and uploading (on the sound player's thread) are nothing the first frame should wait for. A
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);
@@ -269,15 +269,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::Beep() { bell_->Ring(); }
+void MainWindow::Beep() { bell_->Ring(); }
 
-void Form1::PlaySound(GameSound sound) {
+void MainWindow::PlaySound(GameSound sound) {
   if (soundEffects_->On()) sounds_->Play(sound);
 }
 
-void Form1::MessageBox(const std::string& text) {
+void MainWindow::MessageBox(const std::string& text) {
   DrawChanges();
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   // The game's message boxes show no icon, on their button either.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -285,17 +285,17 @@ void Form1::MessageBox(const std::string& text) {
 }
 
 // Built afresh at every opening.
-std::optional<StageFilters> Form1::ShowStageSelection(const StageFilters& current) {
-  Form4 dialog(current, this);
+std::optional<StageFilters> MainWindow::ShowStageSelection(const StageFilters& current) {
+  StageSelectionDialog dialog(current, this);
   dialog.exec();
   return dialog.Chosen();
 }
 
-std::string Form1::SystemDate() {
+std::string MainWindow::SystemDate() {
   return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
 
-void Form1::LoadFailed(const StoreError& error) {
+void MainWindow::LoadFailed(const StoreError& error) {
   MessageBox(error.Message());
   // At start-up the program ends before the window ever shows. Later, when leaving the editor
   // reads both files again and one has been damaged meanwhile, the game ends here, as it
@@ -306,13 +306,13 @@ void Form1::LoadFailed(const StoreError& error) {
 // Enter takes the way on: the damaged file is kept under another name and the game starts
 // without records, or, where it cannot be kept so, the game plays without records and writes
 // nothing. The other button, or the close box, ends the game as a damaged set does.
-bool Form1::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
+bool MainWindow::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
   DrawChanges();
   const std::string way =
       cannotSetAside
           ? cannotSetAside->Problem() + "\n記録なしで遊ぶことはできますが、この回は何も書き込みません。"
           : "この記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、記録なしで始めることができます。";
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(Form1Caption),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
                   QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("SetRecordsAside"));
   QPushButton* setAside = box.addButton(QStringLiteral("記録なしで始める"), QMessageBox::AcceptRole);
@@ -325,6 +325,6 @@ bool Form1::AskToSetRecordsAside(const StoreError& error, const std::optional<St
   return false;
 }
 
-void Form1::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
+void MainWindow::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
 
 }  // namespace pebron::ui
