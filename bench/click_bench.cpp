@@ -111,8 +111,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
 
   auto* board = window.findChild<pebron::ui::BoardWidget*>();
-  auto* undo = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label10"));
-  auto* next = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label12(1)"));
+  auto* undo = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("UndoButton"));
+  auto* next = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("NextButton"));
   const QPoint first = board->PointRectInWidget(0).center();   // (1,1)
   const QPoint second = board->PointRectInWidget(1).center();  // (2,1), straight on from it
   const QPoint button(20, 18);

@@ -108,7 +108,7 @@ QImage Annotate(const QImage& window, const std::vector<Note>& notes) {
   painter.drawRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5));
 
   // From the window's client area to the picture: below the menu bar, reduced.
-  const double menuBar = window.height() - ui::ClientHeight;
+  const double menuBar = window.height() - ui::MainWindowDesign.client.height();
   auto onPicture = [menuBar](QPointF client) { return WindowAt + QPointF(client.x(), client.y() + menuBar) * Scale; };
 
   const NoteStyle style = Style();

@@ -10,13 +10,13 @@ namespace pebron::ui {
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ClientArea"));
-  setFixedSize(ClientWidth, ClientHeight);
+  setFixedSize(MainWindowDesign.client);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), QColor::fromRgb(WindowBackground));
+  painter.fillRect(event->rect(), QColor::fromRgb(MainWindowDesign.background));
   const QColor border = palette().color(QPalette::WindowText);
   // From the bottom up.
   const auto& shapes = MainWindowShapes();

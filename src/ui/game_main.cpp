@@ -8,6 +8,7 @@
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 #include "ui/single_copy_guard.h"
 
 namespace pebron::ui {
@@ -29,13 +30,12 @@ bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& 
       window.game().store.RemoveLeftoverTemporaryFiles();
       break;
     case SingleCopyGuard::Outcome::OtherCopyRuns:
-      window.MessageBox("ペブロンはこのデータフォルダーですでに動いています。\n" + folders.data +
-                        "\n先に起動したほうをお使いください。");
+      window.MessageBox(std::string(GameName) + OtherCopyRuns + "\n" + folders.data + "\n" + OtherCopyRunsWay);
       return false;
     case SingleCopyGuard::Outcome::Unavailable:
       // Playing is still safe as long as nothing is written.
-      window.MessageBox("ペブロンがこのデータフォルダーでほかに動いていないか確かめられません。\n" +
-                        folders.data + "\n記録は読みますが、この回は何も書き込みません。");
+      window.MessageBox(std::string(GameName) + OtherCopyUnknown + "\n" + folders.data + "\n" +
+                        OtherCopyUnknownWay);
       window.Run([](Game& game) { game.store.WriteNothing(); });
       break;
   }

@@ -22,11 +22,11 @@
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/desktop_bell.h"
-#include "ui/main_window_layout.h"
-#include "ui/stage_selection_dialog.h"
 #include "ui/label_widget.h"
+#include "ui/main_window_layout.h"
 #include "ui/sound_effects_setting.h"
 #include "ui/sound_player.h"
+#include "ui/stage_selection_dialog.h"
 #include "ui/window_commands.h"
 
 namespace pebron::ui {
@@ -45,9 +45,9 @@ void Show(LabelWidget* label, const LabelState& state) {
 
 struct MainWindow::ScreenControls {
   std::array<LabelWidget*, PanelLabelCount> panel{};
-  std::array<LabelWidget*, CoordinateLabelCount> label1{};
-  std::array<LabelWidget*, CoordinateLabelCount> label2{};
-  std::array<LabelWidget*, PathCellCount> label17{};
+  std::array<LabelWidget*, CoordinateLabelCount> columnNumbers{};
+  std::array<LabelWidget*, CoordinateLabelCount> rowNumbers{};
+  std::array<LabelWidget*, PathCellCount> pathCells{};
   std::vector<std::pair<Menu, QAction*>> menus;
 };
 
@@ -58,8 +58,8 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
       bell_(std::make_unique<DesktopBell>()),
       soundEffects_(std::make_unique<SoundEffectsSetting>()),
       controls_(std::make_unique<ScreenControls>()) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(GameName));
+  setObjectName(QString::fromUtf8(MainWindowDesign.name));
+  setWindowTitle(QString::fromUtf8(MainWindowDesign.caption));
   QIcon icon;
   for (const char* file : WindowIconFiles) icon.addFile(QString::fromUtf8(file));
   setWindowIcon(icon);
@@ -73,19 +73,21 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
 
   BuildLabels();
   board_ = new BoardWidget(game_->screen, client_);
+  connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
   BuildMenus();
-  ConnectLabelClicks();
   client_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
-// board comes last: none of the labels drawn above its point labels overlaps it.
+// board comes last: none of the labels drawn above its path marks overlaps it.
 void MainWindow::BuildLabels() {
   const auto& labels = MainWindowLabels();
   for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
     auto* label = new LabelWidget(*design, client_);
+    if (design->click)
+      connect(label, &LabelWidget::clicked, this, [this, command = *design->click] { Execute(command); });
     const RunTimeSource& source = design->source;
     switch (source.kind) {
       case RunTimeSource::Kind::Fixed:
@@ -95,13 +97,13 @@ void MainWindow::BuildLabels() {
         controls_->panel[static_cast<int>(source.panel)] = label;
         break;
       case RunTimeSource::Kind::ColumnNumber:
-        controls_->label1[source.index] = label;
+        controls_->columnNumbers[source.index] = label;
         break;
       case RunTimeSource::Kind::RowNumber:
-        controls_->label2[source.index] = label;
+        controls_->rowNumbers[source.index] = label;
         break;
       case RunTimeSource::Kind::PathCell:
-        controls_->label17[source.index] = label;
+        controls_->pathCells[source.index] = label;
         break;
     }
   }
@@ -113,15 +115,15 @@ void MainWindow::BuildMenus() {
     QAction* action = nullptr;
     switch (design.kind) {
       case MenuDesign::Kind::Menu:
-        menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        menu = menuBar()->addMenu(design.caption);
         menu->setObjectName(QString::fromUtf8(design.name));
         action = menu->menuAction();
         break;
       case MenuDesign::Kind::Item:
-        action = menu->addAction(QString::fromUtf8(design.caption));
+        action = menu->addAction(design.caption);
         break;
       case MenuDesign::Kind::CheckItem:
-        action = menu->addAction(QString::fromUtf8(design.caption));
+        action = menu->addAction(design.caption);
         action->setCheckable(true);
         break;
       case MenuDesign::Kind::Separator:
@@ -130,83 +132,71 @@ void MainWindow::BuildMenus() {
     }
     action->setObjectName(QString::fromUtf8(design.name));
     if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
+    if (design.command == Command::SwitchSoundEffects) {
+      soundEffectsItem_ = action;
+      action->setChecked(soundEffects_->On());
+    }
+    if (design.command)
+      connect(action, &QAction::triggered, this, [this, command = *design.command] { Execute(command); });
   }
-  ConnectMenuCommands();
-  ConnectWindowCommands();
-  ConnectSoundEffectsSwitch();
-}
-
-void MainWindow::ConnectLabelClicks() {
-  const std::vector<std::pair<const char*, std::function<void(Game&)>>> clicks = {
-      {"Label10", [](Game& game) { game.play.Undo(); }},
-      {"Label11", [](Game& game) { game.play.Restart(); }},
-      {"Label12(0)", [](Game& game) { game.play.PreviousPuzzle(); }},
-      {"Label12(1)", [](Game& game) { game.play.NextPuzzle(); }},
-      {"Label6(0)", [](Game& game) { game.play.ShowRecordPath(); }},
-      {"Label6(1)", [](Game& game) { game.play.ShowRecordPath(); }},
-      {"Label16", [](Game& game) { game.editor.LeaveEditor(); }},
-      {"Label9", [](Game& game) { game.editor.RaiseLevel(); }},
-      {"Label7", [](Game& game) { game.editor.StartEmptyStage(); }},
-      {"Label5(0)", [](Game& game) { game.editor.StartEmptyStage(); }},
-      {"Label5(1)", [](Game& game) { game.editor.SaveStage(); }},
-  };
-  for (const auto& [name, handler] : clicks) {
-    auto* label = client_->findChild<LabelWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-    connect(label, &LabelWidget::clicked, this, [this, handler] { Run(handler); });
-  }
-  // In the editor the play engine hands board clicks on to the editor.
-  connect(board_, &BoardWidget::pointClicked, this,
-          [this](int index) { Run([index](Game& game) { game.play.ClickPoint(index); }); });
-}
-
-void MainWindow::ConnectMenuCommands() {
-  const std::vector<std::pair<const char*, std::function<void(Game&)>>> commands = {
-      {"メニュー最初", [](Game& game) { game.play.StartFromFirst(); }},
-      {"メニュー続き", [](Game& game) { game.play.StartFromFirstUncleared(); }},
-      {"メニュー選択", [](Game& game) { game.play.StartFromSelection(); }},
-      {"メニューエディタ", [](Game& game) { game.editor.EnterEditor(); }},
-      {"メニュー記録初期化", [](Game& game) { game.play.ResetRecords(); }},
-      {"メニュー面データ初期化", [](Game& game) { game.play.ResetStageData(); }},
-  };
-  for (const auto& [name, handler] : commands) {
-    auto* action = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
-    connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
-  }
-}
-
-// The commands that open the secondary windows or end the program: they leave the game as it is.
-void MainWindow::ConnectWindowCommands() {
-  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-      {"メニュールール", [this] { ShowRules(this); }},
-      {"メニュー操作", [this] { ShowPlayHelp(this); }},
-      {"メニューエディタ操作", [this] { ShowEditorHelp(this); }},
-      {"メニュー記録表示", [this] { ShowRecords(this, game_->data); }},
-      {"メニューバージョン", [this] { ShowVersion(this); }},
-      {"メニュー終了", [] { QuitGame(); }},
-  };
-  for (const auto& [name, command] : commands)
-    connect(menuBar()->findChild<QAction*>(QString::fromUtf8(name)), &QAction::triggered, this, command);
-}
-
-void MainWindow::ConnectSoundEffectsSwitch() {
-  auto* item = menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
-  item->setChecked(soundEffects_->On());
-  connect(item, &QAction::toggled, this, [this](bool on) {
-    soundEffects_->Set(on);
-    if (on && shownOnce_) sounds_->Cache();
-  });
 }
 
 bool MainWindow::StartUp() {
-  for (LabelWidget* cell : controls_->label17) cell->SetTextColour(PathCellText);
+  for (LabelWidget* cell : controls_->pathCells) cell->SetTextColour(PathCellText);
   const bool loaded = game_->play.StartUp();
   DrawChanges();
   return loaded;
 }
 
+void MainWindow::Execute(Command command) {
+  Play& play = game_->play;
+  Editor& editor = game_->editor;
+  switch (command) {
+    case Command::Undo: play.Undo(); break;
+    case Command::Restart: play.Restart(); break;
+    case Command::PreviousPuzzle: play.PreviousPuzzle(); break;
+    case Command::NextPuzzle: play.NextPuzzle(); break;
+    case Command::ShowRecordPath: play.ShowRecordPath(); break;
+    case Command::StartFromFirst: play.StartFromFirst(); break;
+    case Command::StartFromFirstUncleared: play.StartFromFirstUncleared(); break;
+    case Command::StartFromSelection: play.StartFromSelection(); break;
+    case Command::ResetRecords: play.ResetRecords(); break;
+    case Command::ResetStageData: play.ResetStageData(); break;
+    case Command::EnterEditor: editor.EnterEditor(); break;
+    case Command::LeaveEditor: editor.LeaveEditor(); break;
+    case Command::RaiseLevel: editor.RaiseLevel(); break;
+    case Command::StartEmptyStage: editor.StartEmptyStage(); break;
+    case Command::SaveStage: editor.SaveStage(); break;
+    // These leave the game as it is: nothing to draw.
+    case Command::ShowRules: ShowRules(this); return;
+    case Command::ShowPlayHelp: ShowPlayHelp(this); return;
+    case Command::ShowEditorHelp: ShowEditorHelp(this); return;
+    case Command::ShowRecords: ShowRecords(this, game_->data); return;
+    case Command::ShowVersion: ShowVersion(this); return;
+    case Command::QuitGame: QuitGame(); return;
+    case Command::SwitchSoundEffects: SwitchSoundEffects(); return;
+  }
+  DrawChanges();
+}
+
+// While the editor is active the play engine hands the point on to the editor.
+void MainWindow::ClickPoint(int point) {
+  game_->play.ClickPoint(point);
+  DrawChanges();
+}
+
 void MainWindow::Run(const std::function<void(Game&)>& handler) {
   handler(*game_);
   DrawChanges();
+}
+
+// The switch, and the setting behind it, change together, whether the player chose the menu
+// item or another way of giving the command.
+void MainWindow::SwitchSoundEffects() {
+  const bool on = !soundEffects_->On();
+  soundEffects_->Set(on);
+  soundEffectsItem_->setChecked(on);
+  if (on && shownOnce_) sounds_->Cache();
 }
 
 void MainWindow::DrawChanges() {
@@ -229,11 +219,11 @@ void MainWindow::DrawChanges() {
     }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
-      Show(controls_->label1[i], screen.ColumnNumber(i));
-      Show(controls_->label2[i], screen.RowNumber(i));
+      Show(controls_->columnNumbers[i], screen.ColumnNumber(i));
+      Show(controls_->rowNumbers[i], screen.RowNumber(i));
     }
   if (changes.pathCells)
-    for (int i = 0; i < PathCellCount; ++i) Show(controls_->label17[i], screen.PathCell(i));
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->pathCells[i], screen.PathCell(i));
   if (changes.menus)
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }
@@ -308,15 +298,12 @@ void MainWindow::LoadFailed(const StoreError& error) {
 // nothing. The other button, or the close box, ends the game as a damaged set does.
 bool MainWindow::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
   DrawChanges();
-  const std::string way =
-      cannotSetAside
-          ? cannotSetAside->Problem() + "\n記録なしで遊ぶことはできますが、この回は何も書き込みません。"
-          : "この記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、記録なしで始めることができます。";
+  const std::string way = cannotSetAside ? cannotSetAside->Problem() + "\n" + CannotSetAsideWay : SetAsideWay;
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
                   QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("SetRecordsAside"));
-  QPushButton* setAside = box.addButton(QStringLiteral("記録なしで始める"), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QStringLiteral("終了する"), QMessageBox::RejectRole);
+  QPushButton* setAside = box.addButton(QString::fromUtf8(SetAsideButton), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QString::fromUtf8(EndButton), QMessageBox::RejectRole);
   box.setDefaultButton(setAside);
   box.setEscapeButton(end);
   box.exec();

@@ -1,5 +1,5 @@
-// The two picture windows: Form3 "操作方法", the play screen explained, and Form6
-// "面エディタ操作方法", the stage editor explained. Each shows one annotated picture and handles
+// The two picture windows: "操作方法", the play screen explained, and "面エディタ操作方法", the
+// stage editor explained. Each shows one annotated picture and handles
 // no events of its own.
 #pragma once
 

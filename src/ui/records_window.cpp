@@ -12,7 +12,7 @@ namespace pebron::ui {
 RecordsWindow::RecordsWindow(const GameData& data, QWidget* parent) : SecondaryWindow(RecordsWindowDesign, parent) {
   const auto& labels = RecordsLabels();
   for (int k = 0; k < RecordsHeaderCount; ++k) new LabelWidget(labels[k], this);
-  for (int j = 0; j < RecordsCellCount; ++j) label1_[j] = new LabelWidget(labels[RecordsHeaderCount + j], this);
+  for (int j = 0; j < RecordsCellCount; ++j) rows_[j] = new LabelWidget(labels[RecordsHeaderCount + j], this);
   FillTable(data);
 }
 
@@ -20,7 +20,7 @@ void RecordsWindow::FillTable(const GameData& data) {
   outerWidth_ = RecordsColumnWidth * RecordsColumns(data.PuzzleCount);
   FitOuterWidth();
   for (int p = 1; p <= data.PuzzleCount; ++p)
-    label1_[p - 1]->SetCaption(QString::fromStdString(RecordRowText(data, p)));
+    rows_[p - 1]->SetCaption(QString::fromStdString(RecordRowText(data, p)));
 }
 
 void RecordsWindow::FitOuterWidth() {

@@ -7,11 +7,8 @@
 
 #include <array>
 
+#include "ui/secondary_layouts.h"
 #include "ui/secondary_window.h"
-
-namespace pebron {
-struct GameData;
-}
 
 namespace pebron::ui {
 
@@ -21,10 +18,10 @@ class RecordsWindow : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Builds the window and runs its load event over `data`.
+  // Builds the window and fills its table from `data`.
   RecordsWindow(const GameData& data, QWidget* parent);
 
-  // The outer width the load event chose, frame included.
+  // The outer width the table chose, frame included.
   int OuterWidth() const { return outerWidth_; }
 
  protected:
@@ -38,7 +35,7 @@ class RecordsWindow : public SecondaryWindow {
   // makes up the outer width.
   void FitOuterWidth();
 
-  std::array<LabelWidget*, 100> label1_{};
+  std::array<LabelWidget*, RecordsCellCount> rows_{};  // row j holds puzzle j + 1
   int outerWidth_ = 0;
 };
 

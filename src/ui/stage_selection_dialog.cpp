@@ -3,28 +3,31 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/frame_box.h"
 
 namespace pebron::ui {
 
-StageSelectionDialog::StageSelectionDialog(const StageFilters& shown, QWidget* parent) : QDialog(parent), shown_(shown) {
-  setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QString::fromUtf8(StageSelectionCaption));
+StageSelectionDialog::StageSelectionDialog(const StageFilters& shown, QWidget* parent)
+    : QDialog(parent), shown_(shown) {
+  setObjectName(QString::fromUtf8(StageSelectionDesign.name));
+  setWindowTitle(QString::fromUtf8(StageSelectionDesign.caption));
   // A close box and nothing else: no help button, no minimise or maximise.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(StageSelectionWidth, StageSelectionHeight);
+  setFixedSize(StageSelectionDesign.client);
 
   // The pale green ground shows through the frames and option buttons; their captions are in
   // the button-text colour.
   QPalette ground = palette();
-  ground.setColor(QPalette::Window, QColor::fromRgb(StageSelectionBackground));
+  ground.setColor(QPalette::Window, QColor::fromRgb(StageSelectionDesign.background));
   ground.setColor(QPalette::WindowText, ground.color(QPalette::ButtonText));
   setPalette(ground);
   setAutoFillBackground(true);
 
   BuildControls();
-  SetTabOrder();
   ShowFilters();
   // The dialog opens with the focus on its first tab stop: the selected option of the group
   // that comes first in the tab order.
@@ -32,16 +35,23 @@ StageSelectionDialog::StageSelectionDialog(const StageFilters& shown, QWidget* p
 }
 
 void StageSelectionDialog::BuildControls() {
+  std::array<FrameBox*, 2> frames{};  // by FilterGroup
+  std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const StageSelectionControl& design : StageSelectionControls()) {
     QWidget* control = nullptr;
     switch (design.kind) {
-      case StageSelectionControl::Kind::Frame:
-        control = new FrameBox(design.caption, design.font, this);
+      case StageSelectionControl::Kind::Frame: {
+        auto* frame = new FrameBox(design.caption, design.font, this);
+        frames[static_cast<int>(design.group)] = frame;
+        control = frame;
         break;
+      }
       case StageSelectionControl::Kind::Option: {
-        auto* frame = findChild<FrameBox*>(design.frame, Qt::FindDirectChildrenOnly);
-        auto* option = new QRadioButton(design.caption, frame);
-        (design.group == 1 ? levelOptions_[design.index] : clearOptions_[design.index]) = option;
+        auto* option = new QRadioButton(design.caption, frames[static_cast<int>(design.group)]);
+        if (design.group == FilterGroup::Level)
+          levelOptions_[design.index] = option;
+        else
+          clearOptions_[design.index] = option;
         control = option;
         break;
       }
@@ -58,13 +68,11 @@ void StageSelectionDialog::BuildControls() {
     control->setObjectName(design.name);
     control->setGeometry(design.rect);
     control->setFont(DesignFont(design.font));
+    tabOrder.emplace_back(design.tabIndex, control);
   }
-}
-
-void StageSelectionDialog::SetTabOrder() {
-  const std::vector<QString>& order = StageSelectionTabOrder();
-  for (size_t k = 1; k < order.size(); ++k)
-    QWidget::setTabOrder(findChild<QWidget*>(order[k - 1]), findChild<QWidget*>(order[k]));
+  std::sort(tabOrder.begin(), tabOrder.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t k = 1; k < tabOrder.size(); ++k) QWidget::setTabOrder(tabOrder[k - 1].second, tabOrder[k].second);
 }
 
 void StageSelectionDialog::ShowFilters() {

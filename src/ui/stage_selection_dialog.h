@@ -23,10 +23,10 @@ class StageSelectionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the dialog showing `shown`, and loads it.
+  // Builds the dialog showing `shown`.
   explicit StageSelectionDialog(const StageFilters& shown, QWidget* parent = nullptr);
 
-  // The load event: selects the option buttons the filters stand at.
+  // Selects the option buttons the filters stand at.
   void ShowFilters();
   // The OK button: keeps the selected options as the chosen filters and closes the dialog.
   void KeepChoice();
@@ -39,8 +39,8 @@ class StageSelectionDialog : public QDialog {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Builds every control of the table, in the table's tab order.
   void BuildControls();
-  void SetTabOrder();
   bool IsTabStop(const QWidget* control) const;
   QWidget* NextTabStop(QWidget* from, bool next) const;
 

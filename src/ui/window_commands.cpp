@@ -34,8 +34,8 @@ void ShowRecords(QWidget* owner, const GameData& data) {
 }
 
 QString VersionText() {
-  return QStringLiteral("ペブロン Version %1\n\n%2")
-      .arg(QStringLiteral(PEBRON_VERSION), QStringLiteral("石を一筆で取りつくすパズルゲーム"));
+  return QStringLiteral("%1 Version %2\n\n%3")
+      .arg(QString::fromUtf8(GameName), QStringLiteral(PEBRON_VERSION), QString::fromUtf8(VersionLine));
 }
 
 void ShowVersion(QWidget* owner) {

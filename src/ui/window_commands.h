@@ -13,15 +13,15 @@ namespace pebron::ui {
 
 // ヘルプ > ルールの説明: the rules window.
 void ShowRules(QWidget* owner);
-// ヘルプ > 操作方法: the play screen explained, Form3.
+// ヘルプ > 操作方法: the play screen explained, in a picture window.
 void ShowPlayHelp(QWidget* owner);
-// オプション > 面エディタ操作方法: the stage editor explained, Form6.
+// オプション > 面エディタ操作方法: the stage editor explained, in a picture window.
 void ShowEditorHelp(QWidget* owner);
 // オプション > 記録の表示: the records window, filled from `data` as it is now.
 void ShowRecords(QWidget* owner, const GameData& data);
 // ヘルプ > バージョン情報: the version box, until the player presses OK.
 void ShowVersion(QWidget* owner);
-// パズル > ペブロンの終了: every window closes and the program ends. Nothing is written: the
+// パズル > "…の終了", with the game's name: every window closes and the program ends. Nothing is written: the
 // records and the set were written when they last changed.
 void QuitGame();
 

@@ -95,24 +95,24 @@ void MainWindowLayoutTest::controlRectangles_data() {
     const char* name;
     QRect rect;
   } rows[] = {
-      {"Label3", {702, 53, 257, 64}},      {"Label4", {711, 125, 241, 48}},
-      {"Label6(0)", {754, 229, 37, 37}},   {"Label7", {797, 229, 66, 37}},
-      {"Label6(1)", {873, 229, 37, 37}},   {"Label8", {744, 293, 129, 60}},
-      {"Label9", {888, 296, 121, 60}},     {"Label13", {752, 368, 97, 48}},
-      {"Label14", {864, 368, 56, 48}},     {"Label5(0)", {696, 432, 132, 36}},
-      {"Label5(1)", {840, 432, 132, 36}},  {"Label16", {696, 480, 273, 40}},
-      {"Label10", {696, 533, 132, 36}},    {"Label11", {840, 533, 132, 36}},
-      {"Label12(0)", {696, 589, 132, 36}}, {"Label12(1)", {840, 589, 132, 36}},
-      {"Label18", {0, 24, 57, 33}},
+      {"Title", {702, 53, 257, 64}},      {"Subtitle", {711, 125, 241, 48}},
+      {"NumberBefore", {754, 229, 37, 37}},   {"PuzzleNumber", {797, 229, 66, 37}},
+      {"NumberAfter", {873, 229, 37, 37}},   {"LevelTitle", {744, 293, 129, 60}},
+      {"Level", {888, 296, 121, 60}},     {"StoneCountTitle", {752, 368, 97, 48}},
+      {"StoneCount", {864, 368, 56, 48}},     {"ClearStageButton", {696, 432, 132, 36}},
+      {"SaveStageButton", {840, 432, 132, 36}},  {"Status", {696, 480, 273, 40}},
+      {"UndoButton", {696, 533, 132, 36}},    {"RestartButton", {840, 533, 132, 36}},
+      {"PreviousButton", {696, 589, 132, 36}}, {"NextButton", {840, 589, 132, 36}},
+      {"RecordLength", {0, 24, 57, 33}},
       // the column numbers above and below the board, the row numbers left and right of it
-      {"Label1(0)", {88, 88, 25, 25}},     {"Label1(15)", {568, 88, 25, 25}},
-      {"Label1(16)", {88, 632, 25, 25}},   {"Label1(31)", {568, 632, 25, 25}},
-      {"Label2(0)", {56, 120, 25, 25}},    {"Label2(15)", {56, 600, 25, 25}},
-      {"Label2(16)", {600, 120, 25, 25}},  {"Label2(31)", {600, 600, 25, 25}},
+      {"ColumnNumber(0)", {88, 88, 25, 25}},     {"ColumnNumber(15)", {568, 88, 25, 25}},
+      {"ColumnNumber(16)", {88, 632, 25, 25}},   {"ColumnNumber(31)", {568, 632, 25, 25}},
+      {"RowNumber(0)", {56, 120, 25, 25}},    {"RowNumber(15)", {56, 600, 25, 25}},
+      {"RowNumber(16)", {600, 120, 25, 25}},  {"RowNumber(31)", {600, 600, 25, 25}},
       // the path cells: three rows of ten above the board, two below it
-      {"Label17(0)", {64, 16, 49, 17}},    {"Label17(9)", {568, 16, 49, 17}},
-      {"Label17(10)", {64, 40, 49, 17}},   {"Label17(29)", {568, 64, 49, 17}},
-      {"Label17(30)", {64, 664, 49, 17}},  {"Label17(49)", {568, 688, 49, 17}},
+      {"PathCell(0)", {64, 16, 49, 17}},    {"PathCell(9)", {568, 16, 49, 17}},
+      {"PathCell(10)", {64, 40, 49, 17}},   {"PathCell(29)", {568, 64, 49, 17}},
+      {"PathCell(30)", {64, 664, 49, 17}},  {"PathCell(49)", {568, 688, 49, 17}},
       // the board: the circles of the outer points stand out half a circle over its border
       {"Board", {88, 120, 505, 505}},
   };
@@ -190,13 +190,13 @@ void MainWindowLayoutTest::panelLooks_data() {
   QTest::addColumn<QColor>("background");  // at the label's top-left pixel inside any border
   QTest::addColumn<bool>("border");
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-  QTest::newRow("title") << "Label3" << QColor(0xC0, 0xC0, 0xFF) << false;
-  QTest::newRow("number") << "Label7" << QColor(0xFF, 0xC0, 0xFF) << false;
-  QTest::newRow("Level") << "Label8" << QColor(0x00, 0x80, 0x00) << false;
-  QTest::newRow("undo") << "Label10" << buttonFace << true;
-  QTest::newRow("next") << "Label12(1)" << buttonFace << true;
-  QTest::newRow("column number") << "Label1(3)" << QColor(0xC0, 0xFF, 0xC0) << false;
-  QTest::newRow("path cell") << "Label18" << QColor(0x00, 0x80, 0x00) << false;
+  QTest::newRow("title") << "Title" << QColor(0xC0, 0xC0, 0xFF) << false;
+  QTest::newRow("number") << "PuzzleNumber" << QColor(0xFF, 0xC0, 0xFF) << false;
+  QTest::newRow("Level") << "LevelTitle" << QColor(0x00, 0x80, 0x00) << false;
+  QTest::newRow("undo") << "UndoButton" << buttonFace << true;
+  QTest::newRow("next") << "NextButton" << buttonFace << true;
+  QTest::newRow("column number") << "ColumnNumber(3)" << QColor(0xC0, 0xFF, 0xC0) << false;
+  QTest::newRow("path cell") << "RecordLength" << QColor(0x00, 0x80, 0x00) << false;
 }
 
 void MainWindowLayoutTest::panelLooks() {
@@ -211,17 +211,17 @@ void MainWindowLayoutTest::panelLooks() {
 }
 
 void MainWindowLayoutTest::visibleAtStart() {
-  for (const char* name : {"Label5(0)", "Label5(1)", "Label17(0)", "Label17(49)"})
+  for (const char* name : {"ClearStageButton", "SaveStageButton", "PathCell(0)", "PathCell(49)"})
     QVERIFY2(!Label(name)->isVisible(), name);
-  for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
+  for (const char* name : {"UndoButton", "RestartButton", "PreviousButton", "NextButton", "RecordLength", "Status"})
     QVERIFY2(Label(name)->isVisible(), name);
-  QCOMPARE(Label("Label1(0)")->Caption(), QStringLiteral("１"));
-  QCOMPARE(Label("Label2(31)")->Caption(), QStringLiteral("16"));
-  QVERIFY(Label("Label2(31)")->isVisible());
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("4"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  QCOMPARE(Label("Label17(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(Label("ColumnNumber(0)")->Caption(), QStringLiteral("１"));
+  QCOMPARE(Label("RowNumber(31)")->Caption(), QStringLiteral("16"));
+  QVERIFY(Label("RowNumber(31)")->isVisible());
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
+  QCOMPARE(Label("PathCell(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
   for (QAction* action : window_->menuBar()->findChildren<QAction*>())
     QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
 }
@@ -229,7 +229,7 @@ void MainWindowLayoutTest::visibleAtStart() {
 // A number three digits wide is wider than the stone count label in the stand-in face: it is
 // drawn smaller, whole, inside the label.
 void MainWindowLayoutTest::wideCaptionIsScaledNotCut() {
-  LabelWidget* count = Label("Label14");
+  LabelWidget* count = Label("StoneCount");
   count->SetCaption(QStringLiteral("100"));
   const QImage drawn = count->grab().toImage();
   auto orangeInColumn = [&drawn](int x) {
@@ -300,26 +300,26 @@ void MainWindowLayoutTest::menuTree() {
     const char* caption;  // "-" for a separator
   };
   const Row menus[][10] = {
-      {{"メニューパズル", "パズル(&P)"},
-       {"メニュー最初", "最初の面から始める(&A)"},
-       {"メニュー続き", "続きの面から始める(&C)"},
-       {"メニュー選択", "選択した面から始める(&S)"},
-       {"区分線1", "-"},
-       {"メニュー終了", "ペブロンの終了(&X)"}},
-      {{"メニューオプション", "オプション(&O)"},
-       {"メニューエディタ", "面エディタ(&E)"},
-       {"メニューエディタ操作", "面エディタ操作方法(&D)"},
-       {"メニュー記録表示", "記録の表示(&J)"},
-       {"区分線2", "-"},
-       {"メニュー記録初期化", "記録の初期化(&N)"},
-       {"区分線3", "-"},
-       {"メニュー面データ初期化", "面データの初期化(&M)"},
-       {"効果音の区分線", "-"},
-       {"メニュー効果音", "効果音(&S)"}},
-      {{"メニューヘルプ", "ヘルプ(&H)"},
-       {"メニュールール", "ルールの説明(&R)"},
-       {"メニュー操作", "操作方法(&F)"},
-       {"メニューバージョン", "バージョン情報(&V)"}},
+      {{"PuzzleMenu", "パズル(&P)"},
+       {"StartFromFirstItem", "最初の面から始める(&A)"},
+       {"StartFromFirstUnclearedItem", "続きの面から始める(&C)"},
+       {"StartFromSelectionItem", "選択した面から始める(&S)"},
+       {"QuitSeparator", "-"},
+       {"QuitItem", "ペブロンの終了(&X)"}},
+      {{"OptionMenu", "オプション(&O)"},
+       {"EditorItem", "面エディタ(&E)"},
+       {"EditorHelpItem", "面エディタ操作方法(&D)"},
+       {"ShowRecordsItem", "記録の表示(&J)"},
+       {"ResetRecordsSeparator", "-"},
+       {"ResetRecordsItem", "記録の初期化(&N)"},
+       {"ResetStageDataSeparator", "-"},
+       {"ResetStageDataItem", "面データの初期化(&M)"},
+       {"SoundEffectsSeparator", "-"},
+       {"SoundEffectsItem", "効果音(&S)"}},
+      {{"HelpMenu", "ヘルプ(&H)"},
+       {"RulesItem", "ルールの説明(&R)"},
+       {"PlayHelpItem", "操作方法(&F)"},
+       {"VersionItem", "バージョン情報(&V)"}},
   };
   const QList<QAction*> bar = window_->menuBar()->actions();
   QCOMPARE(bar.size(), 3);
@@ -342,7 +342,7 @@ void MainWindowLayoutTest::menuTree() {
         QCOMPARE(items[i]->text(), QString::fromUtf8(row.caption));
         QVERIFY(items[i]->shortcut().isEmpty());
         // The sound effects are the one setting: checkable, and on for a player without settings.
-        const bool setting = items[i]->objectName() == QStringLiteral("メニュー効果音");
+        const bool setting = items[i]->objectName() == QStringLiteral("SoundEffectsItem");
         QCOMPARE(items[i]->isCheckable(), setting);
         QCOMPARE(items[i]->isChecked(), setting);
         // Within a menu, each item's access key takes the player to that item alone.

@@ -172,14 +172,14 @@ void MainWindowPlayTest::refusedClickBeepsAndChangesNothing() {
 // recorded path take a click, and nothing follows: the game and the window stay as they were.
 void MainWindowPlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   ClickPoint(*window_, 2, 1);  // a play under way, with the record's path listed
-  ClickLabel("Label6(0)");
+  ClickLabel("NumberBefore");
   const auto data = std::make_unique<pebron::GameData>(window_->game().data);  // too big for the stack
   const QImage drawn = Drawn(*window_);
   const int beeps = window_->beeps;
-  for (const char* name : {"Label1(3)", "Label1(20)", "Label2(0)", "Label2(31)", "Label3", "Label4", "Label8",
-                           "Label13", "Label14", "Label17(0)", "Label18"}) {
+  for (const char* name : {"ColumnNumber(3)", "ColumnNumber(20)", "RowNumber(0)", "RowNumber(31)", "Title", "Subtitle", "LevelTitle",
+                           "StoneCountTitle", "StoneCount", "PathCell(0)", "RecordLength"}) {
     QVERIFY2(Label(name)->isVisible(), name);
     ClickLabel(name);
     QVERIFY2(window_->game().data == *data, name);
@@ -189,18 +189,18 @@ void MainWindowPlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
 }
 
 void MainWindowPlayTest::undoGivesBackOneStoneAtATime() {
-  ClickLabel("Label10");  // nothing to undo: no beep
+  ClickLabel("UndoButton");  // nothing to undo: no beep
   QCOMPARE(window_->beeps, 0);
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 1);
   ClickPoint(*window_, 3, 2);
-  ClickLabel("Label10");
+  ClickLabel("UndoButton");
   QCOMPARE(Look(3, 2), DrawnLook::Stone);
   QVERIFY(!Mark(3, 2));
   QCOMPARE(Look(3, 1), DrawnLook::Ring);
   QVERIFY(Mark(3, 1));
-  ClickLabel("Label10");
-  ClickLabel("Label10");
+  ClickLabel("UndoButton");
+  ClickLabel("UndoButton");
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
   QCOMPARE(Look(3, 1), DrawnLook::Stone);
   QVERIFY(!Mark(3, 1));
@@ -213,7 +213,7 @@ void MainWindowPlayTest::undoGivesBackOneStoneAtATime() {
 void MainWindowPlayTest::restartBringsEveryStoneBack() {
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 1);
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) {
     QCOMPARE(Look(x, y), DrawnLook::Stone);
     QVERIFY(!Mark(x, y));
@@ -222,23 +222,23 @@ void MainWindowPlayTest::restartBringsEveryStoneBack() {
 
 void MainWindowPlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
   QCOMPARE(window_->sounds.back(), pebron::GameSound::Cleared);
   QVERIFY(folder_->Exists("MYDATA.txt"));
   ClickPoint(*window_, 3, 3);  // the play is over
   QCOMPARE(window_->beeps, 1);
-  ClickLabel("Label10");  // and cannot be undone
+  ClickLabel("UndoButton");  // and cannot be undone
   QCOMPARE(Look(3, 3), DrawnLook::Ring);
-  ClickLabel("Label11");
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  ClickLabel("RestartButton");
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
   QCOMPARE(Look(3, 3), DrawnLook::Stone);
 }
 
 // The status of an uncleared puzzle is "---": the player looks for three dashes, so the brush
 // face must not join them into one bar. Counted as runs of red columns across the label.
 void MainWindowPlayTest::unclearedStatusShowsThreeSeparateDashes() {
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  const QImage status = Label("Label16")->grab().toImage();
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
+  const QImage status = Label("Status")->grab().toImage();
   int runs = 0;
   bool inRun = false;
   for (int x = 0; x < status.width(); ++x) {
@@ -272,15 +272,15 @@ void MainWindowPlayTest::oneTakeRepaintsOnePointOnly() {
 
 void MainWindowPlayTest::nextAndPreviousPuzzle() {
   ClickPoint(*window_, 2, 1);
-  ClickLabel("Label12(1)");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
-  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("2"));
+  ClickLabel("NextButton");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("Level")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("2"));
   QCOMPARE(Look(1, 16), DrawnLook::Stone);
   QCOMPARE(Look(16, 16), DrawnLook::Stone);
   QCOMPARE(Look(2, 1), DrawnLook::Hidden);
-  ClickLabel("Label12(0)");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  ClickLabel("PreviousButton");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // shown afresh
   QCOMPARE(Look(1, 16), DrawnLook::Hidden);
 }
@@ -297,68 +297,68 @@ void MainWindowPlayTest::everyClickOfADoubleClickCounts() {
   for (int p = 1; p <= 5; ++p) fivePuzzles += pebron::testing::SetPuzzleLines(1, 1, {std::string(p, '.') + "o"});
   window_ = pebron::testing::OpenWindow(*folder_, pebron::testing::Crlf(fivePuzzles));
   QVERIFY(window_);
-  const QPoint next = Label("Label12(1)")->geometry().center();
+  const QPoint next = Label("NextButton")->geometry().center();
   DoubleClickAt(*window_, next);
   DoubleClickAt(*window_, next);
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("5"));
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("5"));
 }
 
 // The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
 // commands move the board to the puzzle they choose.
 void MainWindowPlayTest::recordPathAndMenuCommands() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  ClickLabel("Label6(0)");
+  ClickLabel("NumberBefore");
   const char* const steps[] = {" 2, 1", " 3, 1", " 3, 2", " 3, 3"};
   for (int k = 0; k < 4; ++k) {
-    const QByteArray name = QByteArray("Label17(") + QByteArray::number(k) + ")";
+    const QByteArray name = QByteArray("PathCell(") + QByteArray::number(k) + ")";
     QVERIFY(Label(name.constData())->isVisible());
     QCOMPARE(Label(name.constData())->Caption(), QString::fromUtf8(steps[k]));
   }
-  QVERIFY(!Label("Label17(4)")->isVisible());
-  QCOMPARE(Label("Label18")->Caption(), QStringLiteral(" 3"));
+  QVERIFY(!Label("PathCell(4)")->isVisible());
+  QCOMPARE(Label("RecordLength")->Caption(), QStringLiteral(" 3"));
 
-  Trigger("メニュー続き");  // the first puzzle not cleared
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
-  QVERIFY(!Label("Label17(0)")->isVisible());
-  Trigger("メニュー最初");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
-  Trigger("メニュー記録初期化");
-  Trigger("メニュー続き");  // every puzzle is uncleared again
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  Trigger("StartFromFirstUnclearedItem");  // the first puzzle not cleared
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("2"));
+  QVERIFY(!Label("PathCell(0)")->isVisible());
+  Trigger("StartFromFirstItem");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  Trigger("ResetRecordsItem");
+  Trigger("StartFromFirstUnclearedItem");  // every puzzle is uncleared again
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
 }
 
 // "第" and "問" list nothing while the puzzle is not cleared. Once it is, they list its record in
 // white on the window's green, and the list stays until the puzzle is shown again.
 void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
   QTest::addColumn<QString>("shownAgainBy");
-  QTest::newRow("restart") << "Label11";
-  QTest::newRow("next") << "Label12(1)";
+  QTest::newRow("restart") << "RestartButton";
+  QTest::newRow("next") << "NextButton";
 }
 
 void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QFETCH(QString, shownAgainBy);
-  ClickLabel("Label6(0)");
-  ClickLabel("Label6(1)");
+  ClickLabel("NumberBefore");
+  ClickLabel("NumberAfter");
   QCOMPARE(WhiteInPathList(), 0);
-  QVERIFY(Label("Label18")->Caption().isEmpty());
+  QVERIFY(Label("RecordLength")->Caption().isEmpty());
 
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   QCOMPARE(WhiteInPathList(), 0);  // the new record shows only on request
-  ClickLabel("Label6(1)");
-  QVERIFY(Label("Label17(3)")->isVisible());
+  ClickLabel("NumberAfter");
+  QVERIFY(Label("PathCell(3)")->isVisible());
   const QImage drawn = Drawn(*window_);
-  QCOMPARE(drawn.pixelColor(Label("Label17(0)")->geometry().topLeft()), QColor(0x00, 0x80, 0x00));
+  QCOMPARE(drawn.pixelColor(Label("PathCell(0)")->geometry().topLeft()), QColor(0x00, 0x80, 0x00));
   QVERIFY(WhiteInPathList() > 40);
 
   ClickLabel(shownAgainBy.toUtf8().constData());
   QCOMPARE(WhiteInPathList(), 0);
   for (int k = 0; k < 4; ++k)
-    QVERIFY(!Label(QStringLiteral("Label17(%1)").arg(k).toUtf8().constData())->isVisible());
-  QVERIFY(Label("Label18")->Caption().isEmpty());
-  ClickLabel("Label6(0)");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
-  QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
+    QVERIFY(!Label(QStringLiteral("PathCell(%1)").arg(k).toUtf8().constData())->isVisible());
+  QVERIFY(Label("RecordLength")->Caption().isEmpty());
+  ClickLabel("NumberBefore");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
+  QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "RestartButton");
 }
 
 void MainWindowPlayTest::damagedSetIsReportedAndNothingWritten() {
@@ -422,7 +422,7 @@ void MainWindowPlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[1].contains(QStringLiteral("「%1」").arg(aside)), qPrintable(texts[1] + " / " + aside));
     QCOMPARE(folder.Read(aside.toStdString()), damaged);
-    auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label16"));
+    auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Status"));
     QCOMPARE(status->Caption(), QStringLiteral("---"));
   } else {
     QCOMPARE(texts.size(), 1);
@@ -479,8 +479,8 @@ void MainWindowPlayTest::failedWriteIsReportedAndPlayGoesOn() {
   // In Japanese, and without claiming a previous file that a folder cannot be.
   QVERIFY2(boxes[0].text.contains(QStringLiteral("同じ名前のフォルダーがあります。")), qPrintable(boxes[0].text));
   QVERIFY2(!boxes[0].text.contains(QStringLiteral("前のファイル")), qPrintable(boxes[0].text));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
-  ClickLabel("Label11");
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  ClickLabel("RestartButton");
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
 }
 

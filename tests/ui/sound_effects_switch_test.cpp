@@ -78,7 +78,7 @@ class SoundEffectsSwitchTest : public QObject {
     return window;
   }
   static QAction* Switch(CountingMainWindow& window) {
-    return window.menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
+    return window.menuBar()->findChild<QAction*>(QStringLiteral("SoundEffectsItem"));
   }
 
   std::unique_ptr<TempFolder> game_;

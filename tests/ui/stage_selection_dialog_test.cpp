@@ -37,16 +37,16 @@ struct Selected {
   int clear;
 };
 
-int SelectedIn(const StageSelectionDialog& dialog, int group, int count) {
+int SelectedIn(const StageSelectionDialog& dialog, const char* group, int count) {
   int selected = -1;
   for (int n = 0; n < count; ++n) {
-    auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("Option%1(%2)").arg(group).arg(n));
+    auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("%1Option(%2)").arg(group).arg(n));
     if (option && option->isChecked()) selected = selected == -1 ? n : -2;
   }
   return selected;
 }
 
-Selected SelectedIn(const StageSelectionDialog& dialog) { return {SelectedIn(dialog, 1, 6), SelectedIn(dialog, 2, 3)}; }
+Selected SelectedIn(const StageSelectionDialog& dialog) { return {SelectedIn(dialog, "Level", 6), SelectedIn(dialog, "Clear", 3)}; }
 
 void Choose(StageSelectionDialog& dialog, const QString& option) {
   auto* button = dialog.findChild<QRadioButton*>(option);
@@ -55,7 +55,7 @@ void Choose(StageSelectionDialog& dialog, const QString& option) {
 }
 
 void PressOk(StageSelectionDialog& dialog) {
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
 }
 
@@ -123,23 +123,23 @@ void StageSelectionDialogTest::controls_data() {
   QTest::addColumn<int>("pixels");
   QTest::addColumn<bool>("bold");
   const QString brush = QStringLiteral("江戸勘亭流");
-  const QString form = QStringLiteral("Form4");
-  QTest::newRow("Frame1") << "Frame1" << form << QRect(24, 16, 193, 337) << "レベル" << brush << 27 << false;
-  QTest::newRow("Frame2") << "Frame2" << form << QRect(240, 16, 169, 185) << "クリア" << brush << 27 << false;
-  QTest::newRow("Option1(0)") << "Option1(0)" << "Frame1" << QRect(32, 40, 137, 33) << "すべて" << brush << 27
+  const QString form = QStringLiteral("StageSelectionDialog");
+  QTest::newRow("LevelFrame") << "LevelFrame" << form << QRect(24, 16, 193, 337) << "レベル" << brush << 27 << false;
+  QTest::newRow("ClearFrame") << "ClearFrame" << form << QRect(240, 16, 169, 185) << "クリア" << brush << 27 << false;
+  QTest::newRow("LevelOption(0)") << "LevelOption(0)" << "LevelFrame" << QRect(32, 40, 137, 33) << "すべて" << brush << 27
                               << false;
   for (int n = 1; n <= 5; ++n) {
-    const QString name = QStringLiteral("Option1(%1)").arg(n);
-    QTest::newRow(qPrintable(name)) << name << "Frame1" << QRect(32, 40 + 48 * n, 137, 33)
+    const QString name = QStringLiteral("LevelOption(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "LevelFrame" << QRect(32, 40 + 48 * n, 137, 33)
                                     << QStringLiteral("Level %1").arg(n) << "Impact" << 32 << false;
   }
   const char* const clear[] = {"すべて", "ｸﾘｱ未", "ｸﾘｱ済"};
   for (int n = 0; n < 3; ++n) {
-    const QString name = QStringLiteral("Option2(%1)").arg(n);
-    QTest::newRow(qPrintable(name)) << name << "Frame2" << QRect(32, 32 + 48 * n, 129, 33)
+    const QString name = QStringLiteral("ClearOption(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "ClearFrame" << QRect(32, 32 + 48 * n, 129, 33)
                                     << QString::fromUtf8(clear[n]) << brush << 27 << false;
   }
-  QTest::newRow("Command1") << "Command1" << form << QRect(328, 320, 81, 33) << "OK" << brush << 27 << true;
+  QTest::newRow("OkButton") << "OkButton" << form << QRect(328, 320, 81, 33) << "OK" << brush << 27 << true;
 }
 
 void StageSelectionDialogTest::controls() {
@@ -168,14 +168,14 @@ void StageSelectionDialogTest::controls() {
 // The frames hold their places in the chain too, though they never take the focus themselves.
 void StageSelectionDialogTest::tabOrder() {
   StageSelectionDialog dialog(StageFilters{});
-  const QStringList order = {"Frame1",     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)",
-                             "Frame2",     "Option2(0)", "Option1(5)", "Option2(1)", "Option2(2)", "Command1"};
+  const QStringList order = {"LevelFrame",     "LevelOption(0)", "LevelOption(1)", "LevelOption(2)", "LevelOption(3)", "LevelOption(4)",
+                             "ClearFrame",     "ClearOption(0)", "LevelOption(5)", "ClearOption(1)", "ClearOption(2)", "OkButton"};
   QWidget* control = dialog.findChild<QWidget*>(order[0]);
   for (int k = 1; k < order.size(); ++k) {
     control = control->nextInFocusChain();
     QCOMPARE(control->objectName(), order[k]);
   }
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   QVERIFY(!ok->isDefault());
   QVERIFY(!ok->autoDefault());
 }
@@ -203,8 +203,8 @@ void StageSelectionDialogTest::okGivesTheChoiceAndTheCloseBoxNothing() {
   {
     StageSelectionDialog dialog(shown);
     dialog.show();
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     QCOMPARE(SelectedIn(dialog).level, 2);  // one option per group
     QVERIFY(dialog.close());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -213,8 +213,8 @@ void StageSelectionDialogTest::okGivesTheChoiceAndTheCloseBoxNothing() {
   {
     StageSelectionDialog dialog(shown);
     dialog.show();
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     PressOk(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.Chosen(), std::optional(StageFilters{2, 2}));
@@ -233,10 +233,10 @@ void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<int>("clear");
   QTest::addColumn<QStringList>("stops");  // from the focus at opening on, with Tab
-  QTest::newRow("any, not cleared") << 0 << 1 << QStringList{"Option1(0)", "Option2(1)", "Command1", "Option1(0)"};
-  QTest::newRow("level 3, cleared") << 3 << 2 << QStringList{"Option1(3)", "Option2(2)", "Command1", "Option1(3)"};
-  QTest::newRow("level 5, any") << 5 << 0 << QStringList{"Option2(0)", "Option1(5)", "Command1", "Option2(0)"};
-  QTest::newRow("level 5, cleared") << 5 << 2 << QStringList{"Option1(5)", "Option2(2)", "Command1", "Option1(5)"};
+  QTest::newRow("any, not cleared") << 0 << 1 << QStringList{"LevelOption(0)", "ClearOption(1)", "OkButton", "LevelOption(0)"};
+  QTest::newRow("level 3, cleared") << 3 << 2 << QStringList{"LevelOption(3)", "ClearOption(2)", "OkButton", "LevelOption(3)"};
+  QTest::newRow("level 5, any") << 5 << 0 << QStringList{"ClearOption(0)", "LevelOption(5)", "OkButton", "ClearOption(0)"};
+  QTest::newRow("level 5, cleared") << 5 << 2 << QStringList{"LevelOption(5)", "ClearOption(2)", "OkButton", "LevelOption(5)"};
 }
 
 void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
@@ -258,7 +258,7 @@ void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
   if (level == 0) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("LevelOption(1)"));
     QCOMPARE(SelectedIn(dialog).level, 1);
   }
 }
@@ -269,12 +269,12 @@ void StageSelectionDialogTest::enterAndEscape() {
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  Choose(dialog, "Option1(4)");
+  Choose(dialog, "LevelOption(4)");
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(QApplication::focusWidget(), key);
     QVERIFY(dialog.isVisible());
   }
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   ok->setFocus(Qt::TabFocusReason);
   QTest::keyClick(ok, Qt::Key_Escape);
   QVERIFY(dialog.isVisible());
@@ -308,7 +308,7 @@ struct MenuWindow {
   }
   // Clears the puzzle on the board: the hook, or the two stones of the bottom row.
   void ClearPuzzle() const {
-    if (Caption("Label7") == "1")
+    if (Caption("PuzzleNumber") == "1")
       for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window, x, y);
     else
       for (auto [x, y] : {std::pair{1, 16}, {16, 16}}) ClickPoint(*window, x, y);
@@ -317,7 +317,7 @@ struct MenuWindow {
   // with its close box unless `handle` closed it.
   void Select(const std::function<void(StageSelectionDialog&)>& handle) const {
     int opened = 0;
-    WithEachModal([this] { Trigger("メニュー選択"); },
+    WithEachModal([this] { Trigger("StartFromSelectionItem"); },
                   [&](QWidget* modal) {
                     auto* dialog = qobject_cast<StageSelectionDialog*>(modal);
                     if (!dialog) return;
@@ -362,16 +362,16 @@ void StageSelectionDialogTest::presetsAfterTheStartCommands() {
   for (QChar step : steps) {
     switch (step.toLatin1()) {
       case 'c': game.ClearPuzzle(); break;
-      case 'n': game.Click("Label12(1)"); break;
-      case 'A': game.Trigger("メニュー最初"); break;
-      case 'C': game.Trigger("メニュー続き"); break;
+      case 'n': game.Click("NextButton"); break;
+      case 'A': game.Trigger("StartFromFirstItem"); break;
+      case 'C': game.Trigger("StartFromFirstUnclearedItem"); break;
       case 's':
         game.Select([](StageSelectionDialog& dialog) {
-          Choose(dialog, "Option1(5)");
-          Choose(dialog, "Option2(2)");
+          Choose(dialog, "LevelOption(5)");
+          Choose(dialog, "ClearOption(2)");
           PressOk(dialog);
         });
-        QCOMPARE(game.Caption("Label7"), QStringLiteral("1"));
+        QCOMPARE(game.Caption("PuzzleNumber"), QStringLiteral("1"));
         break;
     }
   }
@@ -398,21 +398,21 @@ void StageSelectionDialogTest::menuCommandShowsTheFirstPuzzleThatPasses() {
   MenuWindow game;
   QVERIFY(game.loaded);
   QVERIFY(game.ready);
-  game.Click("Label12(0)");
-  QCOMPARE(game.Caption("Label7"), QStringLiteral("3"));
+  game.Click("PreviousButton");
+  QCOMPARE(game.Caption("PuzzleNumber"), QStringLiteral("3"));
   game.ClearPuzzle();
-  game.Click("Label12(1)");
+  game.Click("NextButton");
   ClickPoint(*game.window, 2, 1);  // a play under way on puzzle 1
   QCOMPARE(LookAt(Drawn(*game.window), PointIndex(2, 1)), DrawnLook::Ring);
 
   game.Select([&game, ok](StageSelectionDialog& dialog) {
     QVERIFY(dialog.isModal());
     QCOMPARE(dialog.parentWidget(), game.window.get());
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     if (ok) PressOk(dialog);
   });
-  QCOMPARE(game.Caption("Label7"), puzzle);
+  QCOMPARE(game.Caption("PuzzleNumber"), puzzle);
   QCOMPARE(LookAt(Drawn(*game.window), PointIndex(puzzle == "1" ? 2 : 1, puzzle == "1" ? 1 : 16)), DrawnLook::Stone);
   const Selected seen = game.SelectedNextTime();
   QCOMPARE(seen.level, nextTime.level);
