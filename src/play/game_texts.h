@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "store/game_data.h"
+
 namespace pebron {
 
 // The game's name: the main window's title and title panel, the rules window's title panel, the
@@ -34,7 +36,7 @@ inline constexpr const char* MarkLeft = "←";
 
 // --- the coordinate labels: the numbers of the columns and rows 1..16 (index 0 unused), one
 // to nine in full-width digits ---
-inline constexpr std::array<const char*, 17> CoordinateCaptions = {
+inline constexpr std::array<const char*, BoardSize + 1> CoordinateCaptions = {
     "", "１", "２", "３", "４", "５", "６", "７", "８", "９", "10", "11", "12", "13", "14", "15", "16"};
 
 // --- the stage editor's messages, each in a message box ---

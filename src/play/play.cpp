@@ -152,7 +152,7 @@ void Play::ShowNumber() {
 
 void Play::ShowLevel() {
   const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  screen_.SetCaption(PanelLabel::Level, level == 6 ? ClassicLevelCaption : PanelNumber(level));
+  screen_.SetCaption(PanelLabel::Level, level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
   screen_.SetVisible(PanelLabel::Level, true);
 }
 

@@ -44,7 +44,7 @@ enum class PanelLabel {
   PreviousButton,    // the previous puzzle
   NextButton,        // the next puzzle
 };
-inline constexpr int PanelLabelCount = 11;
+inline constexpr int PanelLabelCount = static_cast<int>(PanelLabel::NextButton) + 1;
 
 // The menu items whose enabled state changes: they are greyed while the editor is active.
 enum class Menu {
@@ -55,11 +55,11 @@ enum class Menu {
   ResetRecordsItem,    // "記録の初期化"
   ResetStageDataItem,  // "面データの初期化"
 };
-inline constexpr int MenuCount = 6;
+inline constexpr int MenuCount = static_cast<int>(Menu::ResetStageDataItem) + 1;
 
 // The column numbers and the row numbers each: 0..15 above the board (columns) or left of it
 // (rows), 16..31 below it or right of it.
-inline constexpr int CoordinateLabelCount = 32;
+inline constexpr int CoordinateLabelCount = 2 * BoardSize;
 // The cells that list a recorded path, a step each.
 inline constexpr int PathCellCount = 50;
 

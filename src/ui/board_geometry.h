@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "store/game_data.h"
+
 namespace pebron::ui {
 
 struct PixelRect {
@@ -19,7 +21,7 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-inline constexpr int BoardLines = 16;         // grid lines in each direction, border included
+inline constexpr int BoardLines = BoardSize;  // grid lines in each direction, border included
 inline constexpr int PointPitch = 32;         // from one grid line to the next
 inline constexpr int PointSize = 25;          // a circle and its click target
 inline constexpr int FirstLineX = 100;        // the left border of the board

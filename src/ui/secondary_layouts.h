@@ -12,6 +12,7 @@
 #include <QSize>
 #include <vector>
 
+#include "store/game_data.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window_layout.h"
 
@@ -67,7 +68,7 @@ inline constexpr PictureDesign EditorHelpPicture{"Picture", "Image1", {16, 16, 7
 // --- the records window ---
 inline constexpr WindowDesign RecordsWindowDesign{"RecordsWindow", "Form5", "記録の表示", {792, 457}, 0xFFC0FFFF};
 inline constexpr int RecordsHeaderCount = 4;   // one above each column
-inline constexpr int RecordsCellCount = 100;   // one per puzzle
+inline constexpr int RecordsCellCount = MaxPuzzles;  // one per puzzle
 // The four headers, then the hundred cells, cell j holding puzzle j + 1.
 const std::vector<LabelDesign>& RecordsLabels();
 
