@@ -14,7 +14,7 @@
 
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/game_main.h"
 #include "ui/label_widget.h"
 
@@ -105,14 +105,14 @@ int main(int argc, char* argv[]) {
   set.close();
 
   const std::string gameFolder = (folder.path() + "/").toStdString();
-  pebron::ui::Form1 window(gameFolder, gameFolder);
-  if (!window.Form_Load()) return 1;
+  pebron::ui::MainWindow window(gameFolder, gameFolder);
+  if (!window.StartUp()) return 1;
   window.show();
   QCoreApplication::processEvents();
 
   auto* board = window.findChild<pebron::ui::BoardWidget*>();
-  auto* undo = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label10"));
-  auto* next = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label12(1)"));
+  auto* undo = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("UndoButton"));
+  auto* next = window.findChild<pebron::ui::LabelWidget*>(QStringLiteral("NextButton"));
   const QPoint first = board->PointRectInWidget(0).center();   // (1,1)
   const QPoint second = board->PointRectInWidget(1).center();  // (2,1), straight on from it
   const QPoint button(20, 18);

@@ -43,9 +43,9 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, FigureFile
       finish();
       // "= LEVEL NAME"
       const size_t levelAt = line.find_first_not_of(' ', 1);
-      if (levelAt == std::string_view::npos || line[levelAt] < '1' || line[levelAt] > '5' ||
+      if (levelAt == std::string_view::npos || line[levelAt] < '1' || line[levelAt] > '0' + MaxEditorLevel ||
           line.size() < levelAt + 3 || line[levelAt + 1] != ' ')
-        return fail("expected \"= LEVEL NAME\" with a level from 1 to 5");
+        return fail("expected \"= LEVEL NAME\" with a level from 1 to " + std::to_string(MaxEditorLevel));
       figures.push_back({std::string(line.substr(levelAt + 2)), line[levelAt] - '0', {}});
       nameLines.push_back(lineNumber);
       continue;
@@ -53,7 +53,8 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, FigureFile
     if (figures.empty()) return fail("a drawing before the first \"= LEVEL NAME\" line");
     if (!IsDrawingLine(line)) return fail("a drawing line holds only 'o' and '.'");
     if (line.size() > BoardSize || drawing.size() == BoardSize)
-      return fail("the drawing is larger than the 16 x 16 board");
+      return fail("the drawing is larger than the " + std::to_string(BoardSize) + " x " + std::to_string(BoardSize) +
+                  " board");
     drawing.emplace_back(line);
   }
   finish();

@@ -10,17 +10,17 @@
 #include "game/game.h"
 #include "picture_drawing.h"
 #include "store/board.h"
-#include "ui/form1.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::pictures {
 
 namespace {
 
 // The main window without sound or beep, on a fixed day.
-class QuietForm1 : public ui::Form1 {
+class QuietMainWindow : public ui::MainWindow {
  public:
-  explicit QuietForm1(const std::string& folder) : Form1(folder, folder) {}
+  explicit QuietMainWindow(const std::string& folder) : MainWindow(folder, folder) {}
   void Beep() override {}
   void PlaySound(GameSound) override {}
   std::string SystemDate() override { return "2025-11-03"; }
@@ -68,7 +68,7 @@ bool WriteGameFolder(const std::string& folder) {
   return !store.SavePuzzleSetAndRecords();
 }
 
-QImage Render(ui::Form1& window) {
+QImage Render(ui::MainWindow& window) {
   window.show();
   QApplication::processEvents();
   return window.grab().toImage();
@@ -108,7 +108,7 @@ QImage Annotate(const QImage& window, const std::vector<Note>& notes) {
   painter.drawRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5));
 
   // From the window's client area to the picture: below the menu bar, reduced.
-  const double menuBar = window.height() - ui::ClientHeight;
+  const double menuBar = window.height() - ui::MainWindowDesign.client.height();
   auto onPicture = [menuBar](QPointF client) { return WindowAt + QPointF(client.x(), client.y() + menuBar) * Scale; };
 
   const NoteStyle style = Style();
@@ -125,10 +125,10 @@ QImage Annotate(const QImage& window, const std::vector<Note>& notes) {
 QImage DrawPlayGuide() {
   QTemporaryDir folder;
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
-  QuietForm1 window(folder.path().toStdString() + "/");
-  if (!window.Form_Load()) return {};
-  window.Run([](Game& game) { game.play.メニュー最初_Click(); });
-  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.Label15_Click(IndexOf(Spiral[k])); });
+  QuietMainWindow window(folder.path().toStdString() + "/");
+  if (!window.StartUp()) return {};
+  window.Run([](Game& game) { game.play.StartFromFirst(); });
+  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.ClickPoint(IndexOf(Spiral[k])); });
   return Annotate(Render(window), {
       {"取る石を左ボタンでクリックします", {40, 27}, {{324, 311}}},
       {"問題の番号", {630, 130}, {{923, 247}}},
@@ -142,13 +142,13 @@ QImage DrawPlayGuide() {
 QImage DrawEditorGuide() {
   QTemporaryDir folder;
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
-  QuietForm1 window(folder.path().toStdString() + "/");
-  if (!window.Form_Load()) return {};
+  QuietMainWindow window(folder.path().toStdString() + "/");
+  if (!window.StartUp()) return {};
   window.Run([](Game& game) {
-    game.editor.メニューエディタ_Click();
-    game.editor.Label9_Click();
+    game.editor.EnterEditor();
+    game.editor.RaiseLevel();
   });
-  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.Label15_Click(IndexOf(stone)); });
+  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.ClickPoint(IndexOf(stone)); });
   return Annotate(Render(window), {
       {"空いた点をクリックすると石を置き、\n置いた石をクリックすると取り除きます", {40, 24}, {{164, 197}, {324, 225}}},
       {"保存後にクリックで\n次の面へ", {630, 110}, {{923, 247}}},

@@ -8,9 +8,9 @@ namespace {
 
 // The labels the editor hides, in this order, and play shows again: the number, level, count
 // and status come back in the editor with new captions; the play buttons do not.
-const PanelLabel kPlayPanel[] = {PanelLabel::Label7,   PanelLabel::Label9,   PanelLabel::Label10,
-                                 PanelLabel::Label11,  PanelLabel::Label12_0, PanelLabel::Label12_1,
-                                 PanelLabel::Label14,  PanelLabel::Label16};
+const PanelLabel kPlayPanel[] = {PanelLabel::PuzzleNumber,   PanelLabel::Level,          PanelLabel::UndoButton,
+                                 PanelLabel::RestartButton,  PanelLabel::PreviousButton, PanelLabel::NextButton,
+                                 PanelLabel::StoneCount,     PanelLabel::Status};
 
 }  // namespace
 
@@ -23,41 +23,48 @@ Editor::~Editor() { play_.SetEditor(nullptr); }
 
 // ---------------------------------------------------------------- entering and leaving
 
-void Editor::メニューエディタ_Click() {
-  if (d_.PuzzleCount == MaxPuzzles) {
-    view_.MessageBox(NoMorePuzzlesMessage);
-    return;
-  }
+void Editor::EnterEditor() {
+  if (!RoomForAStage()) return;
   SetEditorMenus(true);
   d_.EditorMode = 1;
+  ShowEmptyStage();
+}
+
+void Editor::LeaveEditor() {
+  if (d_.EditorMode != 1) return;
+  ShowPlayPanel();
+  SetEditorMenus(false);
+  // A full reload: whatever was not saved is dropped.
+  play_.StartUp();
+}
+
+bool Editor::RoomForAStage() {
+  if (d_.PuzzleCount != MaxPuzzles) return true;
+  view_.MessageBox(NoMorePuzzlesMessage);
+  return false;
+}
+
+void Editor::ShowEmptyStage() {
   ShowEditorPanel();
   StartNewStage();
   ClearEditorBoard();
 }
 
-void Editor::Label16_Click() {
-  if (d_.EditorMode != 1) return;
-  ShowPlayPanel();
-  SetEditorMenus(false);
-  // A full reload: whatever was not saved is dropped.
-  play_.Form_Load();
-}
-
 void Editor::SetEditorMenus(bool inEditor) {
-  for (Menu menu : {Menu::パズル, Menu::ヘルプ, Menu::エディタ, Menu::記録表示, Menu::記録初期化,
-                    Menu::面データ初期化})
+  for (Menu menu : {Menu::PuzzleMenu, Menu::HelpMenu, Menu::EditorItem, Menu::ShowRecordsItem,
+                    Menu::ResetRecordsItem, Menu::ResetStageDataItem})
     screen_.SetMenuEnabled(menu, !inEditor);
 }
 
 void Editor::ShowEditorPanel() {
-  screen_.SetVisible(PanelLabel::Label5_0, true);
-  screen_.SetVisible(PanelLabel::Label5_1, true);
+  screen_.SetVisible(PanelLabel::ClearStageButton, true);
+  screen_.SetVisible(PanelLabel::SaveStageButton, true);
   for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, false);
 }
 
 void Editor::ShowPlayPanel() {
-  screen_.SetVisible(PanelLabel::Label5_0, false);
-  screen_.SetVisible(PanelLabel::Label5_1, false);
+  screen_.SetVisible(PanelLabel::ClearStageButton, false);
+  screen_.SetVisible(PanelLabel::SaveStageButton, false);
   for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, true);
 }
 
@@ -68,32 +75,29 @@ void Editor::StartNewStage() {
   play_.ShowLevel();
   d_.StoneTotal[d_.CurrentPuzzle] = 0;
   play_.ShowStoneCount();
-  screen_.SetCaption(PanelLabel::Label16, EditorStatus);
-  screen_.SetVisible(PanelLabel::Label16, true);
+  screen_.SetCaption(PanelLabel::Status, EditorStatus);
+  screen_.SetVisible(PanelLabel::Status, true);
 }
 
 void Editor::ClearEditorBoard() {
   for (int i = 0; i < PointCount; ++i) {
-    screen_.SetLabel15(i, "");
-    screen_.SetShape1(i, CircleLook::Ring);
+    screen_.SetPathMark(i, "");
+    screen_.SetCircle(i, CircleLook::Ring);
   }
   for (int x = 1; x <= BoardSize; ++x)
     for (int y = 1; y <= BoardSize; ++y) d_.PuzzleCells[d_.CurrentPuzzle][x][y] = 0;
-  EditorStoneCount = 0;
+  stoneCount_ = 0;
 }
 
 // ---------------------------------------------------------------- editing the stage
 
-void Editor::ToggleStone() {
-  const int x = play_.ClickX;
-  const int y = play_.ClickY;
-  Cell& cell = d_.PuzzleCells[d_.CurrentPuzzle][x][y];
-  if (cell == 0 && EditorStoneCount == MaxStones) {
+void Editor::ToggleStone(int point) {
+  Cell& cell = d_.PuzzleCells[d_.CurrentPuzzle][PointColumn(point)][PointRow(point)];
+  if (cell == 0 && stoneCount_ == MaxStones) {
     view_.MessageBox(NoMoreStonesMessage);
     return;
   }
-  const int i = play_.ClickIndex;
-  screen_.SetShape1(i, screen_.Shape1(i) == CircleLook::Stone ? CircleLook::Ring : CircleLook::Stone);
+  screen_.SetCircle(point, screen_.Circle(point) == CircleLook::Stone ? CircleLook::Ring : CircleLook::Stone);
   cell = 1 - cell;
   CountEditorStones();
   play_.ShowStoneCount();
@@ -101,10 +105,10 @@ void Editor::ToggleStone() {
 
 void Editor::CountEditorStones() {
   // Counted from the board itself, all 256 points.
-  EditorStoneCount = 0;
+  stoneCount_ = 0;
   for (int i = 0; i < PointCount; ++i)
-    if (screen_.Shape1(i) == CircleLook::Stone) ++EditorStoneCount;
-  d_.StoneTotal[d_.CurrentPuzzle] = EditorStoneCount;
+    if (screen_.Circle(i) == CircleLook::Stone) ++stoneCount_;
+  d_.StoneTotal[d_.CurrentPuzzle] = stoneCount_;
 }
 
 void Editor::StoreStageRows() {
@@ -113,7 +117,7 @@ void Editor::StoreStageRows() {
   d_.PuzzleCount = p;
 }
 
-void Editor::Label9_Click() {
+void Editor::RaiseLevel() {
   if (d_.EditorMode != 1) return;
   // The editor cycles 1..5; level 6 only ever comes from the set file.
   int& level = d_.PuzzleLevel[d_.CurrentPuzzle];
@@ -122,35 +126,14 @@ void Editor::Label9_Click() {
   play_.ShowLevel();
 }
 
-void Editor::Label7_Click() {
-  if (d_.EditorMode != 1) return;
-  if (d_.PuzzleCount == MaxPuzzles) {
-    view_.MessageBox(NoMorePuzzlesMessage);
-    return;
-  }
+void Editor::StartEmptyStage() {
+  if (d_.EditorMode != 1 || !RoomForAStage()) return;
   ForgetUnsavedChangesOfSavedStage();
-  ShowEditorPanel();
-  StartNewStage();
-  ClearEditorBoard();
-}
-
-void Editor::Label5_Click(int index) {
-  if (d_.EditorMode != 1) return;
-  if (index == 0) {
-    if (d_.PuzzleCount == MaxPuzzles) {
-      view_.MessageBox(NoMorePuzzlesMessage);
-      return;
-    }
-    ForgetUnsavedChangesOfSavedStage();
-    StartNewStage();
-    ClearEditorBoard();
-  } else if (index == 1) {
-    SaveStage();
-  }
+  ShowEmptyStage();
 }
 
 void Editor::SaveStage() {
-  if (EditorStoneCount == 0) return;
+  if (d_.EditorMode != 1 || stoneCount_ == 0) return;
   const int p = d_.CurrentPuzzle;
   const int countBefore = d_.PuzzleCount;
   const PerLine<std::string> rowsBefore = d_.PuzzleRows[p];

@@ -24,27 +24,39 @@ class Editor : public BoardClickTaker {
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
-  // --- entering and leaving ---
-  void メニューエディタ_Click();
-  void Label16_Click();
+  // --- the player's actions ---
+  // Enters the editor with an empty stage after the last puzzle; a full set refuses it.
+  void EnterEditor();
+  // Leaves the editor, dropping whatever was not saved: the start-up sequence runs again.
+  void LeaveEditor();
+  // A click on a board point: places a stone there or takes it away.
+  void ToggleStone(int point) override;
+  // The level of the stage: 1, 2, 3, 4, 5, then 1 again.
+  void RaiseLevel();
+  // An empty stage after the last puzzle: the stage on the board starts again empty when it
+  // was not saved, and the next number is begun when it was. Both "面の消去" and the number
+  // label do this; a full set refuses it.
+  void StartEmptyStage();
+  // Appends the stage to the set, or writes it again when it was saved before: both files are
+  // written. An empty board saves nothing.
+  void SaveStage();
+
+  // The stones on the editor board.
+  int StoneCount() const { return stoneCount_; }
+
+ private:
+  // A message, and false, when the set holds as many puzzles as it can.
+  bool RoomForAStage();
+  // The one way the editor begins a stage: the editor's panel, an empty stage numbered after
+  // the last puzzle, an empty board.
+  void ShowEmptyStage();
+  void SetEditorMenus(bool inEditor);
   void ShowEditorPanel();
   void ShowPlayPanel();
   void StartNewStage();
   void ClearEditorBoard();
-
-  // --- editing the stage ---
-  void ToggleStone() override;
   void CountEditorStones();
   void StoreStageRows();
-  void Label9_Click();
-  void Label7_Click();
-  void Label5_Click(int index);
-
-  int EditorStoneCount = 0;
-
- private:
-  void SetEditorMenus(bool inEditor);
-  void SaveStage();
   void ForgetUnsavedChangesOfSavedStage();
 
   GameData& d_;
@@ -52,6 +64,7 @@ class Editor : public BoardClickTaker {
   Screen& screen_;
   GameView& view_;
   Play& play_;
+  int stoneCount_ = 0;
   // The level of the stage last saved in this visit to the editor: the only saved stage the
   // editor can still change.
   int savedLevel_ = 1;

@@ -6,22 +6,29 @@
 
 #include <array>
 
+#include "store/game_data.h"
+
 namespace pebron {
 
+// The game's name: the main window's title and title panel, the rules window's title panel, the
+// quit item, the version box, the messages about another running copy, and the name the sound
+// server knows the game by.
+inline constexpr const char* GameName = "ペブロン";
+
 // --- the side panel ---
-// Label9 for a puzzle of level 6, which only the set file can give.
+// The level of a puzzle of level 6, which only the set file can give.
 inline constexpr const char* ClassicLevelCaption = "古典";
-// Label16: a puzzle not cleared yet; a cleared one shows its date followed by the suffix
+// The status line: a puzzle not cleared yet; a cleared one shows its date followed by the suffix
 // ("07-08-16 ｸﾘｱ").
 inline constexpr const char* NotClearedStatus = "---";
 inline constexpr const char* ClearedStatusSuffix = " ｸﾘｱ";
-// Label16 on a clear: the second when the path is longer than the record was.
+// The status line on a clear: the second when the path is longer than the record was.
 inline constexpr const char* ClearStatus = "ｸﾘｱ! おめでとう";
 inline constexpr const char* NewRecordStatus = "ｸﾘｱ! 記録更新";
-// Label16 while the stage editor is active: clicking it leaves the editor.
+// The status line while the stage editor is active: clicking it leaves the editor.
 inline constexpr const char* EditorStatus = "面エディタ";
 
-// --- the path marks (Label15): the direction of the move that reached a taken stone ---
+// --- the path marks: the direction of the move that reached a taken stone ---
 inline constexpr const char* MarkDown = "↓";
 inline constexpr const char* MarkUp = "↑";
 inline constexpr const char* MarkRight = "→";
@@ -29,7 +36,7 @@ inline constexpr const char* MarkLeft = "←";
 
 // --- the coordinate labels: the numbers of the columns and rows 1..16 (index 0 unused), one
 // to nine in full-width digits ---
-inline constexpr std::array<const char*, 17> CoordinateCaptions = {
+inline constexpr std::array<const char*, BoardSize + 1> CoordinateCaptions = {
     "", "１", "２", "３", "４", "５", "６", "７", "８", "９", "10", "11", "12", "13", "14", "15", "16"};
 
 // --- the stage editor's messages, each in a message box ---

@@ -34,8 +34,8 @@ class GameView {
   virtual void PlaySound(GameSound sound) = 0;
   // A modal message box with an OK button only and no icon; returns when it is closed.
   virtual void MessageBox(const std::string& text) = 0;
-  // Opens the stage selection dialog (Form4) modally, showing `current`; returns when it has
-  // closed: the filters chosen with OK, or nothing when it was closed with its close box.
+  // Opens the stage selection dialog modally, showing `current`; returns when it has closed:
+  // the filters chosen with OK, or nothing when it was closed with its close box.
   virtual std::optional<StageFilters> ShowStageSelection(const StageFilters& current) = 0;
   // Today's date from the system clock, as yyyy-mm-dd.
   virtual std::string SystemDate() = 0;

@@ -16,15 +16,15 @@ Play::Play(GameData& data, Store& store, Screen& screen, GameView& view)
 
 // ---------------------------------------------------------------- start-up and the start puzzle
 
-bool Play::Form_Load() {
+bool Play::StartUp() {
   // Start with the first puzzle not yet cleared.
   d_.ClearFilter = 1;
   d_.LevelFilter = 0;
   d_.CurrentPuzzle = 1;
   d_.EditorMode = 0;
   for (int n = 1; n <= BoardSize; ++n) d_.CoordCaption[n] = CoordinateCaptions[n];
-  for (int i = 0; i < PointCount; ++i) screen_.SetShape1(i, CircleLook::Hidden);
-  for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, screen_.Label17(i).caption, false);
+  for (int i = 0; i < PointCount; ++i) screen_.SetCircle(i, CircleLook::Hidden);
+  for (int i = 0; i < PathCellCount; ++i) screen_.SetPathCell(i, screen_.PathCell(i).caption, false);
   ShowCoordinates();
   std::optional<StoreError> error = store_.LoadData();
   // A damaged record file need not stop the game for good: the player may set it aside and
@@ -61,8 +61,8 @@ void Play::ShowCoordinates() {
   // Labels 0..15 and 16..31 are the two copies on opposite sides of the board.
   for (int i = 0; i < CoordinateLabelCount; ++i) {
     const std::string& caption = d_.CoordCaption[i % BoardSize + 1];
-    screen_.SetLabel1(i, caption, true);
-    screen_.SetLabel2(i, caption, true);
+    screen_.SetColumnNumber(i, caption, true);
+    screen_.SetRowNumber(i, caption, true);
   }
 }
 
@@ -119,71 +119,70 @@ void Play::ShowPuzzle() {
   ResetPlay();
   // The board comes from the stored puzzle, so every stone is back whatever was taken.
   for (int i = 0; i < PointCount; ++i)
-    screen_.SetShape1(i, d_.PuzzleCells[d_.CurrentPuzzle][PointColumn(i)][PointRow(i)] == 1
+    screen_.SetCircle(i, d_.PuzzleCells[d_.CurrentPuzzle][PointColumn(i)][PointRow(i)] == 1
                              ? CircleLook::Stone
                              : CircleLook::Hidden);
 }
 
 void Play::ResetPlay() {
   d_.TakenCount = 1;
-  MoveRefused = 0;
-  PlayCleared = 0;
-  PathLength = 0;
-  MoveDX = 0;
-  MoveDY = 0;
+  moveRefused_ = false;
+  cleared_ = false;
+  pathLength_ = 0;
+  move_ = {};
   for (int k = 1; k <= MaxStones; ++k) {
     d_.PathX[k] = 0;
     d_.PathY[k] = 0;
   }
   d_.PlayCells[d_.CurrentPuzzle] = d_.PuzzleCells[d_.CurrentPuzzle];
-  for (int i = 0; i < PointCount; ++i) screen_.SetLabel15(i, "");
+  for (int i = 0; i < PointCount; ++i) screen_.SetPathMark(i, "");
 }
 
 void Play::ClearRecordPath() {
-  for (int i = 0; i < PathCellCount; ++i) screen_.SetLabel17(i, "", false);
-  // With its empty caption Label18 shows only the window's own green.
-  screen_.SetCaption(PanelLabel::Label18, "");
-  screen_.SetVisible(PanelLabel::Label18, true);
+  for (int i = 0; i < PathCellCount; ++i) screen_.SetPathCell(i, "", false);
+  // With its empty caption the record length shows only the window's own green.
+  screen_.SetCaption(PanelLabel::RecordLength, "");
+  screen_.SetVisible(PanelLabel::RecordLength, true);
 }
 
 void Play::ShowNumber() {
-  screen_.SetCaption(PanelLabel::Label7, PanelNumber(d_.CurrentPuzzle));
-  screen_.SetVisible(PanelLabel::Label7, true);
+  screen_.SetCaption(PanelLabel::PuzzleNumber, PanelNumber(d_.CurrentPuzzle));
+  screen_.SetVisible(PanelLabel::PuzzleNumber, true);
 }
 
 void Play::ShowLevel() {
   const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  screen_.SetCaption(PanelLabel::Label9, level == 6 ? ClassicLevelCaption : PanelNumber(level));
-  screen_.SetVisible(PanelLabel::Label9, true);
+  screen_.SetCaption(PanelLabel::Level, level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
+  screen_.SetVisible(PanelLabel::Level, true);
 }
 
 void Play::ShowStoneCount() {
-  screen_.SetCaption(PanelLabel::Label14, PanelNumber(d_.StoneTotal[d_.CurrentPuzzle]));
-  screen_.SetVisible(PanelLabel::Label14, true);
+  screen_.SetCaption(PanelLabel::StoneCount, PanelNumber(d_.StoneTotal[d_.CurrentPuzzle]));
+  screen_.SetVisible(PanelLabel::StoneCount, true);
 }
 
 void Play::ShowClearStatus() {
   const int p = d_.CurrentPuzzle;
-  screen_.SetCaption(PanelLabel::Label16,
+  screen_.SetCaption(PanelLabel::Status,
                      d_.ClearFlag[p] == 1 ? d_.ClearDate[p] + ClearedStatusSuffix : NotClearedStatus);
-  screen_.SetVisible(PanelLabel::Label16, true);
+  screen_.SetVisible(PanelLabel::Status, true);
 }
 
 // ---------------------------------------------------------------- taking stones
 
-void Play::Label15_Click(int index) {
-  if (index < 0 || index >= PointCount) return;
-  ClickIndex = index;
-  ClickX = PointColumn(index);
-  ClickY = PointRow(index);
+void Play::ClickPoint(int point) {
+  if (point < 0 || point >= PointCount) return;
   if (d_.EditorMode == 1) {
-    if (editor_) editor_->ToggleStone();
+    if (editor_) editor_->ToggleStone(point);
     return;
   }
+  clickIndex_ = point;
+  clickX_ = PointColumn(point);
+  clickY_ = PointRow(point);
   // Once cleared, the play is over until the puzzle is shown again. Normally no stone is left
   // then; a set file that states fewer stones than its rows hold leaves some, and taking them
   // would walk the path past its end.
-  if (PlayCleared == 1 || d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] != 1 ||
+  if (cleared_ || d_.PlayCells[d_.CurrentPuzzle][clickX_][clickY_] != 1 ||
       d_.TakenCount > MaxStones) {
     view_.Beep();
     return;
@@ -196,18 +195,18 @@ void Play::TakeStone() {
   const int k = d_.TakenCount;
   // The clicked point is written before it is judged; a refusal leaves it for the next click
   // to overwrite.
-  d_.PathX[k] = ClickX;
-  d_.PathY[k] = ClickY;
+  d_.PathX[k] = clickX_;
+  d_.PathY[k] = clickY_;
   CheckMove();
-  if (MoveRefused == 1) {
+  if (moveRefused_) {
     view_.Beep();
     return;
   }
   view_.PlaySound(GameSound::StoneTaken);
-  screen_.SetShape1(ClickIndex, CircleLook::Ring);
-  d_.PlayCells[d_.CurrentPuzzle][ClickX][ClickY] = 0;
+  screen_.SetCircle(clickIndex_, CircleLook::Ring);
+  d_.PlayCells[d_.CurrentPuzzle][clickX_][clickY_] = 0;
   if (k >= 2) {
-    PathLength += rules::MoveLength({MoveDX, MoveDY});
+    pathLength_ += rules::MoveLength(move_);
     MarkPath();
   }
   d_.TakenCount = k + 1;
@@ -217,36 +216,31 @@ void Play::TakeStone() {
 // the path length read them.
 void Play::CheckMove() {
   const int k = d_.TakenCount;
-  MoveRefused = 0;
+  moveRefused_ = false;
   if (k == 1) return;  // the first stone may be any stone
-  MoveDX = d_.PathX[k] - d_.PathX[k - 1];
-  MoveDY = d_.PathY[k] - d_.PathY[k - 1];
+  move_ = {d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]};
   std::optional<rules::Step> previous;
-  if (k > 2) {
-    PrevDX = d_.PathX[k - 1] - d_.PathX[k - 2];
-    PrevDY = d_.PathY[k - 1] - d_.PathY[k - 2];
-    previous = rules::Step{PrevDX, PrevDY};
-  }
+  if (k > 2) previous = rules::Step{d_.PathX[k - 1] - d_.PathX[k - 2], d_.PathY[k - 1] - d_.PathY[k - 2]};
   const auto& cells = d_.PlayCells[d_.CurrentPuzzle];
   const rules::MoveVerdict verdict =
       rules::JudgeMove(d_.PathX[k - 1], d_.PathY[k - 1], d_.PathX[k], d_.PathY[k], previous,
                        [&cells](int x, int y) { return cells[x][y] == 1; });
-  if (verdict != rules::MoveVerdict::Accepted) MoveRefused = 1;
+  moveRefused_ = verdict != rules::MoveVerdict::Accepted;
 }
 
 void Play::MarkPath() {
   const int k = d_.TakenCount;
-  ClickIndex = PointIndex(d_.PathX[k], d_.PathY[k]);
-  if (MoveDX == 0 && MoveDY > 0) screen_.SetLabel15(ClickIndex, MarkDown);
-  if (MoveDX == 0 && MoveDY < 0) screen_.SetLabel15(ClickIndex, MarkUp);
-  if (MoveDX > 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, MarkRight);
-  if (MoveDX < 0 && MoveDY == 0) screen_.SetLabel15(ClickIndex, MarkLeft);
+  const int point = PointIndex(d_.PathX[k], d_.PathY[k]);
+  if (move_.dx == 0 && move_.dy > 0) screen_.SetPathMark(point, MarkDown);
+  if (move_.dx == 0 && move_.dy < 0) screen_.SetPathMark(point, MarkUp);
+  if (move_.dx > 0 && move_.dy == 0) screen_.SetPathMark(point, MarkRight);
+  if (move_.dx < 0 && move_.dy == 0) screen_.SetPathMark(point, MarkLeft);
 }
 
 // ---------------------------------------------------------------- the clear and the record
 
 void Play::FinishPuzzle() {
-  PlayCleared = 1;
+  cleared_ = true;
   view_.PlaySound(GameSound::Cleared);
   ShowClearMessage();
   UpdateRecord();
@@ -256,21 +250,21 @@ void Play::FinishPuzzle() {
 
 void Play::ShowClearMessage() {
   // Compared with the record as it stood before this clear.
-  screen_.SetCaption(PanelLabel::Label16, ClearStatus);
-  if (PathLength > d_.RecordLength[d_.CurrentPuzzle] && PathLength > 0)
-    screen_.SetCaption(PanelLabel::Label16, NewRecordStatus);
-  screen_.SetVisible(PanelLabel::Label16, true);
+  screen_.SetCaption(PanelLabel::Status, ClearStatus);
+  if (pathLength_ > d_.RecordLength[d_.CurrentPuzzle] && pathLength_ > 0)
+    screen_.SetCaption(PanelLabel::Status, NewRecordStatus);
+  screen_.SetVisible(PanelLabel::Status, true);
 }
 
 void Play::UpdateRecord() {
   const int p = d_.CurrentPuzzle;
   // Only a longer path is a better record; an equal or shorter one changes nothing. So a
   // puzzle of one stone, whose path has length 0, never gets a record.
-  if (PathLength <= d_.RecordLength[p]) return;
+  if (pathLength_ <= d_.RecordLength[p]) return;
   d_.ClearFlag[p] = 1;
   const std::string today = view_.SystemDate();  // yyyy-mm-dd
   d_.ClearDate[p] = today.size() >= 8 ? today.substr(today.size() - 8) : today;
-  d_.RecordLength[p] = PathLength;
+  d_.RecordLength[p] = pathLength_;
   for (int k = 1; k <= d_.StoneTotal[p]; ++k) {
     d_.RecordPathX[p][k] = d_.PathX[k];
     d_.RecordPathY[p][k] = d_.PathY[k];
@@ -282,47 +276,55 @@ void Play::UpdateRecord() {
 
 // ---------------------------------------------------------------- undo and restart
 
-void Play::Label10_Click() {
-  if (d_.TakenCount == 1 || PlayCleared == 1) return;
+void Play::Undo() {
+  if (d_.TakenCount == 1 || cleared_) return;
   const int k = d_.TakenCount - 1;
   d_.TakenCount = k;
   d_.PlayCells[d_.CurrentPuzzle][d_.PathX[k]][d_.PathY[k]] = 1;
   if (k >= 2)
-    PathLength -= rules::MoveLength({d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]});
-  ClickIndex = PointIndex(d_.PathX[k], d_.PathY[k]);
-  screen_.SetShape1(ClickIndex, CircleLook::Stone);
-  screen_.SetLabel15(ClickIndex, "");
+    pathLength_ -= rules::MoveLength({d_.PathX[k] - d_.PathX[k - 1], d_.PathY[k] - d_.PathY[k - 1]});
+  const int point = PointIndex(d_.PathX[k], d_.PathY[k]);
+  screen_.SetCircle(point, CircleLook::Stone);
+  screen_.SetPathMark(point, "");
 }
 
-void Play::Label11_Click() { ShowPuzzle(); }
+void Play::Restart() { ShowPuzzle(); }
 
 // ---------------------------------------------------------------- moving through the set
 
-void Play::Label12_Click(int index) {
-  if (index == 0) --d_.CurrentPuzzle;
-  if (index == 1) ++d_.CurrentPuzzle;
-  // Both tests, in this order: on an empty set previous gives 0 and stays there (an empty
-  // board), next gives 1.
+void Play::PreviousPuzzle() {
+  --d_.CurrentPuzzle;
+  WrapAround();
+}
+
+void Play::NextPuzzle() {
+  ++d_.CurrentPuzzle;
+  WrapAround();
+}
+
+// Both tests, in this order: on an empty set previous gives 0 and stays there (an empty board),
+// next gives 1.
+void Play::WrapAround() {
   if (d_.CurrentPuzzle < 1) d_.CurrentPuzzle = d_.PuzzleCount;
   if (d_.CurrentPuzzle > d_.PuzzleCount) d_.CurrentPuzzle = 1;
   ShowPuzzle();
 }
 
-void Play::メニュー最初_Click() {
+void Play::StartFromFirst() {
   d_.LevelFilter = 0;
   d_.ClearFilter = 0;
   ChooseStartPuzzle();
   ShowPuzzle();
 }
 
-void Play::メニュー続き_Click() {
+void Play::StartFromFirstUncleared() {
   d_.ClearFilter = 1;
   d_.LevelFilter = 0;
   ChooseStartPuzzle();
   ShowPuzzle();
 }
 
-void Play::メニュー選択_Click() {
+void Play::StartFromSelection() {
   // Closing the dialog with its close box is not a cancel: the filters stay as they were and
   // the board still moves to the first puzzle that passes them.
   if (const auto chosen = view_.ShowStageSelection({d_.LevelFilter, d_.ClearFilter})) {
@@ -335,33 +337,33 @@ void Play::メニュー選択_Click() {
 
 // ---------------------------------------------------------------- the recorded path
 
-void Play::Label6_Click(int /*index: "第" and "問" do the same*/) {
-  if (d_.ClearFlag[d_.CurrentPuzzle] == 1) ShowRecordPath();
+void Play::ShowRecordPath() {
+  if (d_.ClearFlag[d_.CurrentPuzzle] == 1) ListRecordPath();
 }
 
-void Play::ShowRecordPath() {
+void Play::ListRecordPath() {
   const int p = d_.CurrentPuzzle;
   const int n = d_.StoneTotal[p] <= PathCellCount ? d_.StoneTotal[p] : PathCellCount;
   for (int k = 1; k <= n; ++k) {
     // A column that was never set shows as an empty text.
     const StoredColumn& x = d_.RecordPathX[p][k];
     const std::string column = x ? LastOfNumberText(*x, 2) : std::string();
-    screen_.SetLabel17(k - 1, column + "," + LastOfNumberText(d_.RecordPathY[p][k], 2), true);
+    screen_.SetPathCell(k - 1, column + "," + LastOfNumberText(d_.RecordPathY[p][k], 2), true);
   }
   // Lengths of 1000 and more are shown whole rather than cut to their last three digits.
   const int length = d_.RecordLength[p];
-  screen_.SetCaption(PanelLabel::Label18,
+  screen_.SetCaption(PanelLabel::RecordLength,
                      length >= 1000 ? std::to_string(length) : LastOfNumberText(length, 3));
-  screen_.SetVisible(PanelLabel::Label18, true);
+  screen_.SetVisible(PanelLabel::RecordLength, true);
 }
 
 // ---------------------------------------------------------------- throwing data away
 
-void Play::メニュー記録初期化_Click() {
+void Play::ResetRecords() {
   if (auto error = store_.ResetRecords()) view_.SaveFailed(*error);
 }
 
-void Play::メニュー面データ初期化_Click() {
+void Play::ResetStageData() {
   if (auto error = store_.ResetStageData()) {
     view_.SaveFailed(*error);
     return;

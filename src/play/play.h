@@ -2,13 +2,14 @@
 // status, judging and taking stones, the arrow marks of the path, the clear and the record,
 // undo and restart, moving through the set, and listing a recorded path.
 //
-// Every procedure works on the shared game data and on the screen state, takes no arguments
-// (only the click handlers receive the index of the control that was clicked), and reports
-// sounds, beeps and messages through the GameView. The names are those of the window's
-// controls and events, so that a handler is found by the control it belongs to.
+// Every procedure works on the shared game data and on the screen state, and reports sounds,
+// beeps and messages through the GameView. The public procedures are the player's actions,
+// which the window triggers, and the few steps the stage editor shares; the state of the play
+// under way is the engine's own.
 #pragma once
 
 #include "play/game_view.h"
+#include "play/move_rules.h"
 #include "play/screen.h"
 #include "store/game_data.h"
 #include "store/store.h"
@@ -19,7 +20,8 @@ namespace pebron {
 class BoardClickTaker {
  public:
   virtual ~BoardClickTaker() = default;
-  virtual void ToggleStone() = 0;
+  // The point clicked, by its index 0..255 (store/board.h).
+  virtual void ToggleStone(int point) = 0;
 };
 
 class Play {
@@ -34,70 +36,75 @@ class Play {
   // loaded, the start puzzle chosen and shown. Runs at program start and whenever the editor
   // is left. Returns false when a data file could not be loaded (the view has been told, and
   // the game is to end).
-  bool Form_Load();
-  void ShowCoordinates();
+  bool StartUp();
+  // The first puzzle that passes the selection filters, or puzzle 1 with both filters reset.
   void ChooseStartPuzzle();
-  void FindByClear();
-  void FindByLevel();
-  void FindByLevelAndClear();
 
   // --- the puzzle on the board and its status ---
+  // The current puzzle with every stone back, a fresh play and its status in the side panel.
   void ShowPuzzle();
-  void ResetPlay();
-  void ClearRecordPath();
   void ShowNumber();
   void ShowLevel();
   void ShowStoneCount();
-  void ShowClearStatus();
 
-  // --- taking stones ---
-  void Label15_Click(int index);
+  // --- the player's actions ---
+  // A click on a board point: takes the stone there, when the move rules allow it, or beeps;
+  // while the editor is active, hands the point to the editor instead.
+  void ClickPoint(int point);
+  void Undo();
+  void Restart();
+  void PreviousPuzzle();
+  void NextPuzzle();
+  void StartFromFirst();
+  void StartFromFirstUncleared();
+  // Opens the stage selection and starts from the first puzzle that passes its filters.
+  void StartFromSelection();
+  // Lists the recorded path of the current puzzle in the path cells, when it has been cleared.
+  void ShowRecordPath();
+  // Throwing data away: every record, or the whole set (after which the board shows the empty
+  // set, as the next start would).
+  void ResetRecords();
+  void ResetStageData();
+
+  // --- the play under way ---
+  // The grid steps of the path taken so far.
+  int PathLength() const { return pathLength_; }
+  // Whether the puzzle on the board has been cleared in this play: the play is then over.
+  bool Cleared() const { return cleared_; }
+
+ private:
+  void ShowCoordinates();
+  void FindByClear();
+  void FindByLevel();
+  void FindByLevelAndClear();
+  void ResetPlay();
+  void ClearRecordPath();
+  void ShowClearStatus();
+  void WrapAround();
   void TakeStone();
   void CheckMove();
   void MarkPath();
-
-  // --- the clear and the record ---
   void FinishPuzzle();
   void ShowClearMessage();
   void UpdateRecord();
+  void ListRecordPath();
 
-  // --- undo and restart ---
-  void Label10_Click();
-  void Label11_Click();
-
-  // --- moving through the set ---
-  void Label12_Click(int index);
-  void メニュー最初_Click();
-  void メニュー続き_Click();
-  void メニュー選択_Click();
-
-  // --- the recorded path ---
-  void Label6_Click(int index);
-  void ShowRecordPath();
-
-  // --- throwing data away: every record, or the whole set (after which the board shows the
-  // empty set, as the next start would) ---
-  void メニュー記録初期化_Click();
-  void メニュー面データ初期化_Click();
-
-  // The play state of the puzzle on the board.
-  int ClickIndex = 0;
-  int ClickX = 0;
-  int ClickY = 0;
-  int MoveDX = 0;
-  int MoveDY = 0;
-  int PrevDX = 0;
-  int PrevDY = 0;
-  int MoveRefused = 0;
-  int PathLength = 0;
-  int PlayCleared = 0;
-
- private:
   GameData& d_;
   Store& store_;
   Screen& screen_;
   GameView& view_;
   BoardClickTaker* editor_ = nullptr;
+
+  // The point clicked last, by its index, column and row.
+  int clickIndex_ = 0;
+  int clickX_ = 0;
+  int clickY_ = 0;
+  // The move just judged, from the last stone taken to the clicked one, and whether the rules
+  // refused it.
+  rules::Step move_;
+  bool moveRefused_ = false;
+  int pathLength_ = 0;
+  bool cleared_ = false;
 };
 
 }  // namespace pebron

@@ -8,43 +8,43 @@ namespace pebron {
 // captions the core never changes (the buttons') are the window's own.
 Screen::Screen() {
   circles_.fill(CircleLook::Ring);
-  for (auto& label : label1_) label.visible = true;
-  for (auto& label : label2_) label.visible = true;
+  for (auto& label : columnNumbers_) label.visible = true;
+  for (auto& label : rowNumbers_) label.visible = true;
   for (auto& label : panel_) label.visible = true;
-  panel_[static_cast<int>(PanelLabel::Label5_0)].visible = false;
-  panel_[static_cast<int>(PanelLabel::Label5_1)].visible = false;
+  panel_[static_cast<int>(PanelLabel::ClearStageButton)].visible = false;
+  panel_[static_cast<int>(PanelLabel::SaveStageButton)].visible = false;
   menus_.fill(true);
   changes_.points.set();
   changes_.panel = changes_.pathCells = changes_.coordinates = changes_.menus = true;
 }
 
-void Screen::SetShape1(int i, CircleLook look) {
-  if (circles_[i] == look) return;
-  circles_[i] = look;
-  changes_.points.set(i);
+void Screen::SetCircle(int point, CircleLook look) {
+  if (circles_[point] == look) return;
+  circles_[point] = look;
+  changes_.points.set(point);
 }
 
-void Screen::SetLabel15(int i, const std::string& caption) {
-  if (pointCaptions_[i] == caption) return;
-  pointCaptions_[i] = caption;
-  changes_.points.set(i);
+void Screen::SetPathMark(int point, const std::string& mark) {
+  if (pathMarks_[point] == mark) return;
+  pathMarks_[point] = mark;
+  changes_.points.set(point);
 }
 
-void Screen::SetLabel1(int i, const std::string& caption, bool visible) {
+void Screen::SetColumnNumber(int i, const std::string& caption, bool visible) {
   const LabelState state{caption, visible};
-  if (label1_[i] == state) return;
-  label1_[i] = state;
+  if (columnNumbers_[i] == state) return;
+  columnNumbers_[i] = state;
   changes_.coordinates = true;
 }
 
-void Screen::SetLabel2(int i, const std::string& caption, bool visible) {
+void Screen::SetRowNumber(int i, const std::string& caption, bool visible) {
   const LabelState state{caption, visible};
-  if (label2_[i] == state) return;
-  label2_[i] = state;
+  if (rowNumbers_[i] == state) return;
+  rowNumbers_[i] = state;
   changes_.coordinates = true;
 }
 
-void Screen::SetLabel17(int i, const std::string& caption, bool visible) {
+void Screen::SetPathCell(int i, const std::string& caption, bool visible) {
   const LabelState state{caption, visible};
   if (pathCells_[i] == state) return;
   pathCells_[i] = state;

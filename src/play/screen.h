@@ -1,5 +1,5 @@
 // What the main window shows that changes while the game runs, as plain data: the looks of the
-// 256 circles, the arrow marks, the captions and visibility of the side-panel labels and of the
+// 256 circles, the path marks, the captions and visibility of the side-panel labels and of the
 // recorded path cells, the coordinate labels and the enabled state of the menus. The core
 // writes it; the Qt window draws it. Everything else on the window is fixed by its layout.
 //
@@ -15,7 +15,7 @@
 
 namespace pebron {
 
-// The three looks of a board circle (Shape1).
+// The three looks of a board circle.
 enum class CircleLook {
   Hidden,  // no stone here, in play
   Stone,   // solid black: a stone still on the board
@@ -29,43 +29,46 @@ struct LabelState {
   bool operator==(const LabelState&) const = default;
 };
 
-// The labels of the side panel that change at run time, by their control names: the first five
-// in caption and visibility, the buttons in visibility only.
+// The labels of the side panel that change at run time: the first five in caption and
+// visibility, the buttons in visibility only.
 enum class PanelLabel {
-  Label7,    // the puzzle number
-  Label9,    // the level
-  Label14,   // the stone count
-  Label16,   // the status line
-  Label18,   // the record length beside the path cells
-  Label5_0,  // the editor's button that clears the stage
-  Label5_1,  // the editor's button that saves the stage
-  Label10,   // undo
-  Label11,   // restart
-  Label12_0, // the previous puzzle
-  Label12_1, // the next puzzle
+  PuzzleNumber,
+  Level,
+  StoneCount,
+  Status,            // the status line
+  RecordLength,      // the length of the recorded path, beside the path cells
+  ClearStageButton,  // the editor's "面の消去"
+  SaveStageButton,   // the editor's "面の保存"
+  UndoButton,
+  RestartButton,
+  PreviousButton,    // the previous puzzle
+  NextButton,        // the next puzzle
 };
-inline constexpr int PanelLabelCount = 11;
+inline constexpr int PanelLabelCount = static_cast<int>(PanelLabel::NextButton) + 1;
 
 // The menu items whose enabled state changes: they are greyed while the editor is active.
 enum class Menu {
-  パズル,          // メニューパズル, the top-level puzzle menu
-  ヘルプ,          // メニューヘルプ, the top-level help menu
-  エディタ,        // メニューエディタ
-  記録表示,        // メニュー記録表示
-  記録初期化,      // メニュー記録初期化
-  面データ初期化,  // メニュー面データ初期化
+  PuzzleMenu,          // the top-level menu "パズル"
+  HelpMenu,            // the top-level menu "ヘルプ"
+  EditorItem,          // "面エディタ", which enters the editor
+  ShowRecordsItem,     // "記録の表示"
+  ResetRecordsItem,    // "記録の初期化"
+  ResetStageDataItem,  // "面データの初期化"
 };
-inline constexpr int MenuCount = 6;
+inline constexpr int MenuCount = static_cast<int>(Menu::ResetStageDataItem) + 1;
 
-inline constexpr int CoordinateLabelCount = 32;  // Label1 and Label2 each: 0..15 and 16..31
-inline constexpr int PathCellCount = 50;         // Label17
+// The column numbers and the row numbers each: 0..15 above the board (columns) or left of it
+// (rows), 16..31 below it or right of it.
+inline constexpr int CoordinateLabelCount = 2 * BoardSize;
+// The cells that list a recorded path, a step each.
+inline constexpr int PathCellCount = 50;
 
 // What changed since the window last drew.
 struct ScreenChanges {
-  std::bitset<PointCount> points;  // circles and arrow marks, by point index
-  bool panel = false;              // side-panel labels and Label18
-  bool pathCells = false;          // Label17
-  bool coordinates = false;        // Label1, Label2
+  std::bitset<PointCount> points;  // circles and path marks, by point index
+  bool panel = false;              // side-panel labels and the record length
+  bool pathCells = false;
+  bool coordinates = false;        // column and row numbers
   bool menus = false;
   bool Any() const { return points.any() || panel || pathCells || coordinates || menus; }
 };
@@ -74,19 +77,20 @@ class Screen {
  public:
   Screen();
 
-  CircleLook Shape1(int i) const { return circles_[i]; }
-  const std::string& Label15(int i) const { return pointCaptions_[i]; }
-  const LabelState& Label1(int i) const { return label1_[i]; }
-  const LabelState& Label2(int i) const { return label2_[i]; }
-  const LabelState& Label17(int i) const { return pathCells_[i]; }
+  CircleLook Circle(int point) const { return circles_[point]; }
+  // The arrow on a taken stone: the direction of the move that reached it.
+  const std::string& PathMark(int point) const { return pathMarks_[point]; }
+  const LabelState& ColumnNumber(int i) const { return columnNumbers_[i]; }
+  const LabelState& RowNumber(int i) const { return rowNumbers_[i]; }
+  const LabelState& PathCell(int i) const { return pathCells_[i]; }
   const LabelState& Panel(PanelLabel label) const { return panel_[static_cast<int>(label)]; }
   bool MenuEnabled(Menu menu) const { return menus_[static_cast<int>(menu)]; }
 
-  void SetShape1(int i, CircleLook look);
-  void SetLabel15(int i, const std::string& caption);
-  void SetLabel1(int i, const std::string& caption, bool visible);
-  void SetLabel2(int i, const std::string& caption, bool visible);
-  void SetLabel17(int i, const std::string& caption, bool visible);
+  void SetCircle(int point, CircleLook look);
+  void SetPathMark(int point, const std::string& mark);
+  void SetColumnNumber(int i, const std::string& caption, bool visible);
+  void SetRowNumber(int i, const std::string& caption, bool visible);
+  void SetPathCell(int i, const std::string& caption, bool visible);
   void SetCaption(PanelLabel label, const std::string& caption);
   void SetVisible(PanelLabel label, bool visible);
   void SetMenuEnabled(Menu menu, bool enabled);
@@ -97,9 +101,9 @@ class Screen {
 
  private:
   std::array<CircleLook, PointCount> circles_;
-  std::array<std::string, PointCount> pointCaptions_;
-  std::array<LabelState, CoordinateLabelCount> label1_;
-  std::array<LabelState, CoordinateLabelCount> label2_;
+  std::array<std::string, PointCount> pathMarks_;
+  std::array<LabelState, CoordinateLabelCount> columnNumbers_;
+  std::array<LabelState, CoordinateLabelCount> rowNumbers_;
   std::array<LabelState, PathCellCount> pathCells_;
   std::array<LabelState, PanelLabelCount> panel_;
   std::array<bool, MenuCount> menus_;

@@ -30,6 +30,11 @@ std::string FieldName::Words() const {
   return words;
 }
 
+std::string WholeNumberWords(int min, int max, bool mayBeEmpty) {
+  return std::string("(") + (mayBeEmpty ? "空か " : "") + std::to_string(min) + "〜" + std::to_string(max) +
+         " の整数)";
+}
+
 FieldReader::FieldReader(std::string_view content, std::string path) : path_(std::move(path)) {
   // A byte order mark from a text editor is not part of the first field.
   if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);

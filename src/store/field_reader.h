@@ -28,6 +28,12 @@ struct FieldName {
   std::string Words() const;
 };
 
+// What a field of whole numbers from `min` to `max` holds, as the messages put it:
+// "(0〜100 の整数)", or "(空か 0〜16 の整数)" when it may be empty. The names of fields bounded
+// by the game's limits are built with it, so that a message always states the limit the reader
+// applies.
+std::string WholeNumberWords(int min, int max, bool mayBeEmpty = false);
+
 class FieldReader {
  public:
   FieldReader(std::string_view content, std::string path);

@@ -16,6 +16,12 @@ bool IsRow(std::string_view row) {
          std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The fields whose limits are the game's own, named with those limits.
+const std::string PuzzleCountName = "問題数 " + WholeNumberWords(0, MaxPuzzles);
+const std::string LevelName = "レベル " + WholeNumberWords(1, MaxLevel);
+const std::string StoneTotalName = "石数 " + WholeNumberWords(0, MaxStones);
+const std::string RowNameAfter = " 段目 (" + std::to_string(BoardSize) + " 桁の \"0\" と \"1\")";
+
 }  // namespace
 
 std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::string& path,
@@ -23,19 +29,19 @@ std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::strin
   FieldReader in(text, path);
   out.puzzles.clear();
   int count = 0;
-  if (!in.TakeInt(0, MaxPuzzles, {.before = "問題数 (0〜100 の整数)", .field = Field::PuzzleCount}, count))
+  if (!in.TakeInt(0, MaxPuzzles, {.before = PuzzleCountName.c_str(), .field = Field::PuzzleCount}, count))
     return in.Error();
   out.puzzles.resize(count);
   for (int p = 1; p <= count; ++p) {
     StoredPuzzle& puzzle = out.puzzles[p - 1];
-    if (!in.TakeInt(1, MaxLevel, {.before = "レベル (1〜6 の整数)", .puzzle = p, .field = Field::Level},
+    if (!in.TakeInt(1, MaxLevel, {.before = LevelName.c_str(), .puzzle = p, .field = Field::Level},
                     puzzle.level))
       return in.Error();
-    if (!in.TakeInt(0, MaxStones, {.before = "石数 (0〜100 の整数)", .puzzle = p, .field = Field::StoneTotal},
+    if (!in.TakeInt(0, MaxStones, {.before = StoneTotalName.c_str(), .puzzle = p, .field = Field::StoneTotal},
                     puzzle.stoneTotal))
       return in.Error();
     for (int y = 1; y <= BoardSize; ++y) {
-      if (!in.TakeText({"", p, y, " 段目 (16 桁の \"0\" と \"1\")", Field::Row}, puzzle.rows[y], IsRow))
+      if (!in.TakeText({"", p, y, RowNameAfter.c_str(), Field::Row}, puzzle.rows[y], IsRow))
         return in.Error();
     }
   }

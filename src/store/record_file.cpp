@@ -20,13 +20,18 @@ bool IsDate(std::string_view date) {
 // length the game could write.
 constexpr int kMaxRecordLength = 999999;
 
+// The fields whose limits are the game's own, named with those limits.
+const std::string ClearedCountName = "クリアした問題数 " + WholeNumberWords(0, MaxPuzzles);
+const std::string StepColumnAfter = " 手目の列 " + WholeNumberWords(0, BoardSize, true);
+const std::string StepRowAfter = " 手目の行 " + WholeNumberWords(0, BoardSize);
+
 }  // namespace
 
 std::optional<StoreError> ParseRecords(std::string_view text, const std::string& path,
                                        const PuzzleSetContents& set, RecordContents& out) {
   FieldReader in(text, path);
   out.records.clear();
-  if (!in.TakeInt(0, MaxPuzzles, {"クリアした問題数 (0〜100 の整数)"}, out.clearedCount))
+  if (!in.TakeInt(0, MaxPuzzles, {ClearedCountName.c_str()}, out.clearedCount))
     return in.Error();
   out.records.resize(set.puzzles.size());
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
@@ -41,10 +46,10 @@ std::optional<StoreError> ParseRecords(std::string_view text, const std::string&
     record.pathX.resize(steps);
     record.pathY.resize(steps);
     for (int k = 1; k <= steps; ++k) {
-      if (!in.TakeOptionalInt(0, BoardSize, {"記録の ", p, k, " 手目の列 (空か 0〜16 の整数)"},
+      if (!in.TakeOptionalInt(0, BoardSize, {"記録の ", p, k, StepColumnAfter.c_str()},
                               record.pathX[k - 1]))
         return in.Error();
-      if (!in.TakeInt(0, BoardSize, {"記録の ", p, k, " 手目の行 (0〜16 の整数)"}, record.pathY[k - 1]))
+      if (!in.TakeInt(0, BoardSize, {"記録の ", p, k, StepRowAfter.c_str()}, record.pathY[k - 1]))
         return in.Error();
     }
   }

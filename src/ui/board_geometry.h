@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "store/game_data.h"
+
 namespace pebron::ui {
 
 struct PixelRect {
@@ -19,16 +21,16 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-inline constexpr int BoardLines = 16;         // grid lines in each direction, border included
+inline constexpr int BoardLines = BoardSize;  // grid lines in each direction, border included
 inline constexpr int PointPitch = 32;         // from one grid line to the next
 inline constexpr int PointSize = 25;          // a circle and its click target
-inline constexpr int FirstLineX = 100;        // the left border of the board (Shape2)
+inline constexpr int FirstLineX = 100;        // the left border of the board
 inline constexpr int FirstLineY = 133;        // its top border
 inline constexpr int LineWidth = 2;           // the grid lines and the board's border
 inline constexpr int FirstPointX = 88;        // the rectangle of the top-left point
 inline constexpr int FirstPointY = 120;
 
-// Shape2, the yellow board: from the first grid line to the last.
+// The yellow board: from the first grid line to the last.
 inline constexpr PixelRect BoardRect{FirstLineX, FirstLineY, (BoardLines - 1) * PointPitch,
                                      (BoardLines - 1) * PointPitch};
 
@@ -38,16 +40,16 @@ inline constexpr PixelRect BoardArea{FirstPointX, FirstPointY,
                                      (BoardLines - 1) * PointPitch + PointSize,
                                      (BoardLines - 1) * PointPitch + PointSize};
 
-// The rectangle of Shape1(index) and Label15(index).
+// The rectangle of the circle and the path mark of a point.
 constexpr PixelRect PointRect(int index) {
   return {FirstPointX + PointPitch * (index % BoardLines), FirstPointY + PointPitch * (index / BoardLines),
           PointSize, PointSize};
 }
 
 // The coordinate labels lie one pitch outside the outermost points, each the size of a point's
-// rectangle: Label1(i) holds the number of column i % 16, above the board for i < 16 and below
-// it for the rest; Label2(i) that of row i % 16, left of the board for i < 16 and right of it
-// for the rest.
+// rectangle: column number i holds the number of column i % 16, above the board for i < 16 and
+// below it for the rest; row number i that of row i % 16, left of the board for i < 16 and right
+// of it for the rest.
 constexpr PixelRect ColumnNumberRect(int i) {
   const int y = i < BoardLines ? FirstPointY - PointPitch : FirstPointY + BoardLines * PointPitch;
   return {PointRect(i % BoardLines).x, y, PointSize, PointSize};

@@ -8,12 +8,12 @@
 #include "play/screen.h"
 #include "ui/caption_painter.h"
 #include "ui/design_fonts.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::ui {
 
 BoardWidget::BoardWidget(const Screen& screen, QWidget* parent)
-    : QWidget(parent), screen_(screen), pointFonts_{DesignFont(PointCaptionFont(0)), DesignFont(PointCaptionFont(1))} {
+    : QWidget(parent), screen_(screen), pointFonts_{DesignFont(PathMarkFont(0)), DesignFont(PathMarkFont(1))} {
   setObjectName(QStringLiteral("Board"));
   setGeometry(ToQRect(BoardArea));
   setFocusPolicy(Qt::NoFocus);
@@ -32,18 +32,18 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect().translated(BoardArea.x, BoardArea.y);
   const QColor lineColour = palette().color(QPalette::WindowText);
 
-  // Shape2 and its border, then Line1 and Line2: the border is the outermost grid line.
+  // The board and its border, then the grid: the border is the outermost grid line.
   painter.fillRect(ToQRect(BoardRect), QColor::fromRgb(BoardFill));
   for (int k = 0; k < BoardLines; ++k) {
     painter.fillRect(ToQRect(VerticalLine(k)), lineColour);
     painter.fillRect(ToQRect(HorizontalLine(k)), lineColour);
   }
 
-  // Shape1: a circle of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
+  // The circles: each of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
   // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).
   painter.setPen(QPen(lineColour, 1));
   for (int i = 0; i < PointCount; ++i) {
-    const CircleLook look = screen_.Shape1(i);
+    const CircleLook look = screen_.Circle(i);
     if (look == CircleLook::Hidden) continue;
     const QRect rect = ToQRect(PointRect(i));
     if (!rect.intersects(dirty)) continue;
@@ -51,16 +51,16 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
   }
 
-  // Label15: the arrow marks, each kept inside its point's rectangle.
-  painter.setPen(QColor::fromRgb(PointCaptionColour));
+  // The path marks, each kept inside its point's rectangle.
+  painter.setPen(QColor::fromRgb(PathMarkColour));
   for (int i = 0; i < PointCount; ++i) {
-    const std::string& caption = screen_.Label15(i);
+    const std::string& caption = screen_.PathMark(i);
     if (caption.empty()) continue;
     const QRect rect = ToQRect(PointRect(i));
     if (!rect.intersects(dirty)) continue;
     painter.save();
     painter.setClipRect(rect);
-    DrawCaption(painter, rect, pointFonts_[i == 0 ? 0 : 1], DesignBaseline(PointCaptionFont(i)), Align::Left,
+    DrawCaption(painter, rect, pointFonts_[i == 0 ? 0 : 1], DesignBaseline(PathMarkFont(i)), Align::Left,
                 QString::fromStdString(caption));
     painter.restore();
   }

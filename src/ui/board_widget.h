@@ -1,6 +1,6 @@
-// The board: one widget that paints the yellow board with its border (Shape2), the grid lines
-// (Line1, Line2), the 256 circles in their three looks (Shape1) and the arrow marks (Label15)
-// from the screen state, in that order from the bottom up, and turns a click into the index of
+// The board: one widget that paints the yellow board with its border, the grid lines, the 256
+// circles in their three looks and the path marks (the arrows on the taken stones) from the
+// screen state, in that order from the bottom up, and turns a click into the index of
 // the point whose 25 × 25 rectangle holds it.
 //
 // It repaints only what it is told changed: one point for a take or an undo, everything for a
@@ -32,7 +32,7 @@ class BoardWidget : public QWidget {
   QRect PointRectInWidget(int index) const;
 
  signals:
-  // A left button pressed and released on the same point: Label15_Click(index).
+  // A left button pressed and released on the same point.
   void pointClicked(int index);
 
  protected:
@@ -44,7 +44,7 @@ class BoardWidget : public QWidget {
   std::optional<int> PointUnder(QPointF position) const;
 
   const Screen& screen_;
-  // The arrow marks' fonts: Label15(0)'s, bold, and every other point's.
+  // The path marks' fonts: the top-left point's, bold, and every other point's.
   std::array<QFont, 2> pointFonts_;
   std::optional<int> pressedPoint_;
 };

@@ -1,6 +1,6 @@
 // The client area of the main window: the green ground of the window and the two panel
-// rectangles (Shape3 behind the title, Shape4 behind the puzzle number), which lie below every
-// other control. The labels and the board are its children.
+// rectangles (behind the title and behind the puzzle number), which lie below every other
+// control. The labels and the board are its children.
 #pragma once
 
 #include <QWidget>

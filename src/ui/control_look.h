@@ -1,8 +1,5 @@
 // The looks a control of the window's design can take: a fixed colour or one of the
 // platform's system colours, and the alignment of its caption.
-//
-// Qt's moc reads the window headers that include this one; it cannot read the game core's
-// Japanese identifiers, so the headers of Q_OBJECT classes stay clear of the core's headers.
 #pragma once
 
 #include <QColor>
@@ -37,7 +34,7 @@ inline QColor ResolveColour(const Colour& colour, const QPalette& palette) {
 
 enum class Align { Left, Centre };
 
-// The title panel "ペブロン", the same in the main window and in the rules window.
+// The title panel with the game's name, the same in the main window and in the rules window.
 inline constexpr QRgb TitlePanel = 0xC0C0FF;
 inline constexpr QRgb TitleText = 0x000040;
 

@@ -7,7 +7,8 @@
 #include "store/game_folders.h"
 #include "store/mypath.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 #include "ui/single_copy_guard.h"
 
 namespace pebron::ui {
@@ -17,7 +18,7 @@ void PrepareGameApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard) {
+bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
   if (auto error = PreparePlayerFolder(folders)) {
     window.LoadFailed(*error);
     return false;
@@ -29,17 +30,16 @@ bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard
       window.game().store.RemoveLeftoverTemporaryFiles();
       break;
     case SingleCopyGuard::Outcome::OtherCopyRuns:
-      window.MessageBox("ペブロンはこのデータフォルダーですでに動いています。\n" + folders.data +
-                        "\n先に起動したほうをお使いください。");
+      window.MessageBox(std::string(GameName) + OtherCopyRuns + "\n" + folders.data + "\n" + OtherCopyRunsWay);
       return false;
     case SingleCopyGuard::Outcome::Unavailable:
       // Playing is still safe as long as nothing is written.
-      window.MessageBox("ペブロンがこのデータフォルダーでほかに動いていないか確かめられません。\n" +
-                        folders.data + "\n記録は読みますが、この回は何も書き込みません。");
+      window.MessageBox(std::string(GameName) + OtherCopyUnknown + "\n" + folders.data + "\n" +
+                        OtherCopyUnknownWay);
       window.Run([](Game& game) { game.store.WriteNothing(); });
       break;
   }
-  return window.Form_Load();
+  return window.StartUp();
 }
 
 int RunGame(QApplication& app) {
@@ -47,7 +47,7 @@ int RunGame(QApplication& app) {
   QGuiApplication::setDesktopFileName(QStringLiteral(PEBRON_APP_ID));
   RegisterFontSubstitutes();
   const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
-  Form1 window(folders.data, folders.sounds);
+  MainWindow window(folders.data, folders.sounds);
   SingleCopyGuard guard;
   if (!StartGame(window, folders, guard)) return EXIT_FAILURE;
   window.PlaceOnScreen();

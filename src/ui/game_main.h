@@ -10,7 +10,7 @@ struct GameFolders;
 
 namespace pebron::ui {
 
-class Form1;
+class MainWindow;
 class SingleCopyGuard;
 
 // Settings that must be made before the application object exists: the scaling.
@@ -21,7 +21,7 @@ void PrepareGameApplication();
 // killed writes left there, and runs the window's load. False when the game is to end: the
 // player has been told why in a box, and nothing has been written. When the system refuses the
 // guard itself, the player is told and the game plays on, writing nothing.
-bool StartGame(Form1& window, const GameFolders& folders, SingleCopyGuard& guard);
+bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard);
 
 // Registers the fonts, finds the game's folders (beside the program, or the player's data
 // folder once installed), builds the main window over them, starts the game (StartGame),

@@ -5,7 +5,7 @@
 
 #include "ui/caption_painter.h"
 #include "ui/design_fonts.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::ui {
 

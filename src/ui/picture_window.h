@@ -1,5 +1,5 @@
-// The two picture windows: Form3 "操作方法", the play screen explained, and Form6
-// "面エディタ操作方法", the stage editor explained. Each shows one annotated picture and handles
+// The two picture windows: "操作方法", the play screen explained, and "面エディタ操作方法", the
+// stage editor explained. Each shows one annotated picture and handles
 // no events of its own.
 #pragma once
 
@@ -11,7 +11,7 @@ class PictureWindow : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Form3Design with Form3Image1, or Form6Design with Form6Image1.
+  // PlayHelpDesign with PlayHelpPicture, or EditorHelpDesign with EditorHelpPicture.
   PictureWindow(const WindowDesign& window, const PictureDesign& picture, QWidget* parent);
 };
 

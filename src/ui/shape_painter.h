@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace pebron::ui {
 

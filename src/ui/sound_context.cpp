@@ -2,6 +2,8 @@
 
 #include <canberra.h>
 
+#include "play/game_texts.h"
+
 namespace pebron::ui {
 namespace {
 
@@ -12,7 +14,7 @@ class OwnedContext {
       context_ = nullptr;
       return;
     }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "ペブロン", CA_PROP_APPLICATION_ID, PEBRON_APP_ID,
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, GameName, CA_PROP_APPLICATION_ID, PEBRON_APP_ID,
                             CA_PROP_APPLICATION_ICON_NAME, PEBRON_APP_ID, nullptr);
   }
   ~OwnedContext() {

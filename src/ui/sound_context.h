@@ -1,5 +1,5 @@
 // The program's one libcanberra context, through which the game's sounds and the desktop's bell
-// play: one connection to the sound server, which names the game as ペブロン with its
+// play: one connection to the sound server, which names the game by its name with its
 // application id, so that a desktop's volume controls list it as the game.
 //
 // It is made on first use, which is never before the window's first frame: opening it loads

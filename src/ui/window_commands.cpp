@@ -5,40 +5,40 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "ui/form2.h"
-#include "ui/form5.h"
+#include "ui/rules_window.h"
+#include "ui/records_window.h"
 #include "ui/picture_window.h"
 #include "ui/secondary_layouts.h"
 
 namespace pebron::ui {
 
-void メニュールール_Click(QWidget* owner) {
-  Form2 window(owner);
+void ShowRules(QWidget* owner) {
+  RulesWindow window(owner);
   window.PlaceOnScreen();
   window.exec();
 }
 
-void メニュー操作_Click(QWidget* owner) {
-  PictureWindow window(Form3Design, Form3Image1, owner);
+void ShowPlayHelp(QWidget* owner) {
+  PictureWindow window(PlayHelpDesign, PlayHelpPicture, owner);
   window.exec();
 }
 
-void メニューエディタ操作_Click(QWidget* owner) {
-  PictureWindow window(Form6Design, Form6Image1, owner);
+void ShowEditorHelp(QWidget* owner) {
+  PictureWindow window(EditorHelpDesign, EditorHelpPicture, owner);
   window.exec();
 }
 
-void メニュー記録表示_Click(QWidget* owner, const GameData& data) {
-  Form5 window(data, owner);
+void ShowRecords(QWidget* owner, const GameData& data) {
+  RecordsWindow window(data, owner);
   window.exec();
 }
 
 QString VersionText() {
-  return QStringLiteral("ペブロン Version %1\n\n%2")
-      .arg(QStringLiteral(PEBRON_VERSION), QStringLiteral("石を一筆で取りつくすパズルゲーム"));
+  return QStringLiteral("%1 Version %2\n\n%3")
+      .arg(QString::fromUtf8(GameName), QStringLiteral(PEBRON_VERSION), QString::fromUtf8(VersionLine));
 }
 
-void メニューバージョン_Click(QWidget* owner) {
+void ShowVersion(QWidget* owner) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(VersionCaption), VersionText(), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   // No icon, on the button either.
@@ -47,6 +47,6 @@ void メニューバージョン_Click(QWidget* owner) {
 }
 
 // Closing the last window ends the program's event loop.
-void メニュー終了_Click() { QApplication::closeAllWindows(); }
+void QuitGame() { QApplication::closeAllWindows(); }
 
 }  // namespace pebron::ui

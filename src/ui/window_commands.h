@@ -11,19 +11,19 @@
 
 namespace pebron::ui {
 
-// ヘルプ > ルールの説明: the rules window Form2.
-void メニュールール_Click(QWidget* owner);
-// ヘルプ > 操作方法: the play screen explained, Form3.
-void メニュー操作_Click(QWidget* owner);
-// オプション > 面エディタ操作方法: the stage editor explained, Form6.
-void メニューエディタ操作_Click(QWidget* owner);
-// オプション > 記録の表示: the records window Form5, filled from `data` as it is now.
-void メニュー記録表示_Click(QWidget* owner, const GameData& data);
+// ヘルプ > ルールの説明: the rules window.
+void ShowRules(QWidget* owner);
+// ヘルプ > 操作方法: the play screen explained, in a picture window.
+void ShowPlayHelp(QWidget* owner);
+// オプション > 面エディタ操作方法: the stage editor explained, in a picture window.
+void ShowEditorHelp(QWidget* owner);
+// オプション > 記録の表示: the records window, filled from `data` as it is now.
+void ShowRecords(QWidget* owner, const GameData& data);
 // ヘルプ > バージョン情報: the version box, until the player presses OK.
-void メニューバージョン_Click(QWidget* owner);
-// パズル > ペブロンの終了: every window closes and the program ends. Nothing is written: the
+void ShowVersion(QWidget* owner);
+// パズル > "…の終了", with the game's name: every window closes and the program ends. Nothing is written: the
 // records and the set were written when they last changed.
-void メニュー終了_Click();
+void QuitGame();
 
 // The text of the version box: the game's name with its version, an empty line, and a line
 // about the game.

@@ -13,7 +13,7 @@
 #include "store/puzzle_set_file.h"
 #include "tools/puzzle_check.h"
 #include "ui/board_geometry.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace {
 

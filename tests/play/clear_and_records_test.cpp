@@ -23,11 +23,11 @@ TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
   ASSERT_EQ(game.data.CurrentPuzzle, 1);
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
 
-  EXPECT_EQ(game.play.PlayCleared, 1);
+  EXPECT_TRUE(game.play.Cleared());
   EXPECT_EQ(game.view.sounds,
             (std::vector<GameSound>{GameSound::StoneTaken, GameSound::StoneTaken, GameSound::StoneTaken,
                                     GameSound::Cleared}));
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! 記録更新");
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! 記録更新");
   EXPECT_EQ(game.data.ClearFlag[1], 1);
   EXPECT_EQ(game.data.ClearDate[1], "07-08-16");
   EXPECT_EQ(game.data.RecordLength[1], 3);
@@ -56,13 +56,13 @@ TEST(Clear, OnlyALongerPathReplacesTheRecordButEveryClearWritesTheFile) {
   };
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.today);
-    game.play.Label11_Click();
+    game.play.Restart();
     game.view.today = round.today;
     std::filesystem::remove(game.folder.File("MYDATA.txt"));
     for (auto [x, y] : round.path) game.Click(x, y);
 
     EXPECT_EQ(game.view.beeps, 0);
-    EXPECT_EQ(game.Caption(PanelLabel::Label16), round.message);
+    EXPECT_EQ(game.Caption(PanelLabel::Status), round.message);
     EXPECT_EQ(game.data.RecordLength[1], round.recordLength);
     EXPECT_EQ(game.data.ClearDate[1], round.recordDate);
     EXPECT_EQ(game.data.RecordPathX[1][1], round.recordStart.first);
@@ -70,8 +70,8 @@ TEST(Clear, OnlyALongerPathReplacesTheRecordButEveryClearWritesTheFile) {
     EXPECT_EQ(game.data.ClearedCount, 1);
     EXPECT_TRUE(game.folder.Exists("MYDATA.txt")) << "the record file is written on every clear";
   }
-  game.play.Label11_Click();
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "26-02-03 ｸﾘｱ") << "restart shows the new date";
+  game.play.Restart();
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "26-02-03 ｸﾘｱ") << "restart shows the new date";
 }
 
 TEST(Clear, ASingleStoneClearsWithLengthZeroAndNoRecord) {
@@ -79,9 +79,9 @@ TEST(Clear, ASingleStoneClearsWithLengthZeroAndNoRecord) {
   game.data.CurrentPuzzle = 3;
   game.play.ShowPuzzle();
   game.Click(2, 3);
-  EXPECT_EQ(game.play.PlayCleared, 1);
-  EXPECT_EQ(game.play.PathLength, 0);
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! おめでとう");
+  EXPECT_TRUE(game.play.Cleared());
+  EXPECT_EQ(game.play.PathLength(), 0);
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! おめでとう");
   EXPECT_EQ(game.data.ClearFlag[3], 0);
   EXPECT_EQ(game.data.ClearedCount, 0);
   EXPECT_TRUE(game.folder.Exists("MYDATA.txt"));
@@ -95,7 +95,7 @@ TEST(Clear, HappensExactlyOnceAndThePlayIsOverAfterIt) {
   EXPECT_EQ(game.view.beeps, beeps + 3);
   EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 1);
 
-  game.play.Label10_Click();
+  game.play.Undo();
   EXPECT_EQ(game.data.TakenCount, 4) << "undo does nothing after a clear";
   EXPECT_EQ(game.Look(3, 2), CircleLook::Ring);
   EXPECT_EQ(game.Mark(3, 2), "↓") << "the whole path stays marked";
@@ -107,8 +107,8 @@ TEST(Clear, FollowsTheStatedStoneCount) {
     SCOPED_TRACE("fewer stated than drawn: the clear comes early and the rest cannot be taken");
     PlayHarness game({{1, {"o.o.o"}, 2}});
     game.ClickAll({{1, 1}, {3, 1}});
-    EXPECT_EQ(game.play.PlayCleared, 1);
-    EXPECT_EQ(game.Caption(PanelLabel::Label16), "ｸﾘｱ! 記録更新");
+    EXPECT_TRUE(game.play.Cleared());
+    EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! 記録更新");
     game.Click(5, 1);
     EXPECT_EQ(game.view.beeps, 1);
     EXPECT_EQ(game.data.PlayCells[1][5][1], 1);
@@ -118,7 +118,7 @@ TEST(Clear, FollowsTheStatedStoneCount) {
     SCOPED_TRACE("more stated than drawn: no clear");
     PlayHarness game({{1, {"o.o"}, 3}});
     game.ClickAll({{1, 1}, {3, 1}});
-    EXPECT_EQ(game.play.PlayCleared, 0);
+    EXPECT_FALSE(game.play.Cleared());
     EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
   }
 }
@@ -130,7 +130,7 @@ TEST(Clear, AFailedRecordWriteIsReportedAndPlayGoesOn) {
   ASSERT_EQ(game.view.saveErrors.size(), 1u);
   EXPECT_EQ(game.view.saveErrors[0].FileName(), "MYDATA.txt");
   EXPECT_EQ(game.data.ClearFlag[1], 1) << "the record stands in memory";
-  game.play.Label12_Click(1);
+  game.play.NextPuzzle();
   EXPECT_EQ(game.data.CurrentPuzzle, 2);
 }
 

@@ -35,17 +35,17 @@ TEST(ShowPuzzle, ShowsNumberLevelCountAndStatus) {
     SCOPED_TRACE(c.puzzle);
     game.data.CurrentPuzzle = c.puzzle;
     game.play.ShowPuzzle();
-    EXPECT_EQ(game.Caption(PanelLabel::Label7), c.number);
-    EXPECT_EQ(game.Caption(PanelLabel::Label9), c.level);
-    EXPECT_EQ(game.Caption(PanelLabel::Label14), c.stones);
-    EXPECT_EQ(game.Caption(PanelLabel::Label16), c.status);
-    for (PanelLabel label : {PanelLabel::Label7, PanelLabel::Label9, PanelLabel::Label14,
-                             PanelLabel::Label16, PanelLabel::Label18})
+    EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), c.number);
+    EXPECT_EQ(game.Caption(PanelLabel::Level), c.level);
+    EXPECT_EQ(game.Caption(PanelLabel::StoneCount), c.stones);
+    EXPECT_EQ(game.Caption(PanelLabel::Status), c.status);
+    for (PanelLabel label : {PanelLabel::PuzzleNumber, PanelLabel::Level, PanelLabel::StoneCount,
+                             PanelLabel::Status, PanelLabel::RecordLength})
       EXPECT_TRUE(game.Visible(label));
   }
   game.data.CurrentPuzzle = 2;
   game.play.ShowPuzzle();
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Shape1(i), CircleLook::Hidden);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
 }
 
 TEST(ShowPuzzle, InTheMiddleOfAPlayBringsEverythingBack) {
@@ -57,7 +57,7 @@ TEST(ShowPuzzle, InTheMiddleOfAPlayBringsEverythingBack) {
   EXPECT_EQ(game.Look(2, 2), CircleLook::Hidden);
   EXPECT_EQ(game.Mark(4, 1), "");
   EXPECT_EQ(game.Mark(4, 3), "");
-  EXPECT_EQ(game.play.PathLength, 0);
+  EXPECT_EQ(game.play.PathLength(), 0);
   EXPECT_EQ(game.data.TakenCount, 1);
   for (int k = 1; k <= 100; ++k) EXPECT_EQ(game.data.PathX[k], 0);
 }
@@ -76,7 +76,7 @@ TEST(ShowPuzzle, ReportsOnlyWhatChanged) {
   changes = game.game.screen.TakeChanges();
   EXPECT_EQ(changes.points.count(), 1u) << "ring and arrow on the same point";
 
-  game.play.Label12_Click(1);
+  game.play.NextPuzzle();
   changes = game.game.screen.TakeChanges();
   EXPECT_TRUE(changes.panel);
   EXPECT_EQ(changes.points.count(), 5u) << "three stones gone, two new ones shown";

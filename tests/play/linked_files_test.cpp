@@ -26,16 +26,16 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
   const auto links = folder.Snapshot();
   testing::FakeView view;
   Game game(folder.Path(), view);
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
 
-  game.play.Label15_Click(PointIndex(1, 1));
-  game.play.Label15_Click(PointIndex(2, 1));
+  game.play.ClickPoint(PointIndex(1, 1));
+  game.play.ClickPoint(PointIndex(2, 1));
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("records.txt"), testing::Crlf("1\n1,\"07-08-16\",1\n1,1\n2,1\n"));
 
-  game.editor.メニューエディタ_Click();
-  game.play.Label15_Click(PointIndex(3, 5));
-  game.editor.Label5_Click(1);
+  game.editor.EnterEditor();
+  game.play.ClickPoint(PointIndex(3, 5));
+  game.editor.SaveStage();
   EXPECT_TRUE(view.saveErrors.empty());
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("set.txt"), testing::SetFileOf({{1, {"oo"}}, {1, {"", "", "", "", "..o"}}}));
@@ -43,7 +43,7 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
   EXPECT_EQ(synced.Snapshot().size(), 2u) << "no temporary file left beside them";
 
   // Leaving the editor reads both back through the links.
-  game.editor.Label16_Click();
+  game.editor.LeaveEditor();
   EXPECT_EQ(game.data.PuzzleCount, 2);
   EXPECT_EQ(game.data.ClearFlag[1], 1);
 }

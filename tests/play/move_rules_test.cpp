@@ -66,7 +66,7 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
     const size_t soundsBefore = game.view.sounds.size();
     const CircleLook lookBefore = game.Look(step.x, step.y);
     const Cells cellsBefore = game.data.PlayCells;
-    const int lengthBefore = game.play.PathLength;
+    const int lengthBefore = game.play.PathLength();
     game.Click(step.x, step.y);
     if (step.verdict == Take) {
       ++taken;
@@ -81,7 +81,7 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
       EXPECT_EQ(game.view.sounds.size(), soundsBefore);
       EXPECT_EQ(game.Look(step.x, step.y), lookBefore);
       EXPECT_EQ(game.data.PlayCells, cellsBefore);
-      EXPECT_EQ(game.play.PathLength, lengthBefore);
+      EXPECT_EQ(game.play.PathLength(), lengthBefore);
     }
     EXPECT_EQ(game.data.TakenCount, taken + 1);
   }
@@ -124,11 +124,11 @@ TEST(JudgeMove, NamesTheFirstRuleThatRefuses) {
 TEST(PathLength, IsTheSumOfTheGridStepsOfEachMove) {
   PlayHarness game({{1, {"o..o", "", "...o", "", "", "", "", "", "o"}}});
   game.Click(1, 1);
-  EXPECT_EQ(game.play.PathLength, 0);
+  EXPECT_EQ(game.play.PathLength(), 0);
   game.Click(4, 1);
-  EXPECT_EQ(game.play.PathLength, 3);
+  EXPECT_EQ(game.play.PathLength(), 3);
   game.Click(4, 3);
-  EXPECT_EQ(game.play.PathLength, 5);
+  EXPECT_EQ(game.play.PathLength(), 5);
 }
 
 // The arrow on each taken stone after the first shows the direction of the move that reached it.
@@ -147,24 +147,22 @@ TEST(PathMarks, EachMoveMarksItsStoneWithItsDirection) {
   EXPECT_EQ(game.Mark(3, 3), "") << "the first stone never gets a mark";
   EXPECT_EQ(game.view.beeps, 0);
 
-  game.play.Label10_Click();
+  game.play.Undo();
   EXPECT_EQ(game.Mark(4, 2), "") << "undo removes the mark of the stone given back";
   EXPECT_EQ(game.Mark(9, 2), "↑") << "and only that one";
 }
 
 TEST(EditorClicks, NeverBeepOrTakeWhileTheEditorHasTheBoard) {
   struct Taker : BoardClickTaker {
-    void ToggleStone() override { ++toggles; }
-    int toggles = 0;
+    void ToggleStone(int point) override { points.push_back(point); }
+    std::vector<int> points;
   } editor;
   PlayHarness game({{1, {"oo"}}});
   game.play.SetEditor(&editor);
   game.data.EditorMode = 1;
   game.Click(1, 1);
   game.Click(5, 5);
-  EXPECT_EQ(editor.toggles, 2);
-  EXPECT_EQ(game.play.ClickX, 5);
-  EXPECT_EQ(game.play.ClickY, 5);
+  EXPECT_EQ(editor.points, (std::vector<int>{PointIndex(1, 1), PointIndex(5, 5)}));
   EXPECT_EQ(game.view.beeps, 0);
   EXPECT_EQ(game.data.PlayCells[1][1][1], 1);
 }

@@ -15,28 +15,28 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
   struct Case {
     int count;
     int from;
-    int button;  // 0 previous, 1 next
+    bool next;  // or previous
     int to;
   };
   const Case cases[] = {
-      {20, 1, 0, 20}, {20, 20, 1, 1}, {20, 7, 1, 8}, {20, 7, 0, 6},
-      {1, 1, 0, 1},   {1, 1, 1, 1},
+      {20, 1, false, 20}, {20, 20, true, 1}, {20, 7, true, 8}, {20, 7, false, 6},
+      {1, 1, false, 1},   {1, 1, true, 1},
       // An empty set: previous lands on slot 0, an empty board; next on slot 1.
-      {0, 1, 0, 0},   {0, 1, 1, 1}, {0, 0, 1, 1}, {0, 0, 0, 0},
+      {0, 1, false, 0},   {0, 1, true, 1}, {0, 0, true, 1}, {0, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " puzzles, from " + std::to_string(c.from) +
-                 (c.button ? " next" : " previous"));
+                 (c.next ? " next" : " previous"));
     PlayHarness game(SetOf(c.count));
     game.data.LevelFilter = 3;
     game.data.ClearFilter = 2;
     game.data.CurrentPuzzle = c.from;
-    game.play.Label12_Click(c.button);
+    c.next ? game.play.NextPuzzle() : game.play.PreviousPuzzle();
     EXPECT_EQ(game.data.CurrentPuzzle, c.to);
     EXPECT_EQ(game.data.LevelFilter, 3);
     EXPECT_EQ(game.data.ClearFilter, 2);
     if (c.count == 0) {
-      for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Shape1(i), CircleLook::Hidden);
+      for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
     }
   }
 }
@@ -44,7 +44,7 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
 TEST(PreviousNext, StartAFreshPlayEvenOfTheSamePuzzle) {
   PlayHarness game(SetOf(1));
   game.Click(1, 1);
-  game.play.Label12_Click(1);
+  game.play.NextPuzzle();
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
   EXPECT_EQ(game.data.TakenCount, 1);
 }
@@ -59,13 +59,13 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     int puzzle, levelFilter, clearFilter;
   };
   const Case cases[] = {
-      {"first puzzle", {1, 2}, &Play::メニュー最初_Click, 0, 0, 1, 0, 0},
-      {"first uncleared", {1, 2, 3}, &Play::メニュー続き_Click, 0, 0, 4, 0, 1},
-      {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, &Play::メニュー続き_Click, 0, 0, 1, 0, 0},
-      {"selected: level 2, cleared", {1, 4}, &Play::メニュー選択_Click, 2, 2, 4, 2, 2},
-      {"selected: level 2, uncleared", {2}, &Play::メニュー選択_Click, 2, 1, 4, 2, 1},
-      {"selected: level 5, cleared, none passes", {1}, &Play::メニュー選択_Click, 5, 2, 1, 0, 0},
-      {"selected: close box keeps the filters", {}, &Play::メニュー選択_Click, -1, -1, 3, 3, 1},
+      {"first puzzle", {1, 2}, &Play::StartFromFirst, 0, 0, 1, 0, 0},
+      {"first uncleared", {1, 2, 3}, &Play::StartFromFirstUncleared, 0, 0, 4, 0, 1},
+      {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, &Play::StartFromFirstUncleared, 0, 0, 1, 0, 0},
+      {"selected: level 2, cleared", {1, 4}, &Play::StartFromSelection, 2, 2, 4, 2, 2},
+      {"selected: level 2, uncleared", {2}, &Play::StartFromSelection, 2, 1, 4, 2, 1},
+      {"selected: level 5, cleared, none passes", {1}, &Play::StartFromSelection, 5, 2, 1, 0, 0},
+      {"selected: close box keeps the filters", {}, &Play::StartFromSelection, -1, -1, 3, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,7 +84,7 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     EXPECT_EQ(game.data.LevelFilter, c.levelFilter);
     EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
     EXPECT_EQ(game.data.TakenCount, 1);
-    EXPECT_EQ(game.view.stageSelections, c.command == &Play::メニュー選択_Click ? 1 : 0);
+    EXPECT_EQ(game.view.stageSelections, c.command == &Play::StartFromSelection ? 1 : 0);
     // The dialog opens on the filters as they stood.
     if (game.view.stageSelections == 1) {
       EXPECT_EQ(game.view.shownFilters, (StageFilters{3, 1}));

@@ -12,31 +12,31 @@ const char* const kClearedFirst = "1\n1,\"07-08-16\",1\n1,1\n2,1\n0,\"\",0\n,0\n
 
 TEST(ResetCommands, RecordsResetLeavesTheStatusLineUntilThePuzzleIsShownAgain) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-  game.play.メニュー最初_Click();
-  ASSERT_EQ(game.Caption(PanelLabel::Label16), "07-08-16 ｸﾘｱ");
-  game.play.メニュー記録初期化_Click();
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "07-08-16 ｸﾘｱ");
+  game.play.StartFromFirst();
+  ASSERT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+  game.play.ResetRecords();
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("0\n0,\"\",0\n0,0\n0,0\n0,\"\",0\n0,0\n"));
-  game.play.Label11_Click();
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "---");
-  game.play.メニュー続き_Click();
+  game.play.Restart();
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+  game.play.StartFromFirstUncleared();
   EXPECT_EQ(game.data.CurrentPuzzle, 1) << "puzzle 1 is the first uncleared one now";
 }
 
 TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-  game.play.Label12_Click(1);
+  game.play.NextPuzzle();
   game.Click(1, 1);
-  game.play.メニュー面データ初期化_Click();
+  game.play.ResetStageData();
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), "0\r\n");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "0\r\n");
   EXPECT_EQ(game.data.CurrentPuzzle, 1);
   EXPECT_EQ(game.data.LevelFilter, 0);
   EXPECT_EQ(game.data.ClearFilter, 0);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Shape1(i), CircleLook::Hidden);
-  EXPECT_EQ(game.Caption(PanelLabel::Label14), "0");
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "---");
-  game.play.Label12_Click(1);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
+  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "0");
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+  game.play.NextPuzzle();
   game.Click(1, 1);
   EXPECT_EQ(game.view.beeps, 1) << "nothing of the old set can be played";
 }

@@ -63,7 +63,7 @@ std::string RecordsClearing(int count, int cleared) {
   return text;
 }
 
-TEST(FormLoad, StartsAtTheFirstUnclearedPuzzle) {
+TEST(StartUp, StartsAtTheFirstUnclearedPuzzle) {
   struct Case {
     int cleared;
     int puzzle, levelFilter, clearFilter;
@@ -79,48 +79,48 @@ TEST(FormLoad, StartsAtTheFirstUnclearedPuzzle) {
   }
 }
 
-TEST(FormLoad, PutsTheStartPuzzleOnTheBoard) {
+TEST(StartUp, PutsTheStartPuzzleOnTheBoard) {
   PlayHarness game({{3, {"o..o", "", ".o"}}});
   const Screen& s = game.game.screen;
   for (int i = 0; i < 16; ++i) {
     const char* expected[] = {"１", "２", "３", "４", "５", "６", "７", "８",
                               "９", "10", "11", "12", "13", "14", "15", "16"};
     for (int copy : {i, i + 16}) {
-      EXPECT_EQ(s.Label1(copy).caption, expected[i]);
-      EXPECT_EQ(s.Label2(copy).caption, expected[i]);
-      EXPECT_TRUE(s.Label1(copy).visible);
-      EXPECT_TRUE(s.Label2(copy).visible);
+      EXPECT_EQ(s.ColumnNumber(copy).caption, expected[i]);
+      EXPECT_EQ(s.RowNumber(copy).caption, expected[i]);
+      EXPECT_TRUE(s.ColumnNumber(copy).visible);
+      EXPECT_TRUE(s.RowNumber(copy).visible);
     }
   }
   int stones = 0;
   for (int i = 0; i < 256; ++i) {
-    EXPECT_NE(s.Shape1(i), CircleLook::Ring);
-    stones += s.Shape1(i) == CircleLook::Stone;
+    EXPECT_NE(s.Circle(i), CircleLook::Ring);
+    stones += s.Circle(i) == CircleLook::Stone;
   }
   EXPECT_EQ(stones, 3);
   EXPECT_EQ(game.Look(4, 1), CircleLook::Stone);
   EXPECT_EQ(game.Look(2, 3), CircleLook::Stone);
-  for (int i = 0; i < 50; ++i) EXPECT_FALSE(s.Label17(i).visible);
-  EXPECT_EQ(game.Caption(PanelLabel::Label7), "1");
-  EXPECT_EQ(game.Caption(PanelLabel::Label9), "3");
-  EXPECT_EQ(game.Caption(PanelLabel::Label14), "3");
-  EXPECT_EQ(game.Caption(PanelLabel::Label16), "---");
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(s.PathCell(i).visible);
+  EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), "1");
+  EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
+  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "3");
+  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
 }
 
-TEST(FormLoad, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
+TEST(StartUp, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
   PlayHarness game({});
   ASSERT_TRUE(game.started);
   EXPECT_EQ(game.data.CurrentPuzzle, 1);
   EXPECT_EQ(game.data.LevelFilter, 0);
   EXPECT_EQ(game.data.ClearFilter, 0);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Shape1(i), CircleLook::Hidden);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
   game.Click(1, 1);
   EXPECT_EQ(game.view.beeps, 1);
 }
 
 // Records of another set: the player is offered to set the file aside. Declined, the game ends
 // and nothing is written.
-TEST(FormLoad, ADamagedRecordFileDeclinedToBeSetAsideEndsTheGameWritingNothing) {
+TEST(StartUp, ADamagedRecordFileDeclinedToBeSetAsideEndsTheGameWritingNothing) {
   PlayHarness game({{1, {"oo"}}}, "9\n");
   EXPECT_FALSE(game.started);
   ASSERT_EQ(game.view.setAsideOffers.size(), 1u);
@@ -142,7 +142,7 @@ std::vector<std::string> FilesStartingWith(const testing::TempFolder& folder, co
 
 const std::string kDamagedRecords = "1\r\n1,\"07-08-16\",1\r\n1,1\r\n";  // it ends a puzzle early
 
-TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRecords) {
+TEST(StartUp, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRecords) {
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}, {2, {"o.o"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
@@ -150,7 +150,7 @@ TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRe
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
 
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
   ASSERT_EQ(view.setAsideOffers.size(), 1u);
   const std::vector<std::string> aside = FilesStartingWith(folder, "MYDATA-");
   ASSERT_EQ(aside.size(), 1u);
@@ -161,12 +161,12 @@ TEST(FormLoad, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRe
   EXPECT_TRUE(view.loadErrors.empty());
   EXPECT_EQ(game.data.PuzzleCount, 2);
   EXPECT_EQ(game.data.ClearFlag[1], 0);
-  EXPECT_EQ(game.screen.Panel(PanelLabel::Label16).caption, "---");
+  EXPECT_EQ(game.screen.Panel(PanelLabel::Status).caption, "---");
 }
 
 // The name is found by the rename itself: a file that takes the name while the box stands open
 // (another program, a sync) keeps its bytes, and the damaged file goes to the next free name.
-TEST(FormLoad, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
+TEST(StartUp, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
@@ -184,7 +184,7 @@ TEST(FormLoad, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
     }
   };
   Game game(folder.Path(), view);
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
 
   const std::map<std::string, std::string> after = folder.Snapshot();
   std::vector<std::string> added;
@@ -207,7 +207,7 @@ int RenameRefused(ReplaceStep step) { return step == ReplaceStep::RenameWithoutR
 // The folder looked writable, but the rename was refused after the player chose to go on: the
 // game still starts, without records, and from then on writes nothing, so the damaged file
 // stays as it is, even where writing would have worked.
-TEST(FormLoad, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWritten) {
+TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWritten) {
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
@@ -216,7 +216,7 @@ TEST(FormLoad, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWr
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
   SetReplaceFaultForTesting(RenameRefused);
-  const bool started = game.play.Form_Load();
+  const bool started = game.play.StartUp();
   SetReplaceFaultForTesting(nullptr);
 
   ASSERT_TRUE(started);
@@ -226,22 +226,22 @@ TEST(FormLoad, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWr
   EXPECT_NE(view.messages[0].find("この回は何も書き込みません。"), std::string::npos) << view.messages[0];
   EXPECT_EQ(game.data.ClearFlag[1], 0);
 
-  game.play.Label15_Click(PointIndex(1, 1));
-  game.play.Label15_Click(PointIndex(2, 1));
+  game.play.ClickPoint(PointIndex(1, 1));
+  game.play.ClickPoint(PointIndex(2, 1));
   ASSERT_EQ(view.saveErrors.size(), 1u) << "the clear tells that nothing was written";
   EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
-  game.play.メニュー記録初期化_Click();
-  game.play.メニュー面データ初期化_Click();
+  game.play.ResetRecords();
+  game.play.ResetStageData();
   EXPECT_EQ(view.saveErrors.size(), 3u);
   // The start-up again, as leaving the editor runs it: no second offer, still no records.
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
   EXPECT_EQ(view.setAsideOffers.size(), 1u);
   EXPECT_EQ(folder.Snapshot(), before);
 }
 
 // A read-only disk: the box says before the choice that the file cannot be set aside, and the
 // game then plays without records and writes nothing.
-TEST(FormLoad, AReadOnlyFolderWithDamagedRecordsStillPlays) {
+TEST(StartUp, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   testing::SmallDisk disk;
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.Error();
   disk.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
@@ -252,7 +252,7 @@ TEST(FormLoad, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   view.setRecordsAside = true;
   Game game(disk.Path(), view);
 
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
   ASSERT_EQ(view.setAsideOffers.size(), 1u);
   const std::optional<StoreError>& cannot = view.setAsideOffers[0].second;
   ASSERT_TRUE(cannot);
@@ -260,8 +260,8 @@ TEST(FormLoad, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   EXPECT_TRUE(view.messages.empty()) << "the box said it all before the choice";
   EXPECT_TRUE(view.loadErrors.empty());
 
-  game.play.Label15_Click(PointIndex(1, 1));
-  game.play.Label15_Click(PointIndex(2, 1));
+  game.play.ClickPoint(PointIndex(1, 1));
+  game.play.ClickPoint(PointIndex(2, 1));
   EXPECT_EQ(game.data.ClearFlag[1], 1) << "the clear counts while the game runs";
   ASSERT_EQ(view.saveErrors.size(), 1u);
   EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);

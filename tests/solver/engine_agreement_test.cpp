@@ -34,12 +34,12 @@ void ExpectEngineClears(PlayHarness& game, const std::vector<Point>& path, int l
   for (size_t k = 0; k < path.size(); ++k) {
     SCOPED_TRACE("step " + std::to_string(k + 1) + " at (" + std::to_string(path[k].x) + "," +
                  std::to_string(path[k].y) + ")");
-    ASSERT_EQ(game.play.PlayCleared, 0) << "cleared before the path ended";
+    ASSERT_FALSE(game.play.Cleared()) << "cleared before the path ended";
     game.Click(path[k].x, path[k].y);
     ASSERT_EQ(game.view.beeps, beepsBefore) << "the engine refused the move";
   }
-  EXPECT_EQ(game.play.PlayCleared, 1);
-  EXPECT_EQ(game.play.PathLength, length);
+  EXPECT_TRUE(game.play.Cleared());
+  EXPECT_EQ(game.play.PathLength(), length);
 }
 
 // Every clearing path, found by clicking through the engine: each stone is clicked, a refused
@@ -56,16 +56,16 @@ class EngineExplorer {
       game_.Click(stone.x, stone.y);
       if (game_.view.beeps != beeps) continue;
       path_.push_back(stone);
-      if (game_.play.PlayCleared == 1) {
+      if (game_.play.Cleared()) {
         ++paths;
-        longest = std::max(longest, game_.play.PathLength);
+        longest = std::max(longest, game_.play.PathLength());
         path_.pop_back();
-        game_.play.Label11_Click();
+        game_.play.Restart();
         for (const Point& p : path_) game_.Click(p.x, p.y);
       } else {
         Explore();
         path_.pop_back();
-        game_.play.Label10_Click();
+        game_.play.Undo();
       }
     }
   }
@@ -110,7 +110,7 @@ TEST(SolverAndEngine, EveryClickTriedThroughTheEngineFindsTheSolversPaths) {
     EXPECT_EQ(solution.clearable, engine.paths > 0 ? Clearable::Yes : Clearable::No);
     if (engine.paths == 0) continue;
     EXPECT_EQ(solution.longestLength, engine.longest);
-    game.play.Label11_Click();
+    game.play.Restart();
     ExpectEngineClears(game, solution.longestPath, solution.longestLength);
   }
 }
@@ -125,7 +125,7 @@ std::string BundledSet() {
 TEST(SolverAndEngine, EngineTakesTheLongestPathOfEveryPuzzleOfTheBundledSet) {
   PlayHarness game({});
   game.folder.Write("MENDATA.txt", BundledSet());
-  ASSERT_TRUE(game.play.Form_Load());
+  ASSERT_TRUE(game.play.StartUp());
   ASSERT_GT(game.data.PuzzleCount, 0);
 
   Solver solver;

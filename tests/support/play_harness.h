@@ -43,15 +43,15 @@ class PlayHarness {
   explicit PlayHarness(const std::vector<DrawnPuzzle>& puzzles, const std::string& records = {}) {
     folder.Write("MENDATA.txt", SetFileOf(puzzles));
     if (!records.empty()) folder.Write("MYDATA.txt", Crlf(records));
-    started = game.play.Form_Load();
+    started = game.play.StartUp();
   }
 
-  void Click(int x, int y) { game.play.Label15_Click(PointIndex(x, y)); }
+  void Click(int x, int y) { game.play.ClickPoint(PointIndex(x, y)); }
   void ClickAll(std::initializer_list<std::pair<int, int>> points) {
     for (auto [x, y] : points) Click(x, y);
   }
-  CircleLook Look(int x, int y) const { return game.screen.Shape1(PointIndex(x, y)); }
-  const std::string& Mark(int x, int y) const { return game.screen.Label15(PointIndex(x, y)); }
+  CircleLook Look(int x, int y) const { return game.screen.Circle(PointIndex(x, y)); }
+  const std::string& Mark(int x, int y) const { return game.screen.PathMark(PointIndex(x, y)); }
   const std::string& Caption(PanelLabel label) const { return game.screen.Panel(label).caption; }
   bool Visible(PanelLabel label) const { return game.screen.Panel(label).visible; }
 

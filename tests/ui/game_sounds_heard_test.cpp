@@ -25,11 +25,11 @@
 #include <utility>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "heard_sound.h"
 #include "sound_server.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/label_widget.h"
 #include "ui/sound_player.h"
 #include "window_test_main.h"
@@ -71,11 +71,11 @@ class GameSoundsHeardTest : public QObject {
   void ClickLabel(const char* name) {
     ClickAt(*window_, window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QString::fromUtf8(name))->geometry().center());
   }
-  QAction* SoundEffectsItem() const { return window_->menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音")); }
+  QAction* SoundEffectsItem() const { return window_->menuBar()->findChild<QAction*>(QStringLiteral("SoundEffectsItem")); }
 
   std::unique_ptr<TestSoundServer> server_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<pebron::ui::Form1> window_;
+  std::unique_ptr<pebron::ui::MainWindow> window_;
   Heard stone_;
   Heard clear_;
 };
@@ -104,8 +104,8 @@ void GameSoundsHeardTest::initTestCase() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     folder_->Write(pebron::SoundFileName(sound), file.readAll().toStdString());
   }
-  window_ = std::make_unique<pebron::ui::Form1>(folder_->Path(), folder_->Path());
-  QVERIFY(window_->Form_Load());
+  window_ = std::make_unique<pebron::ui::MainWindow>(folder_->Path(), folder_->Path());
+  QVERIFY(window_->StartUp());
 }
 
 void GameSoundsHeardTest::cleanupTestCase() {
@@ -185,7 +185,7 @@ void GameSoundsHeardTest::takesAndTheClearAreHeardInFull() {
 // the jingle plays whole from the last one: a take never heard would hand its rise to the click
 // before, and the last click would get a rise within the jingle, too late for the whole of it.
 void GameSoundsHeardTest::takesSixtyMillisecondsApartEndInTheWholeClear() {
-  ClickLabel("Label11");  // the puzzle again, every stone back
+  ClickLabel("RestartButton");  // the puzzle again, every stone back
   constexpr int SpacingMs = 60;
   constexpr double Seconds = 2.5;
   qint64 start = 0;
@@ -232,7 +232,7 @@ void GameSoundsHeardTest::takesSixtyMillisecondsApartEndInTheWholeClear() {
 // オプション > 効果音 switched off: neither takes nor the clear are heard, the bell still is.
 // Switched on again, the next take is heard.
 void GameSoundsHeardTest::switchedOffOnlyTheBellIsHeard() {
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   SoundEffectsItem()->trigger();
   QVERIFY(!SoundEffectsItem()->isChecked());
   QCOMPARE(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0).peak, 0);
@@ -243,11 +243,11 @@ void GameSoundsHeardTest::switchedOffOnlyTheBellIsHeard() {
         for (int y : {1, 2, 3}) ClickPoint(*window_, 3, y);
       },
       2.5);
-  QVERIFY(window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QStringLiteral("Label16"))->Caption().startsWith(QStringLiteral("ｸﾘｱ")));
+  QVERIFY(window_->centralWidget()->findChild<pebron::ui::LabelWidget*>(QStringLiteral("Status"))->Caption().startsWith(QStringLiteral("ｸﾘｱ")));
   QCOMPARE(clear.peak, 0);
 
   SoundEffectsItem()->trigger();
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   ExpectWhole(Record([this] { ClickPoint(*window_, 2, 1); }, 1.0), stone_, "a take, switched on again");
 }
 

@@ -28,7 +28,7 @@
 #endif
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
-#include "ui/form1_fixture.h"
+#include "ui/main_window_fixture.h"
 #include "window_test_main.h"
 
 namespace pebron::testing {
@@ -98,8 +98,8 @@ class RandomPlay : public QObject {
   void Restart() {
     if (window_) TallySounds();
     window_.reset();
-    window_ = std::make_unique<CountingForm1>(folder_.Path());
-    QVERIFY2(window_->Form_Load(), qPrintable(Report()));
+    window_ = std::make_unique<CountingMainWindow>(folder_.Path());
+    QVERIFY2(window_->StartUp(), qPrintable(Report()));
     window_->show();
   }
   void HandleModal(QWidget* modal);
@@ -109,7 +109,7 @@ class RandomPlay : public QObject {
   }
 
   TempFolder folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
   std::mt19937_64 random_;
   unsigned long long seed_ = 0;
   unsigned long long event_ = 0;
@@ -144,17 +144,17 @@ void RandomPlay::longRandomRunKeepsTheGameWhole() {
 
 void RandomPlay::HandleModal(QWidget* modal) {
   // The stage selection dialog: a random choice, then OK or the close box.
-  if (modal->objectName() == QStringLiteral("Form4")) {
-    const auto pick = [&](int group, int count) {
-      auto* option = modal->findChild<QRadioButton*>(QStringLiteral("Option%1(%2)").arg(group).arg(random_() % count));
+  if (modal->objectName() == QStringLiteral("StageSelectionDialog")) {
+    const auto pick = [&](const char* group, int count) {
+      auto* option = modal->findChild<QRadioButton*>(QStringLiteral("%1Option(%2)").arg(group).arg(random_() % count));
       if (option) option->click();
     };
-    pick(1, 6);
-    pick(2, 3);
+    pick("Level", 6);
+    pick("Clear", 3);
     if (random_() % 2) {
       Note("  dialog: OK");
       ++dialogOks_;
-      if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("Command1"))) ok->click();
+      if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("OkButton"))) ok->click();
     } else {
       Note("  dialog: close box");
       ++dialogCloses_;
@@ -179,9 +179,9 @@ void RandomPlay::Step() {
     WithEachModal([&] { ClickPoint(*window_, PointColumn(index), PointRow(index)); },
                   [&](QWidget* modal) { HandleModal(modal); });
   } else if (kind < 87) {
-    static const char* const kButtons[] = {"Label10",   "Label11",   "Label12(0)", "Label12(1)", "Label6(0)",
-                                           "Label6(1)", "Label5(0)", "Label5(1)",  "Label7",     "Label9",
-                                           "Label16"};
+    static const char* const kButtons[] = {"UndoButton",   "RestartButton",   "PreviousButton", "NextButton", "NumberBefore",
+                                           "NumberAfter", "ClearStageButton", "SaveStageButton",  "PuzzleNumber",     "Level",
+                                           "Status"};
     const char* name = kButtons[random_() % std::size(kButtons)];
     auto* label = window_->centralWidget()->findChild<QWidget*>(QString::fromUtf8(name));
     QVERIFY2(label, name);
@@ -194,13 +194,13 @@ void RandomPlay::Step() {
     for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
       if (!menu->menuAction()->isEnabled()) continue;
       for (QAction* action : menu->actions())
-        if (!action->isSeparator() && action->isEnabled() && action->objectName() != QStringLiteral("メニュー終了"))
+        if (!action->isSeparator() && action->isEnabled() && action->objectName() != QStringLiteral("QuitItem"))
           commands.push_back(action);
     }
     if (commands.empty()) return;
     QAction* action = commands[random_() % commands.size()];
     // Throwing the whole set away ends most of what the run could still do: seldom.
-    if (action->objectName() == QStringLiteral("メニュー面データ初期化") && random_() % 8 != 0) return;
+    if (action->objectName() == QStringLiteral("ResetStageDataItem") && random_() % 8 != 0) return;
     Note(action->objectName());
     WithEachModal([&] { action->trigger(); }, [&](QWidget* modal) { HandleModal(modal); });
   } else {
@@ -226,7 +226,7 @@ void RandomPlay::CheckInvariants() {
         QVERIFY2(d.PlayCells[p][x][y] != 1 || d.PuzzleCells[p][x][y] == 1, qPrintable(where));
         left += d.PlayCells[p][x][y] == 1;
         stones += d.PuzzleCells[p][x][y] == 1;
-        const CircleLook look = game.screen.Shape1(PointIndex(x, y));
+        const CircleLook look = game.screen.Circle(PointIndex(x, y));
         const CircleLook expected = d.PlayCells[p][x][y] == 1   ? CircleLook::Stone
                                     : d.PuzzleCells[p][x][y] == 1 ? CircleLook::Ring
                                                                    : CircleLook::Hidden;
@@ -238,13 +238,13 @@ void RandomPlay::CheckInvariants() {
     int length = 0;
     for (int k = 2; k < d.TakenCount; ++k)
       length += rules::MoveLength({d.PathX[k] - d.PathX[k - 1], d.PathY[k] - d.PathY[k - 1]});
-    QVERIFY2(length == game.play.PathLength, qPrintable(where + "path length"));
+    QVERIFY2(length == game.play.PathLength(), qPrintable(where + "path length"));
   } else {
     for (int i = 0; i < 256; ++i) {
       const bool stone = d.PuzzleCells[p][PointColumn(i)][PointRow(i)] == 1;
-      QVERIFY2(game.screen.Shape1(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
+      QVERIFY2(game.screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
     }
-    QVERIFY2(d.StoneTotal[p] == game.editor.EditorStoneCount, qPrintable(where));
+    QVERIFY2(d.StoneTotal[p] == game.editor.StoneCount(), qPrintable(where));
   }
 
   // Every saved puzzle states the stones its rows hold, except a stage being edited.

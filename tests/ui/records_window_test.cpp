@@ -7,18 +7,18 @@
 #include <memory>
 
 #include "ui/design_fonts.h"
-#include "ui/form5.h"
+#include "ui/records_window.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
 #include "play/records_table.h"
 #include "store/game_data.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 #endif
 
 using pebron::GameData;
-using pebron::ui::Form5;
+using pebron::ui::RecordsWindow;
 using pebron::ui::LabelWidget;
 
 namespace {
@@ -41,7 +41,7 @@ std::unique_ptr<GameData> SetOf(int count) {
 LabelWidget* Cell(const QWidget& window, const QString& name) {
   return window.findChild<LabelWidget*>(name, Qt::FindDirectChildrenOnly);
 }
-LabelWidget* Label1(const QWidget& window, int j) { return Cell(window, QStringLiteral("Label1(%1)").arg(j)); }
+LabelWidget* Row(const QWidget& window, int j) { return Cell(window, QStringLiteral("RecordRow(%1)").arg(j)); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void RecordsWindowTest::widthFollowsTheColumnsInUse() {
   QFETCH(int, puzzles);
   QFETCH(int, outerWidth);
   const auto data = SetOf(puzzles);
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(window.OuterWidth(), outerWidth);
@@ -79,27 +79,27 @@ void RecordsWindowTest::widthFollowsTheColumnsInUse() {
   QCOMPARE(window.height(), 457);  // the height stays as designed
 
   for (int j = 0; j < 100; ++j) {
-    LabelWidget* cell = Label1(window, j);
+    LabelWidget* cell = Row(window, j);
     QVERIFY(cell->isVisible());
     const QString expected = j < puzzles ? QString::fromStdString(pebron::RecordRowText(*data, j + 1)) : QString();
     QCOMPARE(cell->Caption(), expected);
   }
   // The columns in use lie within the window; the next one starts beyond its right edge.
   const int lastUsed = puzzles == 0 ? 0 : (puzzles - 1) / 25;
-  QVERIFY(Label1(window, lastUsed * 25)->geometry().right() < window.width());
-  if (lastUsed < 3) QVERIFY(Label1(window, (lastUsed + 1) * 25)->geometry().left() >= window.width());
+  QVERIFY(Row(window, lastUsed * 25)->geometry().right() < window.width());
+  if (lastUsed < 3) QVERIFY(Row(window, (lastUsed + 1) * 25)->geometry().left() >= window.width());
 }
 
 void RecordsWindowTest::tableKeepsItsDesign_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("rect");
   QTest::addColumn<double>("points");
-  QTest::newRow("first header") << "Label2(0)" << QRect(16, 16, 177, 13) << 9.75;
-  QTest::newRow("last header") << "Label2(3)" << QRect(616, 16, 177, 13) << 9.75;
-  QTest::newRow("puzzle 1") << "Label1(0)" << QRect(8, 40, 185, 17) << 12.0;
-  QTest::newRow("puzzle 25, the foot of the first column") << "Label1(24)" << QRect(8, 424, 185, 17) << 12.0;
-  QTest::newRow("puzzle 26, the head of the second") << "Label1(25)" << QRect(208, 40, 185, 17) << 12.0;
-  QTest::newRow("puzzle 100") << "Label1(99)" << QRect(608, 424, 185, 17) << 12.0;
+  QTest::newRow("first header") << "RecordsHeader(0)" << QRect(16, 16, 177, 13) << 9.75;
+  QTest::newRow("last header") << "RecordsHeader(3)" << QRect(616, 16, 177, 13) << 9.75;
+  QTest::newRow("puzzle 1") << "RecordRow(0)" << QRect(8, 40, 185, 17) << 12.0;
+  QTest::newRow("puzzle 25, the foot of the first column") << "RecordRow(24)" << QRect(8, 424, 185, 17) << 12.0;
+  QTest::newRow("puzzle 26, the head of the second") << "RecordRow(25)" << QRect(208, 40, 185, 17) << 12.0;
+  QTest::newRow("puzzle 100") << "RecordRow(99)" << QRect(608, 424, 185, 17) << 12.0;
 }
 
 void RecordsWindowTest::tableKeepsItsDesign() {
@@ -107,7 +107,7 @@ void RecordsWindowTest::tableKeepsItsDesign() {
   QFETCH(QRect, rect);
   QFETCH(double, points);
   const auto data = SetOf(100);
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   QCOMPARE(window.windowTitle(), QStringLiteral("記録の表示"));
   const Qt::WindowFlags flags = window.windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -120,7 +120,7 @@ void RecordsWindowTest::tableKeepsItsDesign() {
   QCOMPARE(label->Design().font.points, points);
   QVERIFY(label->Design().font.bold);
   QCOMPARE(label->TextColour(), QColor(Qt::black));
-  if (name.startsWith(QStringLiteral("Label2"))) QCOMPARE(label->Caption(), QStringLiteral("問題  LV ｸﾘｱ年月日 長さ"));
+  if (name.startsWith(QStringLiteral("RecordsHeader"))) QCOMPARE(label->Caption(), QStringLiteral("問題  LV ｸﾘｱ年月日 長さ"));
 
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -158,13 +158,13 @@ void RecordsWindowTest::everyLengthFitsItsCellApartFromTheDate() {
     data->RecordLength[p] = lengths[p - 1];
   }
   data->PuzzleLevel[5] = 5;
-  Form5 window(*data, nullptr);
+  RecordsWindow window(*data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(Label1(window, 0)->Caption(), QStringLiteral("第 1問 1 26-01-02 5"));
-  QCOMPARE(Label1(window, 3)->Caption(), QStringLiteral("第 4問 4 26-01-02 1234"));
+  QCOMPARE(Row(window, 0)->Caption(), QStringLiteral("第 1問 1 26-01-02 5"));
+  QCOMPARE(Row(window, 3)->Caption(), QStringLiteral("第 4問 4 26-01-02 1234"));
   for (int j = 0; j < 5; ++j) {
-    LabelWidget* cell = Label1(window, j);
+    LabelWidget* cell = Row(window, j);
     QVERIFY2(QFontMetricsF(cell->font()).horizontalAdvance(cell->Caption()) <= cell->width(),
              qPrintable(cell->Caption()));
   }

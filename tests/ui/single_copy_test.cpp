@@ -41,10 +41,10 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #endif
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "store/game_folders.h"
 #include "support/small_disk.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/game_main.h"
 #include "ui/single_copy_guard.h"
 
@@ -172,11 +172,11 @@ void MakeDataFolder(const std::string& dataHome) {
 struct InProcessStart {
   QStringList boxes;
   bool started = false;
-  std::unique_ptr<pebron::ui::Form1> window;
+  std::unique_ptr<pebron::ui::MainWindow> window;
   std::unique_ptr<SingleCopyGuard> guard = std::make_unique<SingleCopyGuard>();
 
   explicit InProcessStart(const GameFolders& folders) {
-    window = std::make_unique<pebron::ui::Form1>(folders.data, folders.sounds);
+    window = std::make_unique<pebron::ui::MainWindow>(folders.data, folders.sounds);
     WithEachModal([&] { started = pebron::ui::StartGame(*window, folders, *guard); },
                   [&](QWidget* modal) {
                     if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
@@ -435,7 +435,7 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
   QVERIFY2(start.boxes[0].contains(QStringLiteral("この回は何も書き込みません。")), qPrintable(start.boxes[0]));
   const auto boxes = pebron::testing::CloseMessageBoxes([&] {
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
-      start.window->Run([x, y](pebron::Game& g) { g.play.Label15_Click(pebron::PointIndex(x, y)); });
+      start.window->Run([x, y](pebron::Game& g) { g.play.ClickPoint(pebron::PointIndex(x, y)); });
   });
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("には書き込みません。")), qPrintable(boxes[0].text));

@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "support/temp_folder.h"
 #include "window_test_main.h"
 
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::TempFolder;
 
 namespace {
@@ -70,15 +70,15 @@ class SoundEffectsSwitchTest : public QObject {
 
  private:
   // A window over a fresh game folder, loaded as the game loads it.
-  std::unique_ptr<CountingForm1> Start() {
+  std::unique_ptr<CountingMainWindow> Start() {
     game_ = std::make_unique<TempFolder>();
     game_->Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
-    auto window = std::make_unique<CountingForm1>(game_->Path());
-    if (!window->Form_Load()) return nullptr;
+    auto window = std::make_unique<CountingMainWindow>(game_->Path());
+    if (!window->StartUp()) return nullptr;
     return window;
   }
-  static QAction* Switch(CountingForm1& window) {
-    return window.menuBar()->findChild<QAction*>(QStringLiteral("メニュー効果音"));
+  static QAction* Switch(CountingMainWindow& window) {
+    return window.menuBar()->findChild<QAction*>(QStringLiteral("SoundEffectsItem"));
   }
 
   std::unique_ptr<TempFolder> game_;
@@ -116,7 +116,7 @@ void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay() {
   }
   const QByteArray before = Bytes(file);
 
-  std::unique_ptr<CountingForm1> window = Start();
+  std::unique_ptr<CountingMainWindow> window = Start();
   QVERIFY(window);
   QAction* item = Switch(*window);
   QVERIFY(item->isCheckable());
@@ -138,7 +138,7 @@ void SoundEffectsSwitchTest::nextStartFindsTheChoice() {
   TempFolder config;
   const EnvironmentVariable xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path()));
   for (bool on : {false, true, false}) {
-    std::unique_ptr<CountingForm1> window = Start();
+    std::unique_ptr<CountingMainWindow> window = Start();
     QVERIFY(window);
     QCOMPARE(Switch(*window)->isChecked(), !on);
     Switch(*window)->trigger();
@@ -173,7 +173,7 @@ void SoundEffectsSwitchTest::fileFollowsTheEnvironment() {
   const QString before = QDir::currentPath();
   QVERIFY(QDir::setCurrent(QString::fromStdString(working.Path())));
 
-  std::unique_ptr<CountingForm1> window = Start();
+  std::unique_ptr<CountingMainWindow> window = Start();
   QVERIFY(window);
   Switch(*window)->trigger();
   window.reset();

@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
@@ -27,7 +27,7 @@
 using pebron::GameData;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseModalWindows;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::Drawn;
 using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
@@ -43,9 +43,9 @@ struct GameSnapshot {
   QStringList files;
 };
 
-GameSnapshot Snapshot(const CountingForm1& window, const TempFolder& folder) {
+GameSnapshot Snapshot(const CountingMainWindow& window, const TempFolder& folder) {
   return {std::make_unique<GameData>(window.game().data),
-          Drawn(const_cast<CountingForm1&>(window)),
+          Drawn(const_cast<CountingMainWindow&>(window)),
           folder.Read("MENDATA.txt"),
           folder.Read("MYDATA.txt"),
           QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files)};
@@ -100,7 +100,7 @@ class WindowCommandsTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
 void WindowCommandsTest::init() {
@@ -115,12 +115,12 @@ void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QSize>("client");
   QTest::addColumn<QColor>("background");
-  QTest::newRow("rules") << "メニュールール" << "Form2" << "ルールの説明" << QSize(671, 265) << QColor(0xFFFFC0);
-  QTest::newRow("how to play") << "メニュー操作" << "Form3" << "操作方法" << QSize(808, 496) << QColor(0xFFFFC0);
-  QTest::newRow("how to edit") << "メニューエディタ操作" << "Form6" << "面エディタ操作方法" << QSize(808, 496)
+  QTest::newRow("rules") << "RulesItem" << "RulesWindow" << "ルールの説明" << QSize(671, 265) << QColor(0xFFFFC0);
+  QTest::newRow("how to play") << "PlayHelpItem" << "PlayHelpWindow" << "操作方法" << QSize(808, 496) << QColor(0xFFFFC0);
+  QTest::newRow("how to edit") << "EditorHelpItem" << "EditorHelpWindow" << "面エディタ操作方法" << QSize(808, 496)
                                << QColor(0xFFFFC0);
-  QTest::newRow("records") << "メニュー記録表示" << "Form5" << "記録の表示" << QSize(200, 457) << QColor(0xC0FFFF);
-  QTest::newRow("version") << "メニューバージョン" << "" << "バージョン情報" << QSize() << QColor();
+  QTest::newRow("records") << "ShowRecordsItem" << "RecordsWindow" << "記録の表示" << QSize(200, 457) << QColor(0xC0FFFF);
+  QTest::newRow("version") << "VersionItem" << "" << "バージョン情報" << QSize() << QColor();
 }
 
 // In the middle of a play, so that there is a play state to keep.
@@ -139,7 +139,7 @@ void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing() {
     QCOMPARE(opened->windowTitle(), caption);
     if (name.isEmpty()) return;  // the version box: its own test
     QCOMPARE(opened->objectName(), name);
-    if (name == QStringLiteral("Form5")) {  // its outer width is set, frame included
+    if (name == QStringLiteral("RecordsWindow")) {  // its outer width is set, frame included
       QCOMPARE(opened->frameGeometry().width(), client.width());
       QCOMPARE(opened->height(), client.height());
     } else {
@@ -159,64 +159,64 @@ void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing() {
 
 void WindowCommandsTest::rulesWindowShowsTheRulesAndTheIllustration() {
   for (int opening = 0; opening < 2; ++opening) {
-    OpenWithMenu("メニュールール", [&](QWidget* form2) {
-      QCOMPARE(form2->pos(), QPoint(192, 149));
-      auto* text1 = form2->findChild<QTextEdit*>(QStringLiteral("Text1"));
-      QVERIFY(text1);
-      QCOMPARE(text1->geometry(), QRect(16, 104, 449, 137));
-      QCOMPARE(text1->toPlainText(), QStringLiteral("基本ルール\n"
+    OpenWithMenu("RulesItem", [&](QWidget* rules) {
+      QCOMPARE(rules->pos(), QPoint(192, 149));
+      auto* text = rules->findChild<QTextEdit*>(QStringLiteral("RulesText"));
+      QVERIFY(text);
+      QCOMPARE(text->geometry(), QRect(16, 104, 449, 137));
+      QCOMPARE(text->toPlainText(), QStringLiteral("基本ルール\n"
                                                     "①石はどこからでも取り始めてよい。\n"
                                                     "②石のない所には移動できない。\n"
                                                     "③石を取った所で、直進と右折・左折はできる。\n"
                                                     "④後退と斜め方向には移動できない。\n"
                                                     "⑤石を飛び越して取ることはできない。\n"));
       // All six lines show, none is wrapped or cut off at the bottom.
-      QCOMPARE(text1->document()->blockCount(), 7);
-      for (auto block = text1->document()->begin(); block.isValid(); block = block.next())
+      QCOMPARE(text->document()->blockCount(), 7);
+      for (auto block = text->document()->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.layout()->lineCount(), 1);
       // The sixth line, descenders included, ends inside the box.
-      const QTextLayout* sixth = text1->document()->findBlockByNumber(5).layout();
+      const QTextLayout* sixth = text->document()->findBlockByNumber(5).layout();
       const QTextLine line = sixth->lineAt(0);
       QVERIFY(sixth->position().y() + line.y() + line.ascent() + line.descent() <= 137);
-      QVERIFY(text1->isReadOnly());
-      if (opening == 0) text1->setPlainText(QStringLiteral("書き換え"));  // the next opening starts afresh
+      QVERIFY(text->isReadOnly());
+      if (opening == 0) text->setPlainText(QStringLiteral("書き換え"));  // the next opening starts afresh
 
-      auto* label3 = form2->findChild<LabelWidget*>(QStringLiteral("Label3"));
-      QCOMPARE(label3->geometry(), QRect(24, 32, 145, 37));
-      QCOMPARE(label3->Caption(), QStringLiteral("ペブロン"));
-      const QImage drawn = form2->grab().toImage();
-      QCOMPARE(drawn.pixelColor(20, 28), QColor(0xC0C0FF));  // Shape3 round the title
+      auto* title = rules->findChild<LabelWidget*>(QStringLiteral("Title"));
+      QCOMPARE(title->geometry(), QRect(24, 32, 145, 37));
+      QCOMPARE(title->Caption(), QStringLiteral("ペブロン"));
+      const QImage drawn = rules->grab().toImage();
+      QCOMPARE(drawn.pixelColor(20, 28), QColor(0xC0C0FF));  // the title panel round the title
       QCOMPARE(drawn.pixelColor(16, 40), QColor(Qt::black));  // its border
 
-      auto* image1 = form2->findChild<QLabel*>(QStringLiteral("Image1"));
-      QCOMPARE(image1->geometry(), QRect(488, 48, 161, 196));
-      QCOMPARE(image1->pixmap().size(), QSize(161, 196));
+      auto* picture = rules->findChild<QLabel*>(QStringLiteral("Picture"));
+      QCOMPARE(picture->geometry(), QRect(488, 48, 161, 196));
+      QCOMPARE(picture->pixmap().size(), QSize(161, 196));
     });
   }
 }
 
 void WindowCommandsTest::pictureWindowsShowTheirPictures_data() {
   QTest::addColumn<QString>("menuItem");
-  QTest::newRow("Form3") << "メニュー操作";
-  QTest::newRow("Form6") << "メニューエディタ操作";
+  QTest::newRow("PlayHelpWindow") << "PlayHelpItem";
+  QTest::newRow("EditorHelpWindow") << "EditorHelpItem";
 }
 
 void WindowCommandsTest::pictureWindowsShowTheirPictures() {
   QFETCH(QString, menuItem);
-  OpenWithMenu(menuItem.toUtf8().constData(), [](QWidget* form) {
-    auto* image1 = form->findChild<QLabel*>(QStringLiteral("Image1"));
-    QVERIFY(image1);
-    QCOMPARE(image1->geometry(), QRect(16, 16, 771, 461));
-    QCOMPARE(image1->pixmap().size(), QSize(771, 461));
+  OpenWithMenu(menuItem.toUtf8().constData(), [](QWidget* window) {
+    auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), QRect(16, 16, 771, 461));
+    QCOMPARE(picture->pixmap().size(), QSize(771, 461));
   });
 }
 
 void WindowCommandsTest::recordsWindowShowsTheRecordsAsTheyAreNow() {
   auto rows = [this] {
     QStringList seen;
-    OpenWithMenu("メニュー記録表示", [&seen](QWidget* form5) {
+    OpenWithMenu("ShowRecordsItem", [&seen](QWidget* records) {
       for (int j = 0; j < 3; ++j)
-        seen << form5->findChild<LabelWidget*>(QStringLiteral("Label1(%1)").arg(j))->Caption();
+        seen << records->findChild<LabelWidget*>(QStringLiteral("RecordRow(%1)").arg(j))->Caption();
     });
     return seen;
   };
@@ -226,7 +226,7 @@ void WindowCommandsTest::recordsWindowShowsTheRecordsAsTheyAreNow() {
 }
 
 void WindowCommandsTest::versionBoxShowsTwoLinesAndAnEmptyOne() {
-  OpenWithMenu("メニューバージョン", [](QWidget* opened) {
+  OpenWithMenu("VersionItem", [](QWidget* opened) {
     auto* box = qobject_cast<QMessageBox*>(opened);
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), QStringLiteral("バージョン情報"));
@@ -245,7 +245,7 @@ void WindowCommandsTest::versionBoxShowsTwoLinesAndAnEmptyOne() {
 void WindowCommandsTest::recordsResetRewritesTheRecordFile() {
   ClearPuzzle1();
   const QImage drawn = Drawn(*window_);
-  Trigger("メニュー記録初期化");
+  Trigger("ResetRecordsItem");
   QCOMPARE(folder_->Read("MYDATA.txt"), pebron::testing::Crlf("0\n"
                                                               "0,\"\",0\n0,0\n0,0\n0,0\n0,0\n"
                                                               "0,\"\",0\n0,0\n0,0\n"));
@@ -256,14 +256,14 @@ void WindowCommandsTest::recordsResetRewritesTheRecordFile() {
 // The board then shows the empty set, as the next start will, not stones that are gone.
 void WindowCommandsTest::stageDataResetEmptiesBothFiles() {
   ClearPuzzle1();
-  Trigger("メニュー面データ初期化");
+  Trigger("ResetStageDataItem");
   QCOMPARE(folder_->Read("MENDATA.txt"), std::string("0\r\n"));
   QCOMPARE(folder_->Read("MYDATA.txt"), std::string("0\r\n"));
   const QImage drawn = Drawn(*window_);
   for (int i = 0; i < 256; ++i) QVERIFY(pebron::testing::LookAt(drawn, i) == pebron::testing::DrawnLook::Hidden);
   // The next start reads the empty set.
-  CountingForm1 restarted(folder_->Path());
-  QVERIFY(restarted.Form_Load());
+  CountingMainWindow restarted(folder_->Path());
+  QVERIFY(restarted.StartUp());
   QCOMPARE(restarted.game().data.PuzzleCount, 0);
 }
 
@@ -277,11 +277,11 @@ void WindowCommandsTest::exitAndCloseBoxWriteNothing_data() {
 void WindowCommandsTest::exitAndCloseBoxWriteNothing() {
   QFETCH(bool, fromMenu);
   ClearPuzzle1();
-  Trigger("メニュー続き");
+  Trigger("StartFromFirstUnclearedItem");
   ClickPoint(*window_, 1, 16);
   const std::string set = folder_->Read("MENDATA.txt");
   const std::string records = folder_->Read("MYDATA.txt");
-  if (fromMenu) Trigger("メニュー終了");
+  if (fromMenu) Trigger("QuitItem");
   else window_->close();
   QVERIFY(!window_->isVisible());
   QCOMPARE(folder_->Read("MENDATA.txt"), set);

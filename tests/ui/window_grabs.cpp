@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/design_fonts.h"
 #include "ui/game_main.h"

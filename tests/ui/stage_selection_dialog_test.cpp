@@ -11,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/design_fonts.h"
-#include "ui/form4.h"
+#include "ui/stage_selection_dialog.h"
 #include "ui/frame_box.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
@@ -21,13 +21,13 @@
 using pebron::StageFilters;
 using pebron::PointIndex;
 using pebron::testing::ClickPoint;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
 using pebron::testing::LookAt;
 using pebron::testing::TempFolder;
 using pebron::testing::WithEachModal;
-using pebron::ui::Form4;
+using pebron::ui::StageSelectionDialog;
 
 namespace {
 
@@ -37,25 +37,25 @@ struct Selected {
   int clear;
 };
 
-int SelectedIn(const Form4& dialog, int group, int count) {
+int SelectedIn(const StageSelectionDialog& dialog, const char* group, int count) {
   int selected = -1;
   for (int n = 0; n < count; ++n) {
-    auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("Option%1(%2)").arg(group).arg(n));
+    auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("%1Option(%2)").arg(group).arg(n));
     if (option && option->isChecked()) selected = selected == -1 ? n : -2;
   }
   return selected;
 }
 
-Selected SelectedIn(const Form4& dialog) { return {SelectedIn(dialog, 1, 6), SelectedIn(dialog, 2, 3)}; }
+Selected SelectedIn(const StageSelectionDialog& dialog) { return {SelectedIn(dialog, "Level", 6), SelectedIn(dialog, "Clear", 3)}; }
 
-void Choose(Form4& dialog, const QString& option) {
+void Choose(StageSelectionDialog& dialog, const QString& option) {
   auto* button = dialog.findChild<QRadioButton*>(option);
   QVERIFY(button);
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
 }
 
-void PressOk(Form4& dialog) {
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+void PressOk(StageSelectionDialog& dialog) {
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
 }
 
@@ -72,7 +72,7 @@ std::string ThreePuzzleSet() {
 
 Q_DECLARE_METATYPE(Selected)
 
-class Form4Test : public QObject {
+class StageSelectionDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -95,8 +95,8 @@ class Form4Test : public QObject {
   void menuCommandShowsTheFirstPuzzleThatPasses();
 };
 
-void Form4Test::window() {
-  Form4 dialog(StageFilters{});
+void StageSelectionDialogTest::window() {
+  StageSelectionDialog dialog(StageFilters{});
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QCOMPARE(dialog.windowTitle(), QStringLiteral("面選択"));
@@ -114,7 +114,7 @@ void Form4Test::window() {
   QCOMPARE(drawn.pixelColor(60, 140), QColor(0xC0, 0xFF, 0xC0));
 }
 
-void Form4Test::controls_data() {
+void StageSelectionDialogTest::controls_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("rect");
@@ -123,26 +123,26 @@ void Form4Test::controls_data() {
   QTest::addColumn<int>("pixels");
   QTest::addColumn<bool>("bold");
   const QString brush = QStringLiteral("江戸勘亭流");
-  const QString form = QStringLiteral("Form4");
-  QTest::newRow("Frame1") << "Frame1" << form << QRect(24, 16, 193, 337) << "レベル" << brush << 27 << false;
-  QTest::newRow("Frame2") << "Frame2" << form << QRect(240, 16, 169, 185) << "クリア" << brush << 27 << false;
-  QTest::newRow("Option1(0)") << "Option1(0)" << "Frame1" << QRect(32, 40, 137, 33) << "すべて" << brush << 27
+  const QString form = QStringLiteral("StageSelectionDialog");
+  QTest::newRow("LevelFrame") << "LevelFrame" << form << QRect(24, 16, 193, 337) << "レベル" << brush << 27 << false;
+  QTest::newRow("ClearFrame") << "ClearFrame" << form << QRect(240, 16, 169, 185) << "クリア" << brush << 27 << false;
+  QTest::newRow("LevelOption(0)") << "LevelOption(0)" << "LevelFrame" << QRect(32, 40, 137, 33) << "すべて" << brush << 27
                               << false;
   for (int n = 1; n <= 5; ++n) {
-    const QString name = QStringLiteral("Option1(%1)").arg(n);
-    QTest::newRow(qPrintable(name)) << name << "Frame1" << QRect(32, 40 + 48 * n, 137, 33)
+    const QString name = QStringLiteral("LevelOption(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "LevelFrame" << QRect(32, 40 + 48 * n, 137, 33)
                                     << QStringLiteral("Level %1").arg(n) << "Impact" << 32 << false;
   }
   const char* const clear[] = {"すべて", "ｸﾘｱ未", "ｸﾘｱ済"};
   for (int n = 0; n < 3; ++n) {
-    const QString name = QStringLiteral("Option2(%1)").arg(n);
-    QTest::newRow(qPrintable(name)) << name << "Frame2" << QRect(32, 32 + 48 * n, 129, 33)
+    const QString name = QStringLiteral("ClearOption(%1)").arg(n);
+    QTest::newRow(qPrintable(name)) << name << "ClearFrame" << QRect(32, 32 + 48 * n, 129, 33)
                                     << QString::fromUtf8(clear[n]) << brush << 27 << false;
   }
-  QTest::newRow("Command1") << "Command1" << form << QRect(328, 320, 81, 33) << "OK" << brush << 27 << true;
+  QTest::newRow("OkButton") << "OkButton" << form << QRect(328, 320, 81, 33) << "OK" << brush << 27 << true;
 }
 
-void Form4Test::controls() {
+void StageSelectionDialogTest::controls() {
   QFETCH(QString, name);
   QFETCH(QString, parent);
   QFETCH(QRect, rect);
@@ -150,7 +150,7 @@ void Form4Test::controls() {
   QFETCH(QString, font);
   QFETCH(int, pixels);
   QFETCH(bool, bold);
-  Form4 dialog(StageFilters{});
+  StageSelectionDialog dialog(StageFilters{});
   auto* control = dialog.findChild<QWidget*>(name);
   QVERIFY(control);
   QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -166,21 +166,21 @@ void Form4Test::controls() {
 }
 
 // The frames hold their places in the chain too, though they never take the focus themselves.
-void Form4Test::tabOrder() {
-  Form4 dialog(StageFilters{});
-  const QStringList order = {"Frame1",     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)",
-                             "Frame2",     "Option2(0)", "Option1(5)", "Option2(1)", "Option2(2)", "Command1"};
+void StageSelectionDialogTest::tabOrder() {
+  StageSelectionDialog dialog(StageFilters{});
+  const QStringList order = {"LevelFrame",     "LevelOption(0)", "LevelOption(1)", "LevelOption(2)", "LevelOption(3)", "LevelOption(4)",
+                             "ClearFrame",     "ClearOption(0)", "LevelOption(5)", "ClearOption(1)", "ClearOption(2)", "OkButton"};
   QWidget* control = dialog.findChild<QWidget*>(order[0]);
   for (int k = 1; k < order.size(); ++k) {
     control = control->nextInFocusChain();
     QCOMPARE(control->objectName(), order[k]);
   }
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   QVERIFY(!ok->isDefault());
   QVERIFY(!ok->autoDefault());
 }
 
-void Form4Test::presetsFromTheFilters_data() {
+void StageSelectionDialogTest::presetsFromTheFilters_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<int>("clear");
   QTest::newRow("start values") << 0 << 1;
@@ -189,38 +189,38 @@ void Form4Test::presetsFromTheFilters_data() {
   QTest::newRow("level 5, not cleared") << 5 << 1;
 }
 
-void Form4Test::presetsFromTheFilters() {
+void StageSelectionDialogTest::presetsFromTheFilters() {
   QFETCH(int, level);
   QFETCH(int, clear);
-  Form4 dialog(StageFilters{level, clear});
+  StageSelectionDialog dialog(StageFilters{level, clear});
   const Selected selected = SelectedIn(dialog);
   QCOMPARE(selected.level, level);
   QCOMPARE(selected.clear, clear);
 }
 
-void Form4Test::okGivesTheChoiceAndTheCloseBoxNothing() {
+void StageSelectionDialogTest::okGivesTheChoiceAndTheCloseBoxNothing() {
   const StageFilters shown{0, 1};
   {
-    Form4 dialog(shown);
+    StageSelectionDialog dialog(shown);
     dialog.show();
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     QCOMPARE(SelectedIn(dialog).level, 2);  // one option per group
     QVERIFY(dialog.close());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.Chosen());
   }
   {
-    Form4 dialog(shown);
+    StageSelectionDialog dialog(shown);
     dialog.show();
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     PressOk(dialog);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.Chosen(), std::optional(StageFilters{2, 2}));
   }
   {
-    Form4 dialog(shown);
+    StageSelectionDialog dialog(shown);
     dialog.show();
     PressOk(dialog);  // OK on the filters as shown keeps them
     QCOMPARE(dialog.Chosen(), std::optional(shown));
@@ -229,21 +229,21 @@ void Form4Test::okGivesTheChoiceAndTheCloseBoxNothing() {
 
 // Tab visits the selected option of each group where it stands in the tab order: Level 5 comes
 // after the first clear option, so it is visited after that one and before the others.
-void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup_data() {
+void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<int>("clear");
   QTest::addColumn<QStringList>("stops");  // from the focus at opening on, with Tab
-  QTest::newRow("any, not cleared") << 0 << 1 << QStringList{"Option1(0)", "Option2(1)", "Command1", "Option1(0)"};
-  QTest::newRow("level 3, cleared") << 3 << 2 << QStringList{"Option1(3)", "Option2(2)", "Command1", "Option1(3)"};
-  QTest::newRow("level 5, any") << 5 << 0 << QStringList{"Option2(0)", "Option1(5)", "Command1", "Option2(0)"};
-  QTest::newRow("level 5, cleared") << 5 << 2 << QStringList{"Option1(5)", "Option2(2)", "Command1", "Option1(5)"};
+  QTest::newRow("any, not cleared") << 0 << 1 << QStringList{"LevelOption(0)", "ClearOption(1)", "OkButton", "LevelOption(0)"};
+  QTest::newRow("level 3, cleared") << 3 << 2 << QStringList{"LevelOption(3)", "ClearOption(2)", "OkButton", "LevelOption(3)"};
+  QTest::newRow("level 5, any") << 5 << 0 << QStringList{"ClearOption(0)", "LevelOption(5)", "OkButton", "ClearOption(0)"};
+  QTest::newRow("level 5, cleared") << 5 << 2 << QStringList{"LevelOption(5)", "ClearOption(2)", "OkButton", "LevelOption(5)"};
 }
 
-void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup() {
+void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
   QFETCH(int, level);
   QFETCH(int, clear);
   QFETCH(QStringList, stops);
-  Form4 dialog(StageFilters{level, clear});
+  StageSelectionDialog dialog(StageFilters{level, clear});
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -258,23 +258,23 @@ void Form4Test::tabStopsAtTheSelectedOptionOfEachGroup() {
   if (level == 0) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("LevelOption(1)"));
     QCOMPARE(SelectedIn(dialog).level, 1);
   }
 }
 
 // Enter and Escape do nothing unless OK has the focus; Enter then presses it.
-void Form4Test::enterAndEscape() {
-  Form4 dialog(StageFilters{0, 1});
+void StageSelectionDialogTest::enterAndEscape() {
+  StageSelectionDialog dialog(StageFilters{0, 1});
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  Choose(dialog, "Option1(4)");
+  Choose(dialog, "LevelOption(4)");
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(QApplication::focusWidget(), key);
     QVERIFY(dialog.isVisible());
   }
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
   ok->setFocus(Qt::TabFocusReason);
   QTest::keyClick(ok, Qt::Key_Escape);
   QVERIFY(dialog.isVisible());
@@ -291,8 +291,8 @@ namespace {
 struct MenuWindow {
   MenuWindow() {
     folder.Write("MENDATA.txt", ThreePuzzleSet());
-    window = std::make_unique<CountingForm1>(folder.Path());
-    loaded = window->Form_Load();
+    window = std::make_unique<CountingMainWindow>(folder.Path());
+    loaded = window->StartUp();
     window->show();
     ready = QTest::qWaitForWindowExposed(window.get());
   }
@@ -308,18 +308,18 @@ struct MenuWindow {
   }
   // Clears the puzzle on the board: the hook, or the two stones of the bottom row.
   void ClearPuzzle() const {
-    if (Caption("Label7") == "1")
+    if (Caption("PuzzleNumber") == "1")
       for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window, x, y);
     else
       for (auto [x, y] : {std::pair{1, 16}, {16, 16}}) ClickPoint(*window, x, y);
   }
   // Opens the dialog from the menu, lets `handle` work in it while it is open, and closes it
   // with its close box unless `handle` closed it.
-  void Select(const std::function<void(Form4&)>& handle) const {
+  void Select(const std::function<void(StageSelectionDialog&)>& handle) const {
     int opened = 0;
-    WithEachModal([this] { Trigger("メニュー選択"); },
+    WithEachModal([this] { Trigger("StartFromSelectionItem"); },
                   [&](QWidget* modal) {
-                    auto* dialog = qobject_cast<Form4*>(modal);
+                    auto* dialog = qobject_cast<StageSelectionDialog*>(modal);
                     if (!dialog) return;
                     ++opened;
                     handle(*dialog);
@@ -328,12 +328,12 @@ struct MenuWindow {
   }
   Selected SelectedNextTime() const {
     Selected seen{-1, -1};
-    Select([&seen](Form4& dialog) { seen = SelectedIn(dialog); });
+    Select([&seen](StageSelectionDialog& dialog) { seen = SelectedIn(dialog); });
     return seen;
   }
 
   TempFolder folder;
-  std::unique_ptr<CountingForm1> window;
+  std::unique_ptr<CountingMainWindow> window;
   bool loaded = false;
   bool ready = false;  // on screen
 };
@@ -343,7 +343,7 @@ struct MenuWindow {
 // Each row plays some steps, then opens the dialog and reads what it shows. The steps: c clears
 // the puzzle on the board, n goes to the next one, A and C are "最初の面から始める" and
 // "続きの面から始める", s chooses Level 5 and ｸﾘｱ済 in the dialog, which no puzzle passes.
-void Form4Test::presetsAfterTheStartCommands_data() {
+void StageSelectionDialogTest::presetsAfterTheStartCommands_data() {
   QTest::addColumn<QString>("steps");
   QTest::addColumn<Selected>("shown");
   QTest::newRow("program start") << "" << Selected{0, 1};
@@ -353,7 +353,7 @@ void Form4Test::presetsAfterTheStartCommands_data() {
   QTest::newRow("a choice no puzzle passes") << "s" << Selected{0, 0};
 }
 
-void Form4Test::presetsAfterTheStartCommands() {
+void StageSelectionDialogTest::presetsAfterTheStartCommands() {
   QFETCH(QString, steps);
   QFETCH(Selected, shown);
   MenuWindow game;
@@ -362,16 +362,16 @@ void Form4Test::presetsAfterTheStartCommands() {
   for (QChar step : steps) {
     switch (step.toLatin1()) {
       case 'c': game.ClearPuzzle(); break;
-      case 'n': game.Click("Label12(1)"); break;
-      case 'A': game.Trigger("メニュー最初"); break;
-      case 'C': game.Trigger("メニュー続き"); break;
+      case 'n': game.Click("NextButton"); break;
+      case 'A': game.Trigger("StartFromFirstItem"); break;
+      case 'C': game.Trigger("StartFromFirstUnclearedItem"); break;
       case 's':
-        game.Select([](Form4& dialog) {
-          Choose(dialog, "Option1(5)");
-          Choose(dialog, "Option2(2)");
+        game.Select([](StageSelectionDialog& dialog) {
+          Choose(dialog, "LevelOption(5)");
+          Choose(dialog, "ClearOption(2)");
           PressOk(dialog);
         });
-        QCOMPARE(game.Caption("Label7"), QStringLiteral("1"));
+        QCOMPARE(game.Caption("PuzzleNumber"), QStringLiteral("1"));
         break;
     }
   }
@@ -383,7 +383,7 @@ void Form4Test::presetsAfterTheStartCommands() {
 // Puzzle 3 is cleared. The dialog is modal over the main window; once it closes, the menu
 // command shows the first puzzle that passes the filters as they then stand, with a fresh play,
 // whether OK stored a choice or the close box left the filters alone.
-void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses_data() {
+void StageSelectionDialogTest::menuCommandShowsTheFirstPuzzleThatPasses_data() {
   QTest::addColumn<bool>("ok");
   QTest::addColumn<QString>("puzzle");
   QTest::addColumn<Selected>("nextTime");
@@ -391,33 +391,33 @@ void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses_data() {
   QTest::newRow("the close box") << false << "1" << Selected{0, 1};
 }
 
-void Form4Test::menuCommandShowsTheFirstPuzzleThatPasses() {
+void StageSelectionDialogTest::menuCommandShowsTheFirstPuzzleThatPasses() {
   QFETCH(bool, ok);
   QFETCH(QString, puzzle);
   QFETCH(Selected, nextTime);
   MenuWindow game;
   QVERIFY(game.loaded);
   QVERIFY(game.ready);
-  game.Click("Label12(0)");
-  QCOMPARE(game.Caption("Label7"), QStringLiteral("3"));
+  game.Click("PreviousButton");
+  QCOMPARE(game.Caption("PuzzleNumber"), QStringLiteral("3"));
   game.ClearPuzzle();
-  game.Click("Label12(1)");
+  game.Click("NextButton");
   ClickPoint(*game.window, 2, 1);  // a play under way on puzzle 1
   QCOMPARE(LookAt(Drawn(*game.window), PointIndex(2, 1)), DrawnLook::Ring);
 
-  game.Select([&game, ok](Form4& dialog) {
+  game.Select([&game, ok](StageSelectionDialog& dialog) {
     QVERIFY(dialog.isModal());
     QCOMPARE(dialog.parentWidget(), game.window.get());
-    Choose(dialog, "Option1(2)");
-    Choose(dialog, "Option2(2)");
+    Choose(dialog, "LevelOption(2)");
+    Choose(dialog, "ClearOption(2)");
     if (ok) PressOk(dialog);
   });
-  QCOMPARE(game.Caption("Label7"), puzzle);
+  QCOMPARE(game.Caption("PuzzleNumber"), puzzle);
   QCOMPARE(LookAt(Drawn(*game.window), PointIndex(puzzle == "1" ? 2 : 1, puzzle == "1" ? 1 : 16)), DrawnLook::Stone);
   const Selected seen = game.SelectedNextTime();
   QCOMPARE(seen.level, nextTime.level);
   QCOMPARE(seen.clear, nextTime.clear);
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form4Test)
-#include "form4_test.moc"
+PEBRON_WINDOW_TEST_MAIN(StageSelectionDialogTest)
+#include "stage_selection_dialog_test.moc"

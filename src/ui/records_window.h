@@ -1,4 +1,4 @@
-// The records window Form5 "記録の表示": every puzzle of the set in a fixed-width table of four
+// The records window "記録の表示": every puzzle of the set in a fixed-width table of four
 // columns of 25 rows, its number, level, record date and record length, or dashes where it has
 // not been cleared. The window is filled afresh from the game data each time it opens and
 // changes nothing. Only the columns in use are seen: the window's outer width, frame included,
@@ -7,24 +7,21 @@
 
 #include <array>
 
+#include "ui/secondary_layouts.h"
 #include "ui/secondary_window.h"
-
-namespace pebron {
-struct GameData;
-}
 
 namespace pebron::ui {
 
 class LabelWidget;
 
-class Form5 : public SecondaryWindow {
+class RecordsWindow : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Builds the window and runs its load event over `data`.
-  Form5(const GameData& data, QWidget* parent);
+  // Builds the window and fills its table from `data`.
+  RecordsWindow(const GameData& data, QWidget* parent);
 
-  // The outer width the load event chose, frame included.
+  // The outer width the table chose, frame included.
   int OuterWidth() const { return outerWidth_; }
 
  protected:
@@ -33,12 +30,12 @@ class Form5 : public SecondaryWindow {
 
  private:
   // The columns in use set the window's width; each puzzle's row goes into its cell.
-  void Form_Load(const GameData& data);
+  void FillTable(const GameData& data);
   // Sizes the client area so that the frame, once the platform has put one round the window,
   // makes up the outer width.
   void FitOuterWidth();
 
-  std::array<LabelWidget*, 100> label1_{};
+  std::array<LabelWidget*, RecordsCellCount> rows_{};  // row j holds puzzle j + 1
   int outerWidth_ = 0;
 };
 

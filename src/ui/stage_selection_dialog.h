@@ -1,4 +1,4 @@
-// The stage selection dialog Form4 "面選択": the player picks a level (any, or 1 to 5) and a
+// The stage selection dialog "面選択": the player picks a level (any, or 1 to 5) and a
 // clear state (any, not cleared, cleared) for the puzzle menu's "選択した面から始める".
 //
 // It is built afresh at every opening and shows the filters as they are; OK keeps the choice
@@ -12,24 +12,24 @@
 #include <optional>
 
 #include "play/game_view.h"
-#include "ui/form4_layout.h"
+#include "ui/stage_selection_layout.h"
 
 class QPushButton;
 class QRadioButton;
 
 namespace pebron::ui {
 
-class Form4 : public QDialog {
+class StageSelectionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the dialog showing `shown`, and loads it.
-  explicit Form4(const StageFilters& shown, QWidget* parent = nullptr);
+  // Builds the dialog showing `shown`.
+  explicit StageSelectionDialog(const StageFilters& shown, QWidget* parent = nullptr);
 
-  // The load event: selects the option buttons the filters stand at.
-  void Form_Load();
+  // Selects the option buttons the filters stand at.
+  void ShowFilters();
   // The OK button: keeps the selected options as the chosen filters and closes the dialog.
-  void Command1_Click();
+  void KeepChoice();
 
   // The filters chosen with OK; nothing while OK has not been pressed.
   const std::optional<StageFilters>& Chosen() const { return chosen_; }
@@ -39,16 +39,16 @@ class Form4 : public QDialog {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Builds every control of the table, in the table's tab order.
   void BuildControls();
-  void SetTabOrder();
   bool IsTabStop(const QWidget* control) const;
   QWidget* NextTabStop(QWidget* from, bool next) const;
 
   StageFilters shown_;
   std::optional<StageFilters> chosen_;
-  std::array<QRadioButton*, LevelOptionCount> option1_{};
-  std::array<QRadioButton*, ClearOptionCount> option2_{};
-  QPushButton* command1_ = nullptr;
+  std::array<QRadioButton*, LevelOptionCount> levelOptions_{};
+  std::array<QRadioButton*, ClearOptionCount> clearOptions_{};
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace pebron::ui

@@ -20,13 +20,13 @@
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace pebron::testing {
 
-class CountingForm1 : public ui::Form1 {
+class CountingMainWindow : public ui::MainWindow {
  public:
-  explicit CountingForm1(const std::string& folder) : Form1(folder, folder) {}
+  explicit CountingMainWindow(const std::string& folder) : MainWindow(folder, folder) {}
   void Beep() override { ++beeps; }
   void PlaySound(GameSound sound) override { sounds.push_back(sound); }
   std::string SystemDate() override { return "2007-08-16"; }
@@ -45,10 +45,10 @@ inline std::string TwoPuzzleSet() {
 
 // Starts the game as a player does, over a fresh folder holding `set`: the window loads, shows
 // and is on screen. Null, with the test failed, when it does not get that far.
-inline std::unique_ptr<CountingForm1> OpenWindow(const TempFolder& folder, const std::string& set = TwoPuzzleSet()) {
+inline std::unique_ptr<CountingMainWindow> OpenWindow(const TempFolder& folder, const std::string& set = TwoPuzzleSet()) {
   folder.Write("MENDATA.txt", set);
-  auto window = std::make_unique<CountingForm1>(folder.Path());
-  if (!window->Form_Load()) return nullptr;
+  auto window = std::make_unique<CountingMainWindow>(folder.Path());
+  if (!window->StartUp()) return nullptr;
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;

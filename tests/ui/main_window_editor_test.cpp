@@ -11,7 +11,7 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #endif
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
@@ -22,7 +22,7 @@ using pebron::PointRow;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -39,19 +39,19 @@ std::string SetOf(int count, const std::string& more = {}, int moreCount = 0) {
   return pebron::testing::Crlf(text + more);
 }
 
-const char* const kPlayButtons[] = {"Label10", "Label11", "Label12(0)", "Label12(1)"};
-const char* const kEditorButtons[] = {"Label5(0)", "Label5(1)"};
+const char* const kPlayButtons[] = {"UndoButton", "RestartButton", "PreviousButton", "NextButton"};
+const char* const kEditorButtons[] = {"ClearStageButton", "SaveStageButton"};
 // Every button's caption, whichever buttons show: the game only shows and hides them.
 const std::pair<const char*, const char*> kButtonCaptions[] = {
-    {"Label5(0)", "面の消去"}, {"Label5(1)", "面の保存"},   {"Label10", "一手戻る"},
-    {"Label11", "やり直し"},   {"Label12(0)", "前の問題"}, {"Label12(1)", "次の問題"}};
+    {"ClearStageButton", "面の消去"}, {"SaveStageButton", "面の保存"},   {"UndoButton", "一手戻る"},
+    {"RestartButton", "やり直し"},   {"PreviousButton", "前の問題"}, {"NextButton", "次の問題"}};
 // Greyed while the editor is active; every other menu and item stays enabled.
-const char* const kGreyedInEditor[] = {"メニューパズル",   "メニューヘルプ",     "メニューエディタ",
-                                       "メニュー記録表示", "メニュー記録初期化", "メニュー面データ初期化"};
+const char* const kGreyedInEditor[] = {"PuzzleMenu",   "HelpMenu",     "EditorItem",
+                                       "ShowRecordsItem", "ResetRecordsItem", "ResetStageDataItem"};
 
 }  // namespace
 
-class Form1EditorTest : public QObject {
+class MainWindowEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -69,8 +69,8 @@ class Form1EditorTest : public QObject {
   void Start(int puzzles) {
     folder_ = std::make_unique<TempFolder>();
     folder_->Write("MENDATA.txt", SetOf(puzzles));
-    window_ = std::make_unique<CountingForm1>(folder_->Path());
-    QVERIFY(window_->Form_Load());
+    window_ = std::make_unique<CountingMainWindow>(folder_->Path());
+    QVERIFY(window_->StartUp());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -81,7 +81,7 @@ class Form1EditorTest : public QObject {
   QAction* Action(const char* name) const {
     return window_->menuBar()->findChild<QAction*>(QString::fromUtf8(name));
   }
-  void Enter() { Action("メニューエディタ")->trigger(); }
+  void Enter() { Action("EditorItem")->trigger(); }
   DrawnLook Look(int x, int y) const { return LookAt(Drawn(*window_), PointIndex(x, y)); }
   void VerifyButtonCaptions() const {
     for (const auto& [name, caption] : kButtonCaptions) QCOMPARE(Label(name)->Caption(), QString::fromUtf8(caption));
@@ -96,20 +96,20 @@ class Form1EditorTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1EditorTest::enteringAndLeaving() {
+void MainWindowEditorTest::enteringAndLeaving() {
   Start(20);
   const std::string setBefore = folder_->Read("MENDATA.txt");
   ClickPoint(*window_, 2, 1);  // a play under way
   VerifyButtonCaptions();
   Enter();
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("21"));
-  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("面エディタ"));
-  for (const char* name : {"Label7", "Label9", "Label14", "Label16"}) QVERIFY2(Label(name)->isVisible(), name);
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("21"));
+  QCOMPARE(Label("Level")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("0"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("面エディタ"));
+  for (const char* name : {"PuzzleNumber", "Level", "StoneCount", "Status"}) QVERIFY2(Label(name)->isVisible(), name);
   for (const char* name : kEditorButtons) QVERIFY2(Label(name)->isVisible(), name);
   for (const char* name : kPlayButtons) QVERIFY2(!Label(name)->isVisible(), name);
   VerifyButtonCaptions();
@@ -118,9 +118,9 @@ void Form1EditorTest::enteringAndLeaving() {
   for (int i = 0; i < 256; ++i) QVERIFY2(LookAt(board, i) == DrawnLook::Ring, qPrintable(QString::number(i)));
 
   ClickPoint(*window_, 8, 8);
-  ClickLabel("Label16");  // leave without saving
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  ClickLabel("Status");  // leave without saving
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
   for (const char* name : kEditorButtons) QVERIFY2(!Label(name)->isVisible(), name);
   for (const char* name : kPlayButtons) QVERIFY2(Label(name)->isVisible(), name);
   VerifyButtonCaptions();
@@ -128,14 +128,14 @@ void Form1EditorTest::enteringAndLeaving() {
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // the play was dropped too
   QCOMPARE(Look(8, 8), DrawnLook::Hidden);
   QCOMPARE(folder_->Read("MENDATA.txt"), setBefore);
-  ClickLabel("Label16");  // in play the status line is no button
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QVERIFY(!Label("Label5(0)")->isVisible());
+  ClickLabel("Status");  // in play the status line is no button
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QVERIFY(!Label("ClearStageButton")->isVisible());
 }
 
 // A greyed top-level menu opens neither on a click on its title nor on its access key; the
 // option menu still opens.
-void Form1EditorTest::greyedMenuCannotBeOpened() {
+void MainWindowEditorTest::greyedMenuCannotBeOpened() {
   Start(2);
   Enter();
   QMenuBar* bar = window_->menuBar();
@@ -143,7 +143,7 @@ void Form1EditorTest::greyedMenuCannotBeOpened() {
   auto clickTitle = [bar](QMenu* menu) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
   };
-  for (const char* name : {"メニューパズル", "メニューヘルプ"}) {
+  for (const char* name : {"PuzzleMenu", "HelpMenu"}) {
     clickTitle(menu(name));
     QVERIFY2(!menu(name)->isVisible(), name);
     QVERIFY(!QApplication::activePopupWidget());
@@ -151,60 +151,60 @@ void Form1EditorTest::greyedMenuCannotBeOpened() {
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
-  QVERIFY(!menu("メニューパズル")->isVisible());
+  QVERIFY(!menu("PuzzleMenu")->isVisible());
   QTest::keyClick(window_.get(), Qt::Key_Escape);
 
-  QMenu* options = menu("メニューオプション");
+  QMenu* options = menu("OptionMenu");
   clickTitle(options);
   QTRY_VERIFY(options->isVisible());
   options->close();
 }
 
-void Form1EditorTest::clickOnAPointTogglesItsCircle() {
+void MainWindowEditorTest::clickOnAPointTogglesItsCircle() {
   Start(2);
   Enter();
   ClickPoint(*window_, 5, 9);
   QCOMPARE(Look(5, 9), DrawnLook::Stone);
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("1"));
   ClickPoint(*window_, 16, 16);
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("2"));
   ClickPoint(*window_, 5, 9);
   QCOMPARE(Look(5, 9), DrawnLook::Ring);
   QCOMPARE(Look(16, 16), DrawnLook::Stone);
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("1"));
   QCOMPARE(window_->beeps, 0);
   QVERIFY(window_->sounds.empty());
 }
 
 // The level label raises the level, "面の保存" appends the stage to the set, the number label
 // begins the next stage and "面の消去" begins the same one again.
-void Form1EditorTest::levelSaveAndNextStage() {
+void MainWindowEditorTest::levelSaveAndNextStage() {
   Start(2);
   Enter();
   // Six quick clicks, three double clicks, raise the level six times: 2, 3, 4, 5, 1, 2.
-  for (int i = 0; i < 3; ++i) DoubleClickAt(*window_, Label("Label9")->geometry().center());
-  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
-  ClickLabel("Label5(1)");  // an empty board is not saved
+  for (int i = 0; i < 3; ++i) DoubleClickAt(*window_, Label("Level")->geometry().center());
+  QCOMPARE(Label("Level")->Caption(), QStringLiteral("2"));
+  ClickLabel("SaveStageButton");  // an empty board is not saved
   QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2));
   ClickPoint(*window_, 3, 5);
-  ClickLabel("Label5(1)");
+  ClickLabel("SaveStageButton");
   QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2, pebron::testing::SetPuzzleLines(2, 1, {"", "", "", "", "..o"}), 1));
   QVERIFY(folder_->Exists("MYDATA.txt"));
   QCOMPARE(Look(3, 5), DrawnLook::Stone);  // the stage stays on the board
 
-  ClickLabel("Label7");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("4"));
-  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
+  ClickLabel("PuzzleNumber");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Level")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("0"));
   QCOMPARE(Look(3, 5), DrawnLook::Ring);
   ClickPoint(*window_, 1, 1);
-  ClickLabel("Label5(0)");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("4"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("0"));
+  ClickLabel("ClearStageButton");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("0"));
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
 }
 
-void Form1EditorTest::fullSetRefusesTheEditor() {
+void MainWindowEditorTest::fullSetRefusesTheEditor() {
   Start(100);
   const auto boxes = CloseMessageBoxes([this] { Enter(); });
   QCOMPARE(boxes.size(), size_t(1));
@@ -214,29 +214,29 @@ void Form1EditorTest::fullSetRefusesTheEditor() {
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QVERIFY(!boxes[0].buttonIcon);
   // Still in play: the panel, the menus and the board as they were.
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   for (const char* name : kPlayButtons) QVERIFY2(Label(name)->isVisible(), name);
   VerifyMenus(false);
   ClickPoint(*window_, 2, 1);
   QCOMPARE(Look(2, 1), DrawnLook::Ring);
 }
 
-void Form1EditorTest::hundredthStoneIsTheLast() {
+void MainWindowEditorTest::hundredthStoneIsTheLast() {
   Start(2);
   Enter();
   for (int i = 0; i < 100; ++i) ClickPoint(*window_, PointColumn(i), PointRow(i));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("100"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("100"));
   const auto boxes = CloseMessageBoxes([this] { ClickPoint(*window_, 16, 16); });
   QCOMPARE(boxes.size(), size_t(1));
   QCOMPARE(boxes[0].text, QStringLiteral("これ以上石を置けません"));
   QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
   QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(Look(16, 16), DrawnLook::Ring);
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("100"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("100"));
   ClickPoint(*window_, 1, 1);  // taking one away is always allowed
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("99"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("99"));
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1EditorTest)
-#include "form1_editor_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowEditorTest)
+#include "main_window_editor_test.moc"

@@ -15,16 +15,16 @@
 #include "ui/board_geometry.h"
 #include "ui/caption_painter.h"
 #include "ui/design_fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/label_widget.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "window_test_main.h"
 
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::TempFolder;
 using pebron::ui::LabelWidget;
 
-class Form1LayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -59,16 +59,16 @@ class Form1LayoutTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1LayoutTest::init() {
+void MainWindowLayoutTest::init() {
   folder_ = std::make_unique<TempFolder>();
   window_ = pebron::testing::OpenWindow(*folder_);
   QVERIFY(window_);
 }
 
-void Form1LayoutTest::window() {
+void MainWindowLayoutTest::window() {
   QCOMPARE(window_->windowTitle(), QStringLiteral("ペブロン"));
   const QList<QSize> iconSizes = window_->windowIcon().availableSizes();
   QVERIFY(iconSizes.contains(QSize(16, 16)));
@@ -88,44 +88,44 @@ void Form1LayoutTest::window() {
   QCOMPARE(drawn.pixelColor(1010, 700), QColor(0x00, 0x80, 0x00));
 }
 
-void Form1LayoutTest::controlRectangles_data() {
+void MainWindowLayoutTest::controlRectangles_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("rect");
   const struct {
     const char* name;
     QRect rect;
   } rows[] = {
-      {"Label3", {702, 53, 257, 64}},      {"Label4", {711, 125, 241, 48}},
-      {"Label6(0)", {754, 229, 37, 37}},   {"Label7", {797, 229, 66, 37}},
-      {"Label6(1)", {873, 229, 37, 37}},   {"Label8", {744, 293, 129, 60}},
-      {"Label9", {888, 296, 121, 60}},     {"Label13", {752, 368, 97, 48}},
-      {"Label14", {864, 368, 56, 48}},     {"Label5(0)", {696, 432, 132, 36}},
-      {"Label5(1)", {840, 432, 132, 36}},  {"Label16", {696, 480, 273, 40}},
-      {"Label10", {696, 533, 132, 36}},    {"Label11", {840, 533, 132, 36}},
-      {"Label12(0)", {696, 589, 132, 36}}, {"Label12(1)", {840, 589, 132, 36}},
-      {"Label18", {0, 24, 57, 33}},
+      {"Title", {702, 53, 257, 64}},      {"Subtitle", {711, 125, 241, 48}},
+      {"NumberBefore", {754, 229, 37, 37}},   {"PuzzleNumber", {797, 229, 66, 37}},
+      {"NumberAfter", {873, 229, 37, 37}},   {"LevelTitle", {744, 293, 129, 60}},
+      {"Level", {888, 296, 121, 60}},     {"StoneCountTitle", {752, 368, 97, 48}},
+      {"StoneCount", {864, 368, 56, 48}},     {"ClearStageButton", {696, 432, 132, 36}},
+      {"SaveStageButton", {840, 432, 132, 36}},  {"Status", {696, 480, 273, 40}},
+      {"UndoButton", {696, 533, 132, 36}},    {"RestartButton", {840, 533, 132, 36}},
+      {"PreviousButton", {696, 589, 132, 36}}, {"NextButton", {840, 589, 132, 36}},
+      {"RecordLength", {0, 24, 57, 33}},
       // the column numbers above and below the board, the row numbers left and right of it
-      {"Label1(0)", {88, 88, 25, 25}},     {"Label1(15)", {568, 88, 25, 25}},
-      {"Label1(16)", {88, 632, 25, 25}},   {"Label1(31)", {568, 632, 25, 25}},
-      {"Label2(0)", {56, 120, 25, 25}},    {"Label2(15)", {56, 600, 25, 25}},
-      {"Label2(16)", {600, 120, 25, 25}},  {"Label2(31)", {600, 600, 25, 25}},
+      {"ColumnNumber(0)", {88, 88, 25, 25}},     {"ColumnNumber(15)", {568, 88, 25, 25}},
+      {"ColumnNumber(16)", {88, 632, 25, 25}},   {"ColumnNumber(31)", {568, 632, 25, 25}},
+      {"RowNumber(0)", {56, 120, 25, 25}},    {"RowNumber(15)", {56, 600, 25, 25}},
+      {"RowNumber(16)", {600, 120, 25, 25}},  {"RowNumber(31)", {600, 600, 25, 25}},
       // the path cells: three rows of ten above the board, two below it
-      {"Label17(0)", {64, 16, 49, 17}},    {"Label17(9)", {568, 16, 49, 17}},
-      {"Label17(10)", {64, 40, 49, 17}},   {"Label17(29)", {568, 64, 49, 17}},
-      {"Label17(30)", {64, 664, 49, 17}},  {"Label17(49)", {568, 688, 49, 17}},
+      {"PathCell(0)", {64, 16, 49, 17}},    {"PathCell(9)", {568, 16, 49, 17}},
+      {"PathCell(10)", {64, 40, 49, 17}},   {"PathCell(29)", {568, 64, 49, 17}},
+      {"PathCell(30)", {64, 664, 49, 17}},  {"PathCell(49)", {568, 688, 49, 17}},
       // the board: the circles of the outer points stand out half a circle over its border
       {"Board", {88, 120, 505, 505}},
   };
   for (const auto& row : rows) QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.rect;
 }
 
-void Form1LayoutTest::controlRectangles() {
+void MainWindowLayoutTest::controlRectangles() {
   QFETCH(QString, name);
   QFETCH(QRect, rect);
   QCOMPARE(ControlRect(name), rect);
 }
 
-void Form1LayoutTest::pointAtPixel_data() {
+void MainWindowLayoutTest::pointAtPixel_data() {
   QTest::addColumn<QPoint>("pixel");
   QTest::addColumn<int>("point");  // -1: no point
   QTest::newRow("top-left pixel of point 0") << QPoint(88, 120) << 0;
@@ -147,13 +147,13 @@ void Form1LayoutTest::pointAtPixel_data() {
   QTest::newRow("far outside") << QPoint(-100, -100) << -1;
 }
 
-void Form1LayoutTest::pointAtPixel() {
+void MainWindowLayoutTest::pointAtPixel() {
   QFETCH(QPoint, pixel);
   QFETCH(int, point);
   QCOMPARE(pebron::ui::PointAt(pixel.x(), pixel.y()).value_or(-1), point);
 }
 
-void Form1LayoutTest::pointRectangles() {
+void MainWindowLayoutTest::pointRectangles() {
   using pebron::ui::PixelRect;
   QCOMPARE(pebron::ui::PointRect(0), (PixelRect{88, 120, 25, 25}));
   QCOMPARE(pebron::ui::PointRect(15), (PixelRect{568, 120, 25, 25}));
@@ -164,7 +164,7 @@ void Form1LayoutTest::pointRectangles() {
 
 // Every point, on the border or inside, is the crossing of a black line of its column and
 // one of its row, both through the middle of its circle; between the lines lies the board.
-void Form1LayoutTest::gridLinesCrossEveryPoint() {
+void MainWindowLayoutTest::gridLinesCrossEveryPoint() {
   const QImage drawn = pebron::testing::Drawn(*window_);
   const QColor black(0, 0, 0);
   const QColor yellow(0xFF, 0xFF, 0x00);
@@ -185,21 +185,21 @@ void Form1LayoutTest::gridLinesCrossEveryPoint() {
   QCOMPARE(drawn.pixelColor(98, 149), QColor(0x00, 0x80, 0x00));  // left of the border
 }
 
-void Form1LayoutTest::panelLooks_data() {
+void MainWindowLayoutTest::panelLooks_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QColor>("background");  // at the label's top-left pixel inside any border
   QTest::addColumn<bool>("border");
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-  QTest::newRow("title") << "Label3" << QColor(0xC0, 0xC0, 0xFF) << false;
-  QTest::newRow("number") << "Label7" << QColor(0xFF, 0xC0, 0xFF) << false;
-  QTest::newRow("Level") << "Label8" << QColor(0x00, 0x80, 0x00) << false;
-  QTest::newRow("undo") << "Label10" << buttonFace << true;
-  QTest::newRow("next") << "Label12(1)" << buttonFace << true;
-  QTest::newRow("column number") << "Label1(3)" << QColor(0xC0, 0xFF, 0xC0) << false;
-  QTest::newRow("path cell") << "Label18" << QColor(0x00, 0x80, 0x00) << false;
+  QTest::newRow("title") << "Title" << QColor(0xC0, 0xC0, 0xFF) << false;
+  QTest::newRow("number") << "PuzzleNumber" << QColor(0xFF, 0xC0, 0xFF) << false;
+  QTest::newRow("Level") << "LevelTitle" << QColor(0x00, 0x80, 0x00) << false;
+  QTest::newRow("undo") << "UndoButton" << buttonFace << true;
+  QTest::newRow("next") << "NextButton" << buttonFace << true;
+  QTest::newRow("column number") << "ColumnNumber(3)" << QColor(0xC0, 0xFF, 0xC0) << false;
+  QTest::newRow("path cell") << "RecordLength" << QColor(0x00, 0x80, 0x00) << false;
 }
 
-void Form1LayoutTest::panelLooks() {
+void MainWindowLayoutTest::panelLooks() {
   QFETCH(QString, name);
   QFETCH(QColor, background);
   QFETCH(bool, border);
@@ -210,26 +210,26 @@ void Form1LayoutTest::panelLooks() {
   QCOMPARE(drawn.pixelColor(rect.topLeft() + QPoint(1, 1)), background);
 }
 
-void Form1LayoutTest::visibleAtStart() {
-  for (const char* name : {"Label5(0)", "Label5(1)", "Label17(0)", "Label17(49)"})
+void MainWindowLayoutTest::visibleAtStart() {
+  for (const char* name : {"ClearStageButton", "SaveStageButton", "PathCell(0)", "PathCell(49)"})
     QVERIFY2(!Label(name)->isVisible(), name);
-  for (const char* name : {"Label10", "Label11", "Label12(0)", "Label12(1)", "Label18", "Label16"})
+  for (const char* name : {"UndoButton", "RestartButton", "PreviousButton", "NextButton", "RecordLength", "Status"})
     QVERIFY2(Label(name)->isVisible(), name);
-  QCOMPARE(Label("Label1(0)")->Caption(), QStringLiteral("１"));
-  QCOMPARE(Label("Label2(31)")->Caption(), QStringLiteral("16"));
-  QVERIFY(Label("Label2(31)")->isVisible());
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("4"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  QCOMPARE(Label("Label17(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(Label("ColumnNumber(0)")->Caption(), QStringLiteral("１"));
+  QCOMPARE(Label("RowNumber(31)")->Caption(), QStringLiteral("16"));
+  QVERIFY(Label("RowNumber(31)")->isVisible());
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("4"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
+  QCOMPARE(Label("PathCell(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
   for (QAction* action : window_->menuBar()->findChildren<QAction*>())
     QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
 }
 
 // A number three digits wide is wider than the stone count label in the stand-in face: it is
 // drawn smaller, whole, inside the label.
-void Form1LayoutTest::wideCaptionIsScaledNotCut() {
-  LabelWidget* count = Label("Label14");
+void MainWindowLayoutTest::wideCaptionIsScaledNotCut() {
+  LabelWidget* count = Label("StoneCount");
   count->SetCaption(QStringLiteral("100"));
   const QImage drawn = count->grab().toImage();
   auto orangeInColumn = [&drawn](int x) {
@@ -244,7 +244,7 @@ void Form1LayoutTest::wideCaptionIsScaledNotCut() {
   QVERIFY(orangeInColumn(drawn.width() / 2) || orangeInColumn(drawn.width() / 2 + 3));
 }
 
-void Form1LayoutTest::designFontsAndSubstitutes_data() {
+void MainWindowLayoutTest::designFontsAndSubstitutes_data() {
   QTest::addColumn<QString>("design");
   QTest::addColumn<QString>("drawnWith");
   QTest::addColumn<bool>("bold");
@@ -254,7 +254,7 @@ void Form1LayoutTest::designFontsAndSubstitutes_data() {
   QTest::newRow("condensed Latin") << "Impact" << "DejaVu Sans Condensed" << true;
 }
 
-void Form1LayoutTest::designFontsAndSubstitutes() {
+void MainWindowLayoutTest::designFontsAndSubstitutes() {
   QFETCH(QString, design);
   QFETCH(QString, drawnWith);
   QFETCH(bool, bold);
@@ -269,7 +269,7 @@ void Form1LayoutTest::designFontsAndSubstitutes() {
 
 // A caption of the brush face is drawn entirely in the face that stands in for it, not in a
 // second substitute that Qt could prefer for Japanese text.
-void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
+void MainWindowLayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   const QString caption = QStringLiteral("一手戻る");
   const auto draw = [&caption](const std::function<void(QPainter&)>& paint) {
     QImage image(200, 60, QImage::Format_RGB32);
@@ -294,32 +294,32 @@ void Form1LayoutTest::captionsAreDrawnInTheFirstSubstitute() {
   QCOMPARE(drawn, expected);
 }
 
-void Form1LayoutTest::menuTree() {
+void MainWindowLayoutTest::menuTree() {
   struct Row {
     const char* name;
     const char* caption;  // "-" for a separator
   };
   const Row menus[][10] = {
-      {{"メニューパズル", "パズル(&P)"},
-       {"メニュー最初", "最初の面から始める(&A)"},
-       {"メニュー続き", "続きの面から始める(&C)"},
-       {"メニュー選択", "選択した面から始める(&S)"},
-       {"区分線1", "-"},
-       {"メニュー終了", "ペブロンの終了(&X)"}},
-      {{"メニューオプション", "オプション(&O)"},
-       {"メニューエディタ", "面エディタ(&E)"},
-       {"メニューエディタ操作", "面エディタ操作方法(&D)"},
-       {"メニュー記録表示", "記録の表示(&J)"},
-       {"区分線2", "-"},
-       {"メニュー記録初期化", "記録の初期化(&N)"},
-       {"区分線3", "-"},
-       {"メニュー面データ初期化", "面データの初期化(&M)"},
-       {"効果音の区分線", "-"},
-       {"メニュー効果音", "効果音(&S)"}},
-      {{"メニューヘルプ", "ヘルプ(&H)"},
-       {"メニュールール", "ルールの説明(&R)"},
-       {"メニュー操作", "操作方法(&F)"},
-       {"メニューバージョン", "バージョン情報(&V)"}},
+      {{"PuzzleMenu", "パズル(&P)"},
+       {"StartFromFirstItem", "最初の面から始める(&A)"},
+       {"StartFromFirstUnclearedItem", "続きの面から始める(&C)"},
+       {"StartFromSelectionItem", "選択した面から始める(&S)"},
+       {"QuitSeparator", "-"},
+       {"QuitItem", "ペブロンの終了(&X)"}},
+      {{"OptionMenu", "オプション(&O)"},
+       {"EditorItem", "面エディタ(&E)"},
+       {"EditorHelpItem", "面エディタ操作方法(&D)"},
+       {"ShowRecordsItem", "記録の表示(&J)"},
+       {"ResetRecordsSeparator", "-"},
+       {"ResetRecordsItem", "記録の初期化(&N)"},
+       {"ResetStageDataSeparator", "-"},
+       {"ResetStageDataItem", "面データの初期化(&M)"},
+       {"SoundEffectsSeparator", "-"},
+       {"SoundEffectsItem", "効果音(&S)"}},
+      {{"HelpMenu", "ヘルプ(&H)"},
+       {"RulesItem", "ルールの説明(&R)"},
+       {"PlayHelpItem", "操作方法(&F)"},
+       {"VersionItem", "バージョン情報(&V)"}},
   };
   const QList<QAction*> bar = window_->menuBar()->actions();
   QCOMPARE(bar.size(), 3);
@@ -342,7 +342,7 @@ void Form1LayoutTest::menuTree() {
         QCOMPARE(items[i]->text(), QString::fromUtf8(row.caption));
         QVERIFY(items[i]->shortcut().isEmpty());
         // The sound effects are the one setting: checkable, and on for a player without settings.
-        const bool setting = items[i]->objectName() == QStringLiteral("メニュー効果音");
+        const bool setting = items[i]->objectName() == QStringLiteral("SoundEffectsItem");
         QCOMPARE(items[i]->isCheckable(), setting);
         QCOMPARE(items[i]->isChecked(), setting);
         // Within a menu, each item's access key takes the player to that item alone.
@@ -354,5 +354,5 @@ void Form1LayoutTest::menuTree() {
   }
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1LayoutTest)
-#include "form1_layout_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"

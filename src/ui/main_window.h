@@ -1,9 +1,11 @@
-// The main window Form1: the board, the side panel, the coordinate labels, the recorded path
+// The main window: the board, the side panel, the coordinate labels, the recorded path
 // cells and the menu bar, over one game.
 //
-// The window holds no rules. It hands every click to a handler of the game core (the play
-// engine or the stage editor), then draws what the core's screen state says changed, and
-// nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
+// The window holds no rules. A click on a board point goes to the play engine; a click on a
+// label or a menu item gives the command its row of the layout tables names (command.h), which
+// Execute hands to the game core (the play engine or the stage editor) or carries out itself
+// (the secondary windows, the end of the program, the sound effects switch). After each the
+// window draws what the core's screen state says changed, and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
 // stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is the
 // player's setting of the window's own (オプション > 効果音), which the core never sees.
 #pragma once
@@ -14,6 +16,9 @@
 #include <string>
 
 #include "play/game_view.h"
+#include "ui/command.h"
+
+class QAction;
 
 namespace pebron {
 struct Game;
@@ -28,19 +33,19 @@ class DesktopBell;
 class LabelWidget;
 class SoundEffectsSetting;
 
-class Form1 : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public GameView {
   Q_OBJECT
 
  public:
   // `dataFolder` holds the game's two data files, `soundFolder` its wave files; both end in "/".
   // The program passes the folders of game_folders.h, tests one folder of their own for both.
-  Form1(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent = nullptr);
-  ~Form1() override;
+  MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // The window's load event, to run before it is first shown: the start-up sequence of the
-  // game, then the drawing of its result. False when a data file could not be read: the
+  // To run before the window is first shown: the start-up sequence of the game, then the
+  // drawing of its result. False when a data file could not be read: the
   // player has been told, nothing has been written, and the program is to end.
-  bool Form_Load();
+  bool StartUp();
 
   // Moves the window so that its client area's top-left corner lies at its place on the
   // screen, where the platform lets a window choose its place. Call it before show().
@@ -48,9 +53,12 @@ class Form1 : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
-  // Runs one handler of the game core (the play engine's or the stage editor's), then draws
-  // what it changed. Every click and menu command goes through here; tools that drive the
-  // window without a pointer use it too.
+  // Carries out a command, as a click on its label or its menu item does.
+  void Execute(Command command);
+  // A click on a board point, by its index 0..255.
+  void ClickPoint(int point);
+  // Runs anything on the game core, then draws what it changed: the commands go through here,
+  // and tools that set the game up without a pointer use it too.
   void Run(const std::function<void(Game&)>& handler);
 
   // --- GameView ---
@@ -69,12 +77,10 @@ class Form1 : public QMainWindow, public GameView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each builds its controls from the layout tables and connects those that give a command.
   void BuildLabels();
   void BuildMenus();
-  void ConnectLabelClicks();
-  void ConnectMenuCommands();
-  void ConnectWindowCommands();
-  void ConnectSoundEffectsSwitch();
+  void SwitchSoundEffects();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
@@ -89,6 +95,7 @@ class Form1 : public QMainWindow, public GameView {
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
+  QAction* soundEffectsItem_ = nullptr;
   bool placedOnce_ = false;
   bool shownOnce_ = false;  // the first frame has been drawn
 };

@@ -15,7 +15,7 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #endif
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "support/small_disk.h"
 #include "ui/board_widget.h"
 #include "ui/design_fonts.h"
@@ -26,7 +26,7 @@ using pebron::PointIndex;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
-using pebron::testing::CountingForm1;
+using pebron::testing::CountingMainWindow;
 using pebron::testing::DoubleClickAt;
 using pebron::testing::Drawn;
 using pebron::testing::DrawnLook;
@@ -52,7 +52,7 @@ class PaintRecorder : public QObject {
 
 }  // namespace
 
-class Form1PlayTest : public QObject {
+class MainWindowPlayTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -106,10 +106,10 @@ class Form1PlayTest : public QObject {
   }
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CountingForm1> window_;
+  std::unique_ptr<CountingMainWindow> window_;
 };
 
-void Form1PlayTest::init() {
+void MainWindowPlayTest::init() {
   folder_ = std::make_unique<TempFolder>();
   window_ = pebron::testing::OpenWindow(*folder_);
   QVERIFY(window_);
@@ -117,7 +117,7 @@ void Form1PlayTest::init() {
 
 // Puzzle 1 has a stone at (2,1), point 1, whose rectangle spans the pixels 120..144 across and
 // 120..144 down. A click on an empty point beeps; a click beside every point is no click.
-void Form1PlayTest::clickReachesThePointUnderIt_data() {
+void MainWindowPlayTest::clickReachesThePointUnderIt_data() {
   QTest::addColumn<QPoint>("pixel");
   QTest::addColumn<bool>("takesTheStone");
   QTest::addColumn<int>("beeps");
@@ -130,7 +130,7 @@ void Form1PlayTest::clickReachesThePointUnderIt_data() {
   QTest::newRow("left of the board") << QPoint(87, 132) << false << 0;
 }
 
-void Form1PlayTest::clickReachesThePointUnderIt() {
+void MainWindowPlayTest::clickReachesThePointUnderIt() {
   QFETCH(QPoint, pixel);
   QFETCH(bool, takesTheStone);
   QFETCH(int, beeps);
@@ -140,7 +140,7 @@ void Form1PlayTest::clickReachesThePointUnderIt() {
   QCOMPARE(window_->sounds.size(), size_t(takesTheStone ? 1 : 0));
 }
 
-void Form1PlayTest::takesShowRingsAndArrows() {
+void MainWindowPlayTest::takesShowRingsAndArrows() {
   QCOMPARE(Look(1, 1), DrawnLook::Hidden);
   QCOMPARE(Look(3, 3), DrawnLook::Stone);
   ClickPoint(*window_, 2, 1);
@@ -157,7 +157,7 @@ void Form1PlayTest::takesShowRingsAndArrows() {
   QCOMPARE(window_->sounds, std::vector<pebron::GameSound>(3, pebron::GameSound::StoneTaken));
 }
 
-void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
+void MainWindowPlayTest::refusedClickBeepsAndChangesNothing() {
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 2);  // diagonal
   QCOMPARE(window_->beeps, 1);
@@ -170,16 +170,16 @@ void Form1PlayTest::refusedClickBeepsAndChangesNothing() {
 
 // The coordinates, the title, the captions of the side panel that are no buttons and the
 // recorded path take a click, and nothing follows: the game and the window stay as they were.
-void Form1PlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
+void MainWindowPlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   ClickPoint(*window_, 2, 1);  // a play under way, with the record's path listed
-  ClickLabel("Label6(0)");
+  ClickLabel("NumberBefore");
   const auto data = std::make_unique<pebron::GameData>(window_->game().data);  // too big for the stack
   const QImage drawn = Drawn(*window_);
   const int beeps = window_->beeps;
-  for (const char* name : {"Label1(3)", "Label1(20)", "Label2(0)", "Label2(31)", "Label3", "Label4", "Label8",
-                           "Label13", "Label14", "Label17(0)", "Label18"}) {
+  for (const char* name : {"ColumnNumber(3)", "ColumnNumber(20)", "RowNumber(0)", "RowNumber(31)", "Title", "Subtitle", "LevelTitle",
+                           "StoneCountTitle", "StoneCount", "PathCell(0)", "RecordLength"}) {
     QVERIFY2(Label(name)->isVisible(), name);
     ClickLabel(name);
     QVERIFY2(window_->game().data == *data, name);
@@ -188,19 +188,19 @@ void Form1PlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   QCOMPARE(window_->beeps, beeps);
 }
 
-void Form1PlayTest::undoGivesBackOneStoneAtATime() {
-  ClickLabel("Label10");  // nothing to undo: no beep
+void MainWindowPlayTest::undoGivesBackOneStoneAtATime() {
+  ClickLabel("UndoButton");  // nothing to undo: no beep
   QCOMPARE(window_->beeps, 0);
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 1);
   ClickPoint(*window_, 3, 2);
-  ClickLabel("Label10");
+  ClickLabel("UndoButton");
   QCOMPARE(Look(3, 2), DrawnLook::Stone);
   QVERIFY(!Mark(3, 2));
   QCOMPARE(Look(3, 1), DrawnLook::Ring);
   QVERIFY(Mark(3, 1));
-  ClickLabel("Label10");
-  ClickLabel("Label10");
+  ClickLabel("UndoButton");
+  ClickLabel("UndoButton");
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
   QCOMPARE(Look(3, 1), DrawnLook::Stone);
   QVERIFY(!Mark(3, 1));
@@ -210,35 +210,35 @@ void Form1PlayTest::undoGivesBackOneStoneAtATime() {
   QCOMPARE(window_->beeps, 0);
 }
 
-void Form1PlayTest::restartBringsEveryStoneBack() {
+void MainWindowPlayTest::restartBringsEveryStoneBack() {
   ClickPoint(*window_, 2, 1);
   ClickPoint(*window_, 3, 1);
-  ClickLabel("Label11");
+  ClickLabel("RestartButton");
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) {
     QCOMPARE(Look(x, y), DrawnLook::Stone);
     QVERIFY(!Mark(x, y));
   }
 }
 
-void Form1PlayTest::clearShowsTheMessageAndKeepsTheRecord() {
+void MainWindowPlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
   QCOMPARE(window_->sounds.back(), pebron::GameSound::Cleared);
   QVERIFY(folder_->Exists("MYDATA.txt"));
   ClickPoint(*window_, 3, 3);  // the play is over
   QCOMPARE(window_->beeps, 1);
-  ClickLabel("Label10");  // and cannot be undone
+  ClickLabel("UndoButton");  // and cannot be undone
   QCOMPARE(Look(3, 3), DrawnLook::Ring);
-  ClickLabel("Label11");
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  ClickLabel("RestartButton");
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
   QCOMPARE(Look(3, 3), DrawnLook::Stone);
 }
 
 // The status of an uncleared puzzle is "---": the player looks for three dashes, so the brush
 // face must not join them into one bar. Counted as runs of red columns across the label.
-void Form1PlayTest::unclearedStatusShowsThreeSeparateDashes() {
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
-  const QImage status = Label("Label16")->grab().toImage();
+void MainWindowPlayTest::unclearedStatusShowsThreeSeparateDashes() {
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
+  const QImage status = Label("Status")->grab().toImage();
   int runs = 0;
   bool inRun = false;
   for (int x = 0; x < status.width(); ++x) {
@@ -254,7 +254,7 @@ void Form1PlayTest::unclearedStatusShowsThreeSeparateDashes() {
 }
 
 // A take changes one point: the board repaints that point's rectangle and no label repaints.
-void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
+void MainWindowPlayTest::oneTakeRepaintsOnePointOnly() {
   auto* board = window_->centralWidget()->findChild<pebron::ui::BoardWidget*>();
   QTRY_VERIFY(!board->visibleRegion().isEmpty());
   QApplication::processEvents();
@@ -270,24 +270,24 @@ void Form1PlayTest::oneTakeRepaintsOnePointOnly() {
   for (const auto& label : onLabels) QVERIFY(label->painted.isEmpty());
 }
 
-void Form1PlayTest::nextAndPreviousPuzzle() {
+void MainWindowPlayTest::nextAndPreviousPuzzle() {
   ClickPoint(*window_, 2, 1);
-  ClickLabel("Label12(1)");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
-  QCOMPARE(Label("Label9")->Caption(), QStringLiteral("2"));
-  QCOMPARE(Label("Label14")->Caption(), QStringLiteral("2"));
+  ClickLabel("NextButton");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("Level")->Caption(), QStringLiteral("2"));
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("2"));
   QCOMPARE(Look(1, 16), DrawnLook::Stone);
   QCOMPARE(Look(16, 16), DrawnLook::Stone);
   QCOMPARE(Look(2, 1), DrawnLook::Hidden);
-  ClickLabel("Label12(0)");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
+  ClickLabel("PreviousButton");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   QCOMPARE(Look(2, 1), DrawnLook::Stone);  // shown afresh
   QCOMPARE(Look(1, 16), DrawnLook::Hidden);
 }
 
 // A player who clicks quickly gets every click: the second click of a double click is a click
 // on the board and on the buttons as much as the first.
-void Form1PlayTest::everyClickOfADoubleClickCounts() {
+void MainWindowPlayTest::everyClickOfADoubleClickCounts() {
   DoubleClickAt(*window_, pebron::testing::PointRectInClient(PointIndex(2, 1)).center());
   QCOMPARE(Look(2, 1), DrawnLook::Ring);
   QCOMPARE(window_->beeps, 1);  // the second click lands on the stone just taken
@@ -297,76 +297,76 @@ void Form1PlayTest::everyClickOfADoubleClickCounts() {
   for (int p = 1; p <= 5; ++p) fivePuzzles += pebron::testing::SetPuzzleLines(1, 1, {std::string(p, '.') + "o"});
   window_ = pebron::testing::OpenWindow(*folder_, pebron::testing::Crlf(fivePuzzles));
   QVERIFY(window_);
-  const QPoint next = Label("Label12(1)")->geometry().center();
+  const QPoint next = Label("NextButton")->geometry().center();
   DoubleClickAt(*window_, next);
   DoubleClickAt(*window_, next);
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("5"));
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("5"));
 }
 
 // The path cells list the record of a cleared puzzle on a click on "第"; the puzzle menu's
 // commands move the board to the puzzle they choose.
-void Form1PlayTest::recordPathAndMenuCommands() {
+void MainWindowPlayTest::recordPathAndMenuCommands() {
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
-  ClickLabel("Label6(0)");
+  ClickLabel("NumberBefore");
   const char* const steps[] = {" 2, 1", " 3, 1", " 3, 2", " 3, 3"};
   for (int k = 0; k < 4; ++k) {
-    const QByteArray name = QByteArray("Label17(") + QByteArray::number(k) + ")";
+    const QByteArray name = QByteArray("PathCell(") + QByteArray::number(k) + ")";
     QVERIFY(Label(name.constData())->isVisible());
     QCOMPARE(Label(name.constData())->Caption(), QString::fromUtf8(steps[k]));
   }
-  QVERIFY(!Label("Label17(4)")->isVisible());
-  QCOMPARE(Label("Label18")->Caption(), QStringLiteral(" 3"));
+  QVERIFY(!Label("PathCell(4)")->isVisible());
+  QCOMPARE(Label("RecordLength")->Caption(), QStringLiteral(" 3"));
 
-  Trigger("メニュー続き");  // the first puzzle not cleared
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("2"));
-  QVERIFY(!Label("Label17(0)")->isVisible());
-  Trigger("メニュー最初");
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
-  Trigger("メニュー記録初期化");
-  Trigger("メニュー続き");  // every puzzle is uncleared again
-  QCOMPARE(Label("Label7")->Caption(), QStringLiteral("1"));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("---"));
+  Trigger("StartFromFirstUnclearedItem");  // the first puzzle not cleared
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("2"));
+  QVERIFY(!Label("PathCell(0)")->isVisible());
+  Trigger("StartFromFirstItem");
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  Trigger("ResetRecordsItem");
+  Trigger("StartFromFirstUnclearedItem");  // every puzzle is uncleared again
+  QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
 }
 
 // "第" and "問" list nothing while the puzzle is not cleared. Once it is, they list its record in
 // white on the window's green, and the list stays until the puzzle is shown again.
-void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
+void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain_data() {
   QTest::addColumn<QString>("shownAgainBy");
-  QTest::newRow("restart") << "Label11";
-  QTest::newRow("next") << "Label12(1)";
+  QTest::newRow("restart") << "RestartButton";
+  QTest::newRow("next") << "NextButton";
 }
 
-void Form1PlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
+void MainWindowPlayTest::recordPathOnlyForAClearedPuzzleUntilShownAgain() {
   QFETCH(QString, shownAgainBy);
-  ClickLabel("Label6(0)");
-  ClickLabel("Label6(1)");
+  ClickLabel("NumberBefore");
+  ClickLabel("NumberAfter");
   QCOMPARE(WhiteInPathList(), 0);
-  QVERIFY(Label("Label18")->Caption().isEmpty());
+  QVERIFY(Label("RecordLength")->Caption().isEmpty());
 
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(*window_, x, y);
   QCOMPARE(WhiteInPathList(), 0);  // the new record shows only on request
-  ClickLabel("Label6(1)");
-  QVERIFY(Label("Label17(3)")->isVisible());
+  ClickLabel("NumberAfter");
+  QVERIFY(Label("PathCell(3)")->isVisible());
   const QImage drawn = Drawn(*window_);
-  QCOMPARE(drawn.pixelColor(Label("Label17(0)")->geometry().topLeft()), QColor(0x00, 0x80, 0x00));
+  QCOMPARE(drawn.pixelColor(Label("PathCell(0)")->geometry().topLeft()), QColor(0x00, 0x80, 0x00));
   QVERIFY(WhiteInPathList() > 40);
 
   ClickLabel(shownAgainBy.toUtf8().constData());
   QCOMPARE(WhiteInPathList(), 0);
   for (int k = 0; k < 4; ++k)
-    QVERIFY(!Label(QStringLiteral("Label17(%1)").arg(k).toUtf8().constData())->isVisible());
-  QVERIFY(Label("Label18")->Caption().isEmpty());
-  ClickLabel("Label6(0)");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
-  QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "Label11");
+    QVERIFY(!Label(QStringLiteral("PathCell(%1)").arg(k).toUtf8().constData())->isVisible());
+  QVERIFY(Label("RecordLength")->Caption().isEmpty());
+  ClickLabel("NumberBefore");  // puzzle 2 after next is not cleared; puzzle 1 after restart is
+  QCOMPARE(WhiteInPathList() > 0, shownAgainBy == "RestartButton");
 }
 
-void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
+void MainWindowPlayTest::damagedSetIsReportedAndNothingWritten() {
   TempFolder folder;
   folder.Write("MENDATA.txt", pebron::testing::Crlf("1\n1\n4\n\"0110\"\n"));
-  CountingForm1 window(folder.Path());
+  CountingMainWindow window(folder.Path());
   bool loaded = true;
-  const auto boxes = CloseMessageBoxes([&] { loaded = window.Form_Load(); });
+  const auto boxes = CloseMessageBoxes([&] { loaded = window.StartUp(); });
   QVERIFY(!loaded);
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("MENDATA.txt")), qPrintable(boxes[0].text));
@@ -380,23 +380,23 @@ void Form1PlayTest::damagedSetIsReportedAndNothingWritten() {
 // Records of another set: the box names the file and its line. Enter, its default button, keeps
 // the damaged file under another name and starts without records; the other button ends the
 // game and writes nothing.
-void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame_data() {
+void MainWindowPlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame_data() {
   QTest::addColumn<bool>("pressEnter");
   QTest::newRow("Enter: set aside and start") << true;
   QTest::newRow("the other button: end") << false;
 }
 
-void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
+void MainWindowPlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
   QFETCH(bool, pressEnter);
   TempFolder folder;
   folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
   const std::string damaged = pebron::testing::Crlf("1\n1,\"07-08-16\",3\n");
   folder.Write("MYDATA.txt", damaged);
-  CountingForm1 window(folder.Path());
+  CountingMainWindow window(folder.Path());
   QStringList texts;
   QStringList buttons;
   bool loaded = !pressEnter;
-  WithEachModal([&] { loaded = window.Form_Load(); },
+  WithEachModal([&] { loaded = window.StartUp(); },
                 [&](QWidget* modal) {
                   auto* box = qobject_cast<QMessageBox*>(modal);
                   if (!box || texts.contains(box->text())) return;
@@ -422,7 +422,7 @@ void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[1].contains(QStringLiteral("「%1」").arg(aside)), qPrintable(texts[1] + " / " + aside));
     QCOMPARE(folder.Read(aside.toStdString()), damaged);
-    auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Label16"));
+    auto* status = window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Status"));
     QCOMPARE(status->Caption(), QStringLiteral("---"));
   } else {
     QCOMPARE(texts.size(), 1);
@@ -434,17 +434,17 @@ void Form1PlayTest::damagedRecordsAreSetAsideWithEnterOrEndTheGame() {
 // A read-only disk: the box says before the choice that the file cannot be set aside and that
 // the game will write nothing; Enter starts the game all the same, and a clear says it was not
 // written.
-void Form1PlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
+void MainWindowPlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
   SmallDisk disk;
   if (!disk.Mounted()) QSKIP("cannot mount a small file system here");
   disk.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
   disk.Write("MYDATA.txt", pebron::testing::Crlf("1\n1,\"07-08-16\",3\n"));
   QVERIFY(disk.MakeReadOnly());
   const auto before = disk.Snapshot();
-  CountingForm1 window(disk.Path());
+  CountingMainWindow window(disk.Path());
   QString offer;
   bool loaded = false;
-  WithEachModal([&] { loaded = window.Form_Load(); },
+  WithEachModal([&] { loaded = window.StartUp(); },
                 [&](QWidget* modal) {
                   auto* box = qobject_cast<QMessageBox*>(modal);
                   if (!box || !offer.isEmpty()) return;
@@ -468,7 +468,7 @@ void Form1PlayTest::damagedRecordsOnAReadOnlyDiskStillPlay() {
   QVERIFY(disk.Snapshot() == before);
 }
 
-void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
+void MainWindowPlayTest::failedWriteIsReportedAndPlayGoesOn() {
   // A folder where the record file should be: it cannot be replaced.
   QVERIFY(QDir(QString::fromStdString(folder_->Path())).mkdir(QStringLiteral("MYDATA.txt")));
   const auto boxes = CloseMessageBoxes([this] {
@@ -479,10 +479,10 @@ void Form1PlayTest::failedWriteIsReportedAndPlayGoesOn() {
   // In Japanese, and without claiming a previous file that a folder cannot be.
   QVERIFY2(boxes[0].text.contains(QStringLiteral("同じ名前のフォルダーがあります。")), qPrintable(boxes[0].text));
   QVERIFY2(!boxes[0].text.contains(QStringLiteral("前のファイル")), qPrintable(boxes[0].text));
-  QCOMPARE(Label("Label16")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
-  ClickLabel("Label11");
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("ｸﾘｱ! 記録更新"));
+  ClickLabel("RestartButton");
   QCOMPARE(Look(2, 1), DrawnLook::Stone);
 }
 
-PEBRON_WINDOW_TEST_MAIN(Form1PlayTest)
-#include "form1_play_test.moc"
+PEBRON_WINDOW_TEST_MAIN(MainWindowPlayTest)
+#include "main_window_play_test.moc"

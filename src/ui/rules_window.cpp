@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ui/rules_window.h"
 
 #include <QFontMetricsF>
 #include <QTextBlock>
@@ -30,8 +30,8 @@ QFont FittingFont(const TextBoxDesign& design, const QString& text) {
 
 // The text box: borderless, in the window's colours, never scrolled. The rules are the game's
 // own text: the player reads them and cannot change them.
-void BuildText1(QWidget* parent) {
-  const TextBoxDesign& design = Form2Text1;
+void BuildRulesText(QWidget* parent) {
+  const TextBoxDesign& design = RulesTextBox;
   auto* text = new QTextEdit(parent);
   text->setObjectName(QString::fromUtf8(design.name));
   text->setGeometry(design.rect);
@@ -57,13 +57,13 @@ void BuildText1(QWidget* parent) {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : SecondaryWindow(Form2Design, parent) {
-  AddShape(Form2Shape3());
-  new LabelWidget(Form2Label3(), this);
-  BuildText1(this);
-  AddPicture(Form2Image1);
+RulesWindow::RulesWindow(QWidget* parent) : SecondaryWindow(RulesWindowDesign, parent) {
+  AddShape(RulesTitlePanel());
+  new LabelWidget(RulesTitle(), this);
+  BuildRulesText(this);
+  AddPicture(RulesPicture);
 }
 
-void Form2::PlaceOnScreen() { move(Form2ScreenPosition); }
+void RulesWindow::PlaceOnScreen() { move(RulesWindowScreenPosition); }
 
 }  // namespace pebron::ui

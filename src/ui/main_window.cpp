@@ -1,0 +1,317 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+#include "play/screen.h"
+#include "ui/board_widget.h"
+#include "ui/client_area.h"
+#include "ui/desktop_bell.h"
+#include "ui/label_widget.h"
+#include "ui/main_window_layout.h"
+#include "ui/sound_effects_setting.h"
+#include "ui/sound_player.h"
+#include "ui/stage_selection_dialog.h"
+#include "ui/window_commands.h"
+
+namespace pebron::ui {
+
+namespace {
+
+// The recorded path cells show white text once the game has started.
+constexpr Colour PathCellText = Rgb(0xFFFFFF);
+
+void Show(LabelWidget* label, const LabelState& state) {
+  label->SetCaption(QString::fromStdString(state.caption));
+  label->setVisible(state.visible);
+}
+
+}  // namespace
+
+struct MainWindow::ScreenControls {
+  std::array<LabelWidget*, PanelLabelCount> panel{};
+  std::array<LabelWidget*, CoordinateLabelCount> columnNumbers{};
+  std::array<LabelWidget*, CoordinateLabelCount> rowNumbers{};
+  std::array<LabelWidget*, PathCellCount> pathCells{};
+  std::vector<std::pair<Menu, QAction*>> menus;
+};
+
+MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
+    : QMainWindow(parent),
+      game_(std::make_unique<Game>(dataFolder, *this)),
+      sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
+      bell_(std::make_unique<DesktopBell>()),
+      soundEffects_(std::make_unique<SoundEffectsSetting>()),
+      controls_(std::make_unique<ScreenControls>()) {
+  setObjectName(QString::fromUtf8(MainWindowDesign.name));
+  setWindowTitle(QString::fromUtf8(MainWindowDesign.caption));
+  QIcon icon;
+  for (const char* file : WindowIconFiles) icon.addFile(QString::fromUtf8(file));
+  setWindowIcon(icon);
+  // A close box and nothing else: the window is neither minimised nor maximised.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  client_ = new ClientArea(this);
+  setCentralWidget(client_);
+  // The layout has one size: the window follows its fixed client area and cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  BuildLabels();
+  board_ = new BoardWidget(game_->screen, client_);
+  connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
+  BuildMenus();
+  client_->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+// Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
+// board comes last: none of the labels drawn above its path marks overlaps it.
+void MainWindow::BuildLabels() {
+  const auto& labels = MainWindowLabels();
+  for (auto design = labels.rbegin(); design != labels.rend(); ++design) {
+    auto* label = new LabelWidget(*design, client_);
+    if (design->click)
+      connect(label, &LabelWidget::clicked, this, [this, command = *design->click] { Execute(command); });
+    const RunTimeSource& source = design->source;
+    switch (source.kind) {
+      case RunTimeSource::Kind::Fixed:
+        break;
+      case RunTimeSource::Kind::Panel:
+      case RunTimeSource::Kind::PanelShown:
+        controls_->panel[static_cast<int>(source.panel)] = label;
+        break;
+      case RunTimeSource::Kind::ColumnNumber:
+        controls_->columnNumbers[source.index] = label;
+        break;
+      case RunTimeSource::Kind::RowNumber:
+        controls_->rowNumbers[source.index] = label;
+        break;
+      case RunTimeSource::Kind::PathCell:
+        controls_->pathCells[source.index] = label;
+        break;
+    }
+  }
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* menu = nullptr;
+  for (const MenuDesign& design : MainWindowMenus()) {
+    QAction* action = nullptr;
+    switch (design.kind) {
+      case MenuDesign::Kind::Menu:
+        menu = menuBar()->addMenu(design.caption);
+        menu->setObjectName(QString::fromUtf8(design.name));
+        action = menu->menuAction();
+        break;
+      case MenuDesign::Kind::Item:
+        action = menu->addAction(design.caption);
+        break;
+      case MenuDesign::Kind::CheckItem:
+        action = menu->addAction(design.caption);
+        action->setCheckable(true);
+        break;
+      case MenuDesign::Kind::Separator:
+        action = menu->addSeparator();
+        break;
+    }
+    action->setObjectName(QString::fromUtf8(design.name));
+    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
+    if (design.command == Command::SwitchSoundEffects) {
+      soundEffectsItem_ = action;
+      action->setChecked(soundEffects_->On());
+    }
+    if (design.command)
+      connect(action, &QAction::triggered, this, [this, command = *design.command] { Execute(command); });
+  }
+}
+
+bool MainWindow::StartUp() {
+  for (LabelWidget* cell : controls_->pathCells) cell->SetTextColour(PathCellText);
+  const bool loaded = game_->play.StartUp();
+  DrawChanges();
+  return loaded;
+}
+
+void MainWindow::Execute(Command command) {
+  Play& play = game_->play;
+  Editor& editor = game_->editor;
+  switch (command) {
+    case Command::Undo: play.Undo(); break;
+    case Command::Restart: play.Restart(); break;
+    case Command::PreviousPuzzle: play.PreviousPuzzle(); break;
+    case Command::NextPuzzle: play.NextPuzzle(); break;
+    case Command::ShowRecordPath: play.ShowRecordPath(); break;
+    case Command::StartFromFirst: play.StartFromFirst(); break;
+    case Command::StartFromFirstUncleared: play.StartFromFirstUncleared(); break;
+    case Command::StartFromSelection: play.StartFromSelection(); break;
+    case Command::ResetRecords: play.ResetRecords(); break;
+    case Command::ResetStageData: play.ResetStageData(); break;
+    case Command::EnterEditor: editor.EnterEditor(); break;
+    case Command::LeaveEditor: editor.LeaveEditor(); break;
+    case Command::RaiseLevel: editor.RaiseLevel(); break;
+    case Command::StartEmptyStage: editor.StartEmptyStage(); break;
+    case Command::SaveStage: editor.SaveStage(); break;
+    // These leave the game as it is: nothing to draw.
+    case Command::ShowRules: ShowRules(this); return;
+    case Command::ShowPlayHelp: ShowPlayHelp(this); return;
+    case Command::ShowEditorHelp: ShowEditorHelp(this); return;
+    case Command::ShowRecords: ShowRecords(this, game_->data); return;
+    case Command::ShowVersion: ShowVersion(this); return;
+    case Command::QuitGame: QuitGame(); return;
+    case Command::SwitchSoundEffects: SwitchSoundEffects(); return;
+  }
+  DrawChanges();
+}
+
+// While the editor is active the play engine hands the point on to the editor.
+void MainWindow::ClickPoint(int point) {
+  game_->play.ClickPoint(point);
+  DrawChanges();
+}
+
+void MainWindow::Run(const std::function<void(Game&)>& handler) {
+  handler(*game_);
+  DrawChanges();
+}
+
+// The switch, and the setting behind it, change together, whether the player chose the menu
+// item or another way of giving the command.
+void MainWindow::SwitchSoundEffects() {
+  const bool on = !soundEffects_->On();
+  soundEffects_->Set(on);
+  soundEffectsItem_->setChecked(on);
+  if (on && shownOnce_) sounds_->Cache();
+}
+
+void MainWindow::DrawChanges() {
+  const ScreenChanges changes = game_->screen.TakeChanges();
+  const Screen& screen = game_->screen;
+  if (changes.points.all()) {
+    board_->update();
+  } else {
+    for (int i = 0; i < PointCount; ++i)
+      if (changes.points.test(i)) board_->UpdatePoint(i);
+  }
+  if (changes.panel)
+    for (int k = 0; k < PanelLabelCount; ++k) {
+      LabelWidget* label = controls_->panel[k];
+      const LabelState& state = screen.Panel(static_cast<PanelLabel>(k));
+      // The buttons keep their design captions: the game only shows and hides them.
+      if (label->Design().source.kind == RunTimeSource::Kind::Panel)
+        label->SetCaption(QString::fromStdString(state.caption));
+      label->setVisible(state.visible);
+    }
+  if (changes.coordinates)
+    for (int i = 0; i < CoordinateLabelCount; ++i) {
+      Show(controls_->columnNumbers[i], screen.ColumnNumber(i));
+      Show(controls_->rowNumbers[i], screen.RowNumber(i));
+    }
+  if (changes.pathCells)
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->pathCells[i], screen.PathCell(i));
+  if (changes.menus)
+    for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
+}
+
+void MainWindow::PlaceOnScreen() {
+  move(ClientScreenX, ClientScreenY - menuBar()->sizeHint().height());
+}
+
+// A window manager that puts its frame around the window moves the client area; once the
+// window shows, it is moved again by what is still missing.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placedOnce_) return;
+  placedOnce_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const QPoint missing = QPoint(ClientScreenX, ClientScreenY) - client_->mapToGlobal(QPoint(0, 0));
+    if (!missing.isNull()) move(pos() + missing);
+  });
+}
+
+// Once the first frame is on the screen, the sounds go to the sound server's cache: connecting
+// and uploading (on the sound player's thread) are nothing the first frame should wait for. A
+// zero-time timer runs once the paint has finished. With the sounds switched off, they go there
+// when the player switches them on.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
+    shownOnce_ = true;
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (soundEffects_->On()) sounds_->Cache();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Beep() { bell_->Ring(); }
+
+void MainWindow::PlaySound(GameSound sound) {
+  if (soundEffects_->On()) sounds_->Play(sound);
+}
+
+void MainWindow::MessageBox(const std::string& text) {
+  DrawChanges();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  // The game's message boxes show no icon, on their button either.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  box.exec();
+}
+
+// Built afresh at every opening.
+std::optional<StageFilters> MainWindow::ShowStageSelection(const StageFilters& current) {
+  StageSelectionDialog dialog(current, this);
+  dialog.exec();
+  return dialog.Chosen();
+}
+
+std::string MainWindow::SystemDate() {
+  return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+void MainWindow::LoadFailed(const StoreError& error) {
+  MessageBox(error.Message());
+  // At start-up the program ends before the window ever shows. Later, when leaving the editor
+  // reads both files again and one has been damaged meanwhile, the game ends here, as it
+  // would at start-up, and writes nothing.
+  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+}
+
+// Enter takes the way on: the damaged file is kept under another name and the game starts
+// without records, or, where it cannot be kept so, the game plays without records and writes
+// nothing. The other button, or the close box, ends the game as a damaged set does.
+bool MainWindow::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
+  DrawChanges();
+  const std::string way = cannotSetAside ? cannotSetAside->Problem() + "\n" + CannotSetAsideWay : SetAsideWay;
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
+                  QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("SetRecordsAside"));
+  QPushButton* setAside = box.addButton(QString::fromUtf8(SetAsideButton), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QString::fromUtf8(EndButton), QMessageBox::RejectRole);
+  box.setDefaultButton(setAside);
+  box.setEscapeButton(end);
+  box.exec();
+  if (box.clickedButton() == setAside) return true;
+  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+  return false;
+}
+
+void MainWindow::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
+
+}  // namespace pebron::ui
