@@ -34,6 +34,15 @@
 //
 // The node budget bounds the work: when it runs out the search stops and says so, and whatever
 // it has found by then (a clearing path, paths counted so far) is reported as a lower bound.
+//
+// The same search answers from a position in play (SolveFrom): the stones taken so far are gone,
+// and the path goes on from the stone taken last. That is the position the search stands in
+// after every move it makes, and each proof above is stated for it: the dead ends and the bridge
+// stones for a path under way from the current stone (which is off the board, and no longer a
+// stone the path can come back to, so neither its moves nor the direction it was reached in are
+// needed), the ceiling on the length for the rest of a path leaving the current stone. Only the
+// proof before the first stone (StonesCannotBeCleared), where either end of the path may be a
+// stone that can only be an end, is left out there: the one free end is the last stone.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +50,9 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
+#include "play/move_rules.h"
 #include "solver/stone_board.h"
 
 namespace pebron::solver {
@@ -78,6 +90,8 @@ struct Solution {
   std::vector<Point> longestPath;
   // Positions visited.
   uint64_t nodes = 0;
+  // From a position in play (SolveFrom) a path goes on from the stone taken last: longestPath
+  // starts with that stone, and the lengths count from it.
 
   // Whether longestLength is the longest any clearing path reaches.
   bool LongestIsExact(const SolveOptions& options) const {
@@ -85,6 +99,15 @@ struct Solution {
   }
   // Whether the count stopped at the cap.
   bool CountReachedCap(const SolveOptions& options) const { return pathCount >= options.pathCap; }
+};
+
+// A position in play: some stones taken along a legal path, the last of them `current`.
+struct PlayPosition {
+  // The stones still on the board; the current stone counts as taken whether it is here or not.
+  StoneBoard remaining;
+  Point current;
+  // The move that reached the current stone; none when it was the first stone taken.
+  std::optional<rules::Step> incoming;
 };
 
 // Keeps its transposition table from one puzzle to the next, so that solving a whole set does
@@ -97,6 +120,8 @@ class Solver {
   Solver& operator=(const Solver&) = delete;
 
   Solution Solve(const StoneBoard& board, const SolveOptions& options = {});
+  // The clearing continuations of a position in play, asked as Solve asks of a whole board.
+  Solution SolveFrom(const PlayPosition& from, const SolveOptions& options = {});
 
  private:
   class Search;
