@@ -34,7 +34,8 @@ class ContinuationFinder {
     Continuations result;
     for (const solver::Point& next : left_.Stones()) {
       if (!EveryPathFinder::Accepts(path_, next, left_)) continue;
-      const int step = path_.empty() ? 0 : rules::MoveLength({next.x - path_.back().x, next.y - path_.back().y});
+      const int step =
+          path_.empty() ? 0 : rules::MoveLength({next.x - path_.back().x, next.y - path_.back().y});
       Take(next);
       count_ = 0;
       longest_ = -1;
@@ -121,13 +122,15 @@ inline solver::StoneBoard RandomBoard(std::mt19937& random, const BoardKind& kin
   if (walk) return RandomWalk(random, stones, kind.width, kind.height);
   solver::StoneBoard board;
   for (int i = 0; i < stones; ++i)
-    board.Put({1 + static_cast<int>(random() % kind.width), 1 + static_cast<int>(random() % kind.height)});
+    board.Put({1 + static_cast<int>(random() % kind.width),
+               1 + static_cast<int>(random() % kind.height)});
   return board;
 }
 
 // A random legal path on `board` of up to `most` stones: a random first stone, then random
 // moves the rules accept, ending early where none is left.
-inline std::vector<solver::Point> RandomPath(std::mt19937& random, const solver::StoneBoard& board, int most) {
+inline std::vector<solver::Point> RandomPath(std::mt19937& random, const solver::StoneBoard& board,
+                                             int most) {
   solver::StoneBoard left = board;
   std::vector<solver::Point> path;
   while (static_cast<int>(path.size()) < most) {
@@ -144,7 +147,8 @@ inline std::vector<solver::Point> RandomPath(std::mt19937& random, const solver:
 
 inline std::string Describe(const std::vector<solver::Point>& path) {
   std::string text;
-  for (const solver::Point& p : path) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
+  for (const solver::Point& p : path)
+    text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
   return text.empty() ? "no stone taken" : text;
 }
 

@@ -45,8 +45,8 @@ TEST(SolveFrom, AgreesWithTryingEveryClickFromRandomPositions) {
       const int most = 1 + static_cast<int>(random() % board.Count());
       const std::vector<Point> taken = testing::RandomPath(random, board, most);
       const testing::Continuations every = ContinuationFinder(board, taken).Find();
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", taken " +
-                   testing::Describe(taken) + "\n" + board.ToPicture());
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                   ", taken " + testing::Describe(taken) + "\n" + board.ToPicture());
       const PlayPosition position = PositionAfter(board, taken);
 
       const Solution full = solver.SolveFrom(position);
