@@ -41,8 +41,8 @@ struct Hint {
   uint64_t nodes = 0;
 };
 
-// Positions a hint may visit in all: measured to stay within a frame on the bundled set, and to
-// answer large stages within about a tenth of a second.
+// Positions a hint may visit in all: far more than any hint of the bundled set needs, and few
+// enough that on a large stage the window waits at most a moment, never freezes.
 inline constexpr uint64_t kHintBudget = 100'000;
 // The share of it the longest path may take after a clearing path is found.
 inline constexpr uint64_t kHintLongestBudget = 10'000;

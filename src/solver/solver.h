@@ -38,19 +38,20 @@
 // The same search answers from a position in play (SolveFrom): the stones taken so far are gone,
 // and the path goes on from the stone taken last. That is the position the search stands in
 // after every move it makes, and each proof above is stated for it: the dead ends and the bridge
-// stones for a path under way from the current stone (which is off the board, and no longer a
-// stone the path can come back to, so neither its moves nor the direction it was reached in are
-// needed), the ceiling on the length for the rest of a path leaving the current stone. Only the
-// proof before the first stone (StonesCannotBeCleared), where either end of the path may be a
-// stone that can only be an end, is left out there: the one free end is the last stone.
+// stones for a path under way from the current stone, which is off the board and never entered
+// again; the ceiling on the length for the rest of a path, which leaves the current stone once.
+// None of them looks at the direction the current stone was reached in (they allow every move it
+// might forbid), so a position the player reached, in whatever order, is judged as soundly as one
+// the search reached. Only the proof before the first stone (StonesCannotBeCleared), which lets
+// either end of the path be a stone that can only be an end, does not apply there, and is not
+// asked: under way, the one end still free is the last stone.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
-
 #include <optional>
+#include <vector>
 
 #include "play/move_rules.h"
 #include "solver/stone_board.h"
