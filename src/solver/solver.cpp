@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "play/move_rules.h"
 #include "solver/dead_ends.h"
@@ -41,6 +42,13 @@ int WaysFrom(const Position& p, Point stone) {
   return SideCount(sides);
 }
 
+// The direction of a move along a row or column; NoDirection for none.
+uint8_t DirectionOf(const std::optional<rules::Step>& step) {
+  if (!step) return NoDirection;
+  if (step->dx != 0) return step->dx > 0 ? Right : Left;
+  return step->dy > 0 ? Down : Up;
+}
+
 // Puts the moves in the order to try them, best first, by a key where smaller is better.
 template <class Key>
 void OrderMoves(Move (&moves)[4], int count, Key key) {
@@ -57,11 +65,15 @@ void OrderMoves(Move (&moves)[4], int count, Key key) {
 
 class Solver::Search {
  public:
-  Search(const StoneBoard& board, const SolveOptions& options, TranspositionTable& table)
+  // `from`: the position in play to search from; none to search from every first stone of
+  // `board`. Either way `board` holds the stones still on the board.
+  Search(const StoneBoard& board, const std::optional<Position>& from, const SolveOptions& options,
+         TranspositionTable& table)
       : options_(options),
         table_(table),
         board_(board),
         allStones_(board),
+        from_(from),
         position_(board),
         cap_(std::max<uint32_t>(options.pathCap, 1)),
         budget_(options.nodeBudget) {}
@@ -85,6 +97,16 @@ class Solver::Search {
                            (direction * 0xC2B2AE35u);
     return static_cast<int>((mixed * 0x27D4EB2Fu) >> 29);
   }
+  // Makes the position after the path's first stone the current one: `start` taken first from
+  // the full board, or the position in play the search starts from.
+  void StartAt(const Point& start) {
+    if (from_) {
+      position_ = *from_;
+      return;
+    }
+    position_ = allStones_;
+    position_.Take(start.x - 1, start.y - 1, NoDirection);
+  }
   uint32_t Add(uint32_t a, uint32_t b) const {
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{a} + b, cap_));
   }
@@ -93,6 +115,7 @@ class Solver::Search {
   TranspositionTable& table_;
   const StoneBoard& board_;
   const Position allStones_;
+  const std::optional<Position> from_;
   Position position_;
   const uint32_t cap_;
   uint64_t budget_;
@@ -273,18 +296,21 @@ void Solver::Search::FollowLongest(int length, std::vector<Point>& path) {
 
 Solution Solver::Search::Run() {
   Solution solution;
-  nodes_ = 1;  // the start, where every stone may be taken first
-  if (position_.remaining == 0 || StonesCannotBeCleared(position_)) {
-    solution.clearable = Clearable::No;
-    solution.complete = true;
-    solution.nodes = nodes_;
-    return solution;
+  if (!from_) {
+    nodes_ = 1;  // the start, where every stone may be taken first
+    if (position_.remaining == 0 || StonesCannotBeCleared(position_)) {
+      solution.clearable = Clearable::No;
+      solution.complete = true;
+      solution.nodes = nodes_;
+      return solution;
+    }
   }
 
   // First the paths are counted, up to the cap. The stones with the fewest ways are tried
   // first: a stone that can only be an end is the likeliest start, and a path, when there is
-  // one, tends to come early.
-  std::vector<Point> starts = board_.Stones();
+  // one, tends to come early. From a position in play the path's first stone is taken already.
+  std::vector<Point> starts =
+      from_ ? std::vector<Point>{{from_->x + 1, from_->y + 1}} : board_.Stones();
   const auto orderStarts = [&] {
     std::sort(starts.begin(), starts.end(), [this](const Point& a, const Point& b) {
       const int waysA = WaysFrom(allStones_, a);
@@ -299,8 +325,7 @@ Solution Solver::Search::Run() {
   const auto countFromEveryStart = [&] {
     for (const Point& start : starts) {
       if (stopped_ || total >= cap_) break;
-      position_ = allStones_;
-      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      StartAt(start);
       path_.assign(1, start);
       const Outcome below = Count();
       if (below.count > 0) {
@@ -336,16 +361,14 @@ Solution Solver::Search::Run() {
   if (options_.findLongest && total >= cap_ && !stopped_) {
     std::vector<std::pair<int, Point>> startsByCeiling;
     for (const Point& start : starts) {
-      position_ = allStones_;
-      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      StartAt(start);
       startsByCeiling.emplace_back(LengthBound(position_), start);
     }
     std::stable_sort(startsByCeiling.begin(), startsByCeiling.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [ceiling, start] : startsByCeiling) {
       if (stopped_) break;
-      position_ = allStones_;
-      position_.Take(start.x - 1, start.y - 1, NoDirection);
+      StartAt(start);
       const int below = Longest(longest);
       if (below > longest) {
         longest = below;
@@ -361,8 +384,7 @@ Solution Solver::Search::Run() {
     // Below the cap every path was counted, and the longest of them is remembered on the way.
     if (solution.complete && (options_.findLongest || total < cap_)) {
       budget_ = std::numeric_limits<uint64_t>::max();
-      position_ = allStones_;
-      position_.Take(longestStart.x - 1, longestStart.y - 1, NoDirection);
+      StartAt(longestStart);
       solution.longestPath.assign(1, longestStart);
       FollowLongest(longest, solution.longestPath);
     } else {
@@ -381,7 +403,18 @@ Solver::~Solver() = default;
 
 Solution Solver::Solve(const StoneBoard& board, const SolveOptions& options) {
   table_->Reset(options.maxRememberedPositions);
-  return Search(board, options, *table_).Run();
+  return Search(board, std::nullopt, options, *table_).Run();
+}
+
+Solution Solver::SolveFrom(const PlayPosition& from, const SolveOptions& options) {
+  StoneBoard remaining = from.remaining;
+  remaining.Remove(from.current);
+  Position position(remaining);
+  position.x = from.current.x - 1;
+  position.y = from.current.y - 1;
+  position.incoming = DirectionOf(from.incoming);
+  table_->Reset(options.maxRememberedPositions);
+  return Search(remaining, position, options, *table_).Run();
 }
 
 Solution Solve(const StoneBoard& board, const SolveOptions& options) {

@@ -34,13 +34,26 @@
 //
 // The node budget bounds the work: when it runs out the search stops and says so, and whatever
 // it has found by then (a clearing path, paths counted so far) is reported as a lower bound.
+//
+// The same search answers from a position in play (SolveFrom): the stones taken so far are gone,
+// and the path goes on from the stone taken last. That is the position the search stands in
+// after every move it makes, and each proof above is stated for it: the dead ends and the bridge
+// stones for a path under way from the current stone, which is off the board and never entered
+// again; the ceiling on the length for the rest of a path, which leaves the current stone once.
+// None of them looks at the direction the current stone was reached in (they allow every move it
+// might forbid), so a position the player reached, in whatever order, is judged as soundly as one
+// the search reached. Only the proof before the first stone (StonesCannotBeCleared), which lets
+// either end of the path be a stone that can only be an end, does not apply there, and is not
+// asked: under way, the one end still free is the last stone.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "play/move_rules.h"
 #include "solver/stone_board.h"
 
 namespace pebron::solver {
@@ -78,6 +91,8 @@ struct Solution {
   std::vector<Point> longestPath;
   // Positions visited.
   uint64_t nodes = 0;
+  // From a position in play (SolveFrom) a path goes on from the stone taken last: longestPath
+  // starts with that stone, and the lengths count from it.
 
   // Whether longestLength is the longest any clearing path reaches.
   bool LongestIsExact(const SolveOptions& options) const {
@@ -85,6 +100,15 @@ struct Solution {
   }
   // Whether the count stopped at the cap.
   bool CountReachedCap(const SolveOptions& options) const { return pathCount >= options.pathCap; }
+};
+
+// A position in play: some stones taken along a legal path, the last of them `current`.
+struct PlayPosition {
+  // The stones still on the board; the current stone counts as taken whether it is here or not.
+  StoneBoard remaining;
+  Point current;
+  // The move that reached the current stone; none when it was the first stone taken.
+  std::optional<rules::Step> incoming;
 };
 
 // Keeps its transposition table from one puzzle to the next, so that solving a whole set does
@@ -97,6 +121,8 @@ class Solver {
   Solver& operator=(const Solver&) = delete;
 
   Solution Solve(const StoneBoard& board, const SolveOptions& options = {});
+  // The clearing continuations of a position in play, asked as Solve asks of a whole board.
+  Solution SolveFrom(const PlayPosition& from, const SolveOptions& options = {});
 
  private:
   class Search;
