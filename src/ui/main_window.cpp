@@ -160,8 +160,8 @@ void MainWindow::Execute(Command command) {
     case Command::StartFromFirst: play.StartFromFirst(); break;
     case Command::StartFromFirstUncleared: play.StartFromFirstUncleared(); break;
     case Command::StartFromSelection: play.StartFromSelection(); break;
-    case Command::ResetRecords: play.ResetRecords(); break;
-    case Command::ResetStageData: play.ResetStageData(); break;
+    case Command::ResetRecords: game_->resets.ResetRecords(); break;
+    case Command::ResetStageData: game_->resets.ResetStageData(); break;
     case Command::EnterEditor: editor.EnterEditor(); break;
     case Command::LeaveEditor: editor.LeaveEditor(); break;
     case Command::RaiseLevel: editor.RaiseLevel(); break;
@@ -272,6 +272,23 @@ void MainWindow::MessageBox(const std::string& text) {
   // The game's message boxes show no icon, on their button either.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
+}
+
+// The buttons in the order given; the last, which changes nothing, is the default and answers
+// Escape and the close box.
+size_t MainWindow::Ask(const std::string& text, const std::vector<std::string>& answers) {
+  DrawChanges();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text), QMessageBox::NoButton,
+                  this);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& answer : answers)
+    buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+  box.setDefaultButton(buttons.back());
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return i;
+  return answers.size() - 1;
 }
 
 // Built afresh at every opening.
