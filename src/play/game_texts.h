@@ -1,8 +1,8 @@
 // Every text the game core shows, in one place: the side panel's level and status captions,
-// the arrow marks of the path, the coordinate numbers, the stage editor's messages, the
-// resets' questions and messages, and the rows of the records window. The window's fixed
-// captions live in its layout tables (src/ui); the wording of a damaged or unwritable data
-// file stays with the store, which makes it.
+// the arrow marks of the path, the coordinate numbers, the stage editor's messages and
+// questions, the resets' questions and messages, and the rows of the records window. The
+// window's fixed captions live in its layout tables (src/ui); the wording of a damaged or
+// unwritable data file stays with the store, which makes it.
 #pragma once
 
 #include <array>
@@ -43,6 +43,19 @@ inline constexpr std::array<const char*, BoardSize + 1> CoordinateCaptions = {
 // --- the stage editor's messages, each in a message box ---
 inline constexpr const char* NoMorePuzzlesMessage = "これ以上面を作れません";
 inline constexpr const char* NoMoreStonesMessage = "これ以上石を置けません";
+// After "面の保存", with the stage's number between the two.
+inline constexpr const char* StageSavedBefore = "第";
+inline constexpr const char* StageSavedAfter = "問を保存しました。";
+// Before saving a stage that no path clears: the author may save it all the same.
+inline constexpr const char* UnclearableStageQuestion = "この面はクリアできません";
+inline constexpr const char* SaveAnywayAnswer = "保存する";
+inline constexpr const char* DoNotSaveAnswer = "保存しない";
+// Before throwing away a stage that has stones not saved, with its number between the first
+// two; then what is about to happen: leaving the editor, or ending the game.
+inline constexpr const char* UnsavedStageBefore = "第";
+inline constexpr const char* UnsavedStageAfter = "問に置いた石は保存していません。\n";
+inline constexpr const char* LeaveEditorQuestion = "保存しないで面エディタを終わりますか？";
+inline constexpr const char* QuitWithUnsavedQuestion = "保存しないでゲームを終わりますか？";
 
 // --- a damaged record file at start-up, after the player chose to start without records ---
 // Set aside under the name that goes between these two.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QIcon>
 #include <QLayout>
@@ -257,6 +258,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// Closing the window ends the game: a stage with stones not saved is asked about first.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const bool mayEnd = game_->editor.MayEndGame();
+  DrawChanges();
+  if (!mayEnd) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::Beep() { bell_->Ring(); }

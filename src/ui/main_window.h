@@ -75,6 +75,7 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   // Watches the client area for the window's first frame.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
