@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,6 +176,10 @@ inline std::vector<AnsweredBox> AnswerBoxes(const std::function<void()>& action,
                       box->escapeButton() ? box->escapeButton()->text() : QString(), box->icon()};
     for (QAbstractButton* button : box->buttons()) noted.buttons << button->text();
     seen.push_back(noted);
+    // For looking at: every box answered, numbered in the order seen.
+    static int shot = 0;
+    if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+      box->grab().save(QStringLiteral("%1/answered_box_%2.png").arg(QString::fromLocal8Bit(shots)).arg(++shot));
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
       return;
