@@ -1,6 +1,11 @@
 #include "editor/editor.h"
 
+#include <cstdint>
+#include <string>
+
 #include "play/game_texts.h"
+#include "solver/hint.h"
+#include "solver/solver.h"
 #include "store/board.h"
 
 namespace pebron {
@@ -11,6 +16,11 @@ namespace {
 const PanelLabel kPlayPanel[] = {PanelLabel::PuzzleNumber,   PanelLabel::Level,          PanelLabel::UndoButton,
                                  PanelLabel::RestartButton,  PanelLabel::PreviousButton, PanelLabel::NextButton,
                                  PanelLabel::StoneCount,     PanelLabel::Status};
+
+// Positions the check before a save may visit: the hint's budget, for the same reason (the
+// figures are with the hint's in docs/measurements.md). The question "can it be cleared at
+// all" is the hint's cheapest, and the author waits at most a moment on the largest stage.
+constexpr uint64_t kSaveCheckBudget = solver::kHintBudget;
 
 }  // namespace
 
@@ -31,11 +41,21 @@ void Editor::EnterEditor() {
 }
 
 void Editor::LeaveEditor() {
-  if (d_.EditorMode != 1) return;
+  if (d_.EditorMode != 1 || !MayDropUnsavedStones(LeaveEditorQuestion)) return;
   ShowPlayPanel();
   SetEditorMenus(false);
   // A full reload: whatever was not saved is dropped.
   play_.StartUp();
+}
+
+bool Editor::MayEndGame() { return d_.EditorMode != 1 || MayDropUnsavedStones(QuitWithUnsavedQuestion); }
+
+bool Editor::HasUnsavedStones() const { return changedSinceSave_ && stoneCount_ > 0; }
+
+bool Editor::MayDropUnsavedStones(const char* then) {
+  if (!HasUnsavedStones()) return true;
+  const std::string question = UnsavedStageBefore + std::to_string(d_.CurrentPuzzle) + UnsavedStageAfter + then;
+  return view_.Ask(question, {YesAnswer, NoAnswer}) == 0;
 }
 
 bool Editor::RoomForAStage() {
@@ -48,6 +68,7 @@ void Editor::ShowEmptyStage() {
   ShowEditorPanel();
   StartNewStage();
   ClearEditorBoard();
+  changedSinceSave_ = false;
 }
 
 void Editor::SetEditorMenus(bool inEditor) {
@@ -99,6 +120,7 @@ void Editor::ToggleStone(int point) {
   }
   screen_.SetCircle(point, screen_.Circle(point) == CircleLook::Stone ? CircleLook::Ring : CircleLook::Stone);
   cell = 1 - cell;
+  changedSinceSave_ = true;
   CountEditorStones();
   play_.ShowStoneCount();
 }
@@ -123,6 +145,7 @@ void Editor::RaiseLevel() {
   int& level = d_.PuzzleLevel[d_.CurrentPuzzle];
   ++level;
   if (level > MaxEditorLevel) level = 1;
+  changedSinceSave_ = true;
   play_.ShowLevel();
 }
 
@@ -134,6 +157,11 @@ void Editor::StartEmptyStage() {
 
 void Editor::SaveStage() {
   if (d_.EditorMode != 1 || stoneCount_ == 0) return;
+  // A stage the solver cannot decide within its budget is saved without a question: the
+  // question says why, and there would be no why to say.
+  if (ProvenUnclearable() &&
+      view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0)
+    return;
   const int p = d_.CurrentPuzzle;
   const int countBefore = d_.PuzzleCount;
   const PerLine<std::string> rowsBefore = d_.PuzzleRows[p];
@@ -146,6 +174,18 @@ void Editor::SaveStage() {
     return;
   }
   savedLevel_ = d_.PuzzleLevel[p];
+  changedSinceSave_ = false;
+  view_.MessageBox(StageSavedBefore + std::to_string(p) + StageSavedAfter);
+}
+
+bool Editor::ProvenUnclearable() const {
+  solver::SolveOptions options;
+  options.nodeBudget = kSaveCheckBudget;
+  options.pathCap = 1;
+  options.findLongest = false;
+  const solver::Solution solution =
+      solver::Solve(solver::StoneBoard::FromCells(d_.PuzzleCells[d_.CurrentPuzzle]), options);
+  return solution.clearable == solver::Clearable::No;
 }
 
 // Moving on from a saved stage that was changed afterwards: its stones, count and level go back

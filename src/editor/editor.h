@@ -5,7 +5,8 @@
 // number label begins the next stage and the level label raises the level; the status line
 // "面エディタ" leaves. The stage being composed is always puzzle PuzzleCount + 1 until it is
 // saved, when it becomes the last puzzle of the set. Leaving runs the start-up sequence again,
-// so everything not saved is dropped and both files are read back.
+// so everything not saved is dropped and both files are read back; stones not saved are asked
+// about first, and so is a stage that no path clears before it is saved.
 #pragma once
 
 #include "play/game_view.h"
@@ -27,8 +28,12 @@ class Editor : public BoardClickTaker {
   // --- the player's actions ---
   // Enters the editor with an empty stage after the last puzzle; a full set refuses it.
   void EnterEditor();
-  // Leaves the editor, dropping whatever was not saved: the start-up sequence runs again.
+  // Leaves the editor, dropping whatever was not saved: the start-up sequence runs again. Stones
+  // not saved are asked about first, and stay when the author says no.
   void LeaveEditor();
+  // Whether the game may end now: true unless the editor holds stones not saved and the author,
+  // asked, keeps them.
+  bool MayEndGame();
   // A click on a board point: places a stone there or takes it away.
   void ToggleStone(int point) override;
   // The level of the stage: 1, 2, 3, 4, 5, then 1 again.
@@ -38,7 +43,8 @@ class Editor : public BoardClickTaker {
   // label do this; a full set refuses it.
   void StartEmptyStage();
   // Appends the stage to the set, or writes it again when it was saved before: both files are
-  // written. An empty board saves nothing.
+  // written, and the author is told. An empty board saves nothing; a stage that no path clears
+  // is saved only when the author, asked, says so.
   void SaveStage();
 
   // The stones on the editor board.
@@ -58,6 +64,12 @@ class Editor : public BoardClickTaker {
   void CountEditorStones();
   void StoreStageRows();
   void ForgetUnsavedChangesOfSavedStage();
+  // Stones on the board that a save would keep and leaving would drop.
+  bool HasUnsavedStones() const;
+  // Asks before they are dropped, with `then` saying what happens next; true to go on.
+  bool MayDropUnsavedStones(const char* then);
+  // Whether the solver proves, within its budget, that no path clears the stage on the board.
+  bool ProvenUnclearable() const;
 
   GameData& d_;
   Store& store_;
@@ -68,6 +80,8 @@ class Editor : public BoardClickTaker {
   // The level of the stage last saved in this visit to the editor: the only saved stage the
   // editor can still change.
   int savedLevel_ = 1;
+  // The stage was changed since it was begun or last saved.
+  bool changedSinceSave_ = false;
 };
 
 }  // namespace pebron

@@ -1,5 +1,5 @@
-// The whole game core in one object: the data, its files, the screen state, the play engine
-// and the stage editor, wired to one view. The Qt window owns one; tests and tools build one
+// The whole game core in one object: the data, its files, the screen state, the play engine,
+// the resets and the stage editor, wired to one view. The Qt window owns one; tests and tools build one
 // over a folder of their own.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "play/data_resets.h"
 #include "play/game_view.h"
 #include "play/play.h"
 #include "play/screen.h"
@@ -21,6 +22,7 @@ struct Game {
         data(*dataOnHeap),
         store(data, std::move(folder)),
         play(data, store, screen, view),
+        resets(data, store, view, play),
         editor(data, store, screen, view, play) {}
 
   std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes: too much for a stack
@@ -28,6 +30,7 @@ struct Game {
   Store store;
   Screen screen;
   Play play;
+  DataResets resets;
   Editor editor;
 };
 

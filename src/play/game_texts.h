@@ -1,7 +1,8 @@
 // Every text the game core shows, in one place: the side panel's level and status captions,
-// the arrow marks of the path, the coordinate numbers, the stage editor's two messages and the
-// rows of the records window. The window's fixed captions live in its layout tables (src/ui);
-// the wording of a damaged or unwritable data file stays with the store, which makes it.
+// the arrow marks of the path, the coordinate numbers, the stage editor's messages and
+// questions, the resets' questions and messages, and the rows of the records window. The
+// window's fixed captions live in its layout tables (src/ui); the wording of a damaged or
+// unwritable data file stays with the store, which makes it.
 #pragma once
 
 #include <array>
@@ -42,6 +43,19 @@ inline constexpr std::array<const char*, BoardSize + 1> CoordinateCaptions = {
 // --- the stage editor's messages, each in a message box ---
 inline constexpr const char* NoMorePuzzlesMessage = "これ以上面を作れません";
 inline constexpr const char* NoMoreStonesMessage = "これ以上石を置けません";
+// After "面の保存", with the stage's number between the two.
+inline constexpr const char* StageSavedBefore = "第";
+inline constexpr const char* StageSavedAfter = "問を保存しました。";
+// Before saving a stage that no path clears: the author may save it all the same.
+inline constexpr const char* UnclearableStageQuestion = "この面はクリアできません";
+inline constexpr const char* SaveAnywayAnswer = "保存する";
+inline constexpr const char* DoNotSaveAnswer = "保存しない";
+// Before throwing away a stage that has stones not saved, with its number between the first
+// two; then what is about to happen: leaving the editor, or ending the game.
+inline constexpr const char* UnsavedStageBefore = "第";
+inline constexpr const char* UnsavedStageAfter = "問に置いた石は保存していません。\n";
+inline constexpr const char* LeaveEditorQuestion = "保存しないで面エディタを終わりますか？";
+inline constexpr const char* QuitWithUnsavedQuestion = "保存しないでゲームを終わりますか？";
 
 // --- a damaged record file at start-up, after the player chose to start without records ---
 // Set aside under the name that goes between these two.
@@ -49,6 +63,40 @@ inline constexpr const char* RecordsSetAsideBefore = "記録ファイルを同�
 inline constexpr const char* RecordsSetAsideAfter = "」という名前で残しました。記録なしで始めます。";
 // It could not be set aside: the game plays on and leaves every file as it is.
 inline constexpr const char* WritingNothingMessage = "記録なしで始めます。この回は何も書き込みません。";
+
+// --- questions before something that cannot be undone: the answers, the one that changes
+// nothing last ---
+inline constexpr const char* YesAnswer = "はい";
+inline constexpr const char* NoAnswer = "いいえ";
+
+// --- the two resets: the question names what will go; the files replaced are kept beside
+// themselves under names with the date and time ---
+// "記録の初期化", with the number of cleared puzzles between the first two.
+inline constexpr const char* ResetRecordsQuestionBefore = "クリアした";
+inline constexpr const char* ResetRecordsQuestionAfter =
+    "面の記録（日付、長さ、道順）をすべて消して、どの面もクリアしていない状態に戻します。\n"
+    "今の記録ファイルは、同じフォルダーに日付と時刻の入った名前で残します。\n"
+    "記録を初期化しますか？";
+// "面データの初期化", with the number of puzzles between the first two. Installed, the player
+// chooses between the bundled set and an empty one.
+inline constexpr const char* ResetStageDataQuestionBefore = "問題集の";
+inline constexpr const char* ResetStageDataQuestionAfter = "面とその記録をすべて消します。\n";
+inline constexpr const char* ResetStageDataToEmpty = "面のない状態にして、面エディタで新しく作ります。\n";
+inline constexpr const char* ResetStageDataChoice =
+    "ゲームに付いてきた問題集に戻すか、面のない状態にするかを選んでください。\n";
+inline constexpr const char* ResetStageDataKeeping =
+    "今の2つのデータファイルは、同じフォルダーに日付と時刻の入った名前で残します。";
+inline constexpr const char* ResetStageDataQuestion = "\n面データを初期化しますか？";
+inline constexpr const char* RestoreBundledSetAnswer = "同梱の問題集に戻す";
+inline constexpr const char* EmptySetAnswer = "空にする";
+inline constexpr const char* CancelAnswer = "キャンセル";
+// What was done, followed by where the old files went, one full name a line.
+inline constexpr const char* RecordsResetDone = "記録を初期化しました。";
+inline constexpr const char* StageDataResetDone = "面データを初期化しました。";
+inline constexpr const char* BundledSetRestored = "同梱の問題集に戻しました。";
+inline constexpr const char* KeptFilesLead = "これまでのファイルは次の名前で残しました。";
+// A reset that failed: after the reason, which names the file.
+inline constexpr const char* NothingResetMessage = "何も初期化していません。";
 
 // --- the records window ---
 inline constexpr const char* RecordsHeader = "問題  LV ｸﾘｱ年月日 長さ";

@@ -1,11 +1,12 @@
-// The effects the game core asks of the window: sounds, the beep, message boxes, the modal
-// stage selection dialog and the system date. Everything the window merely shows is in
+// The effects the game core asks of the window: sounds, the beep, message boxes and questions,
+// the modal stage selection dialog and the system date. Everything the window merely shows is in
 // Screen; this interface carries only what happens at once. The Qt main window implements it;
 // tests use a fake that records the calls.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/store_error.h"
 
@@ -34,6 +35,11 @@ class GameView {
   virtual void PlaySound(GameSound sound) = 0;
   // A modal message box with an OK button only and no icon; returns when it is closed.
   virtual void MessageBox(const std::string& text) = 0;
+  // A question before something that cannot be undone: a modal box showing `text`, with one
+  // button for each of `answers`, in that order. The last answer is the one that changes
+  // nothing: the default button, and what Escape and the close box give. Returns the index of
+  // the answer chosen.
+  virtual size_t Ask(const std::string& text, const std::vector<std::string>& answers) = 0;
   // Opens the stage selection dialog modally, showing `current`; returns when it has closed:
   // the filters chosen with OK, or nothing when it was closed with its close box.
   virtual std::optional<StageFilters> ShowStageSelection(const StageFilters& current) = 0;

@@ -357,21 +357,4 @@ void Play::ListRecordPath() {
   screen_.SetVisible(PanelLabel::RecordLength, true);
 }
 
-// ---------------------------------------------------------------- throwing data away
-
-void Play::ResetRecords() {
-  if (auto error = store_.ResetRecords()) view_.SaveFailed(*error);
-}
-
-void Play::ResetStageData() {
-  if (auto error = store_.ResetStageData()) {
-    view_.SaveFailed(*error);
-    return;
-  }
-  // The old puzzles are gone from memory too: the board shows what the next start will show,
-  // an empty set, rather than stones that can no longer be taken.
-  ChooseStartPuzzle();
-  ShowPuzzle();
-}
-
 }  // namespace pebron

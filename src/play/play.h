@@ -61,10 +61,6 @@ class Play {
   void StartFromSelection();
   // Lists the recorded path of the current puzzle in the path cells, when it has been cleared.
   void ShowRecordPath();
-  // Throwing data away: every record, or the whole set (after which the board shows the empty
-  // set, as the next start would).
-  void ResetRecords();
-  void ResetStageData();
 
   // --- the play under way ---
   // The grid steps of the path taken so far.

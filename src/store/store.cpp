@@ -9,6 +9,7 @@
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
+#include "store/set_aside.h"
 
 namespace pebron {
 
@@ -102,20 +103,8 @@ std::optional<StoreError> Store::CheckRecordFileCanBeSetAside() const {
 }
 
 std::optional<StoreError> Store::SetRecordFileAside(std::time_t when, std::string& asidePath) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string stem = folder_ + "MYDATA-" + stamp;
-  // A bound only against a folder that answers "taken" to every name.
-  constexpr int MaxTries = 10000;
-  int result = EEXIST;
-  for (int n = 1; n <= MaxTries && result == EEXIST; ++n) {
-    asidePath = n == 1 ? stem + ".txt" : stem + "-" + std::to_string(n) + ".txt";
-    result = RenameWithoutReplacing(RecordPath(), asidePath);
-  }
+  const int result = SetAside(RecordPath(), when, asidePath);
   if (result == 0) return std::nullopt;
-  asidePath.clear();
   StoreError error;
   error.kind = StoreError::Kind::SetAsideFailed;
   error.path = RecordPath();
@@ -128,52 +117,88 @@ void Store::RemoveLeftoverTemporaryFiles() const {
   pebron::RemoveLeftoverTemporaryFiles(RecordPath());
 }
 
-void Store::ClearAllRecords() {
-  data_.ClearedCount = 0;
-  for (int p = 1; p <= data_.PuzzleCount; ++p) {
-    data_.ClearFlag[p] = 0;
-    data_.ClearDate[p].clear();
-    data_.RecordLength[p] = 0;
-    // A reset record has columns 0, not unset: its path lines read "0,0".
-    for (int k = 1; k <= data_.StoneTotal[p]; ++k) {
-      data_.RecordPathX[p][k] = 0;
-      data_.RecordPathY[p][k] = 0;
+std::optional<StoreError> Store::ReplaceData(const GameData& next, bool withSet, std::time_t when,
+                                             KeptFiles& kept, const std::string* setBytes) {
+  kept = {};
+  if (auto error = NotWritten(withSet ? PuzzleSetPath() : RecordPath())) return error;
+  std::vector<KeptReplacement> files;
+  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next)});
+  files.push_back({RecordPath(), FormatRecords(next)});
+  if (auto error = ReplaceKeepingOld(files, when)) return error;
+  if (withSet) kept.puzzleSet = files.front().asidePath;
+  kept.records = files.back().asidePath;
+  data_ = next;
+  return std::nullopt;
+}
+
+namespace {
+
+// Every puzzle of the set uncleared. A reset record has columns 0, not unset: its path lines
+// read "0,0".
+void ClearAllRecords(GameData& data) {
+  data.ClearedCount = 0;
+  for (int p = 1; p <= data.PuzzleCount; ++p) {
+    data.ClearFlag[p] = 0;
+    data.ClearDate[p].clear();
+    data.RecordLength[p] = 0;
+    for (int k = 1; k <= data.StoneTotal[p]; ++k) {
+      data.RecordPathX[p][k] = 0;
+      data.RecordPathY[p][k] = 0;
     }
   }
 }
 
-std::optional<StoreError> Store::ResetRecords() {
-  const auto before = std::make_unique<GameData>(data_);
-  ClearAllRecords();
-  if (auto error = SaveRecords()) {
-    data_ = *before;
-    return error;
+// Every puzzle slot back to its state at program start: no puzzle, no record.
+void EmptyEveryPuzzle(GameData& data) {
+  data.PuzzleCount = 0;
+  data.ClearedCount = 0;
+  for (int p = 1; p <= MaxPuzzles; ++p) {
+    data.PuzzleLevel[p] = 0;
+    data.StoneTotal[p] = 0;
+    data.PuzzleRows[p] = {};
+    data.PuzzleCells[p] = {};
+    data.PlayCells[p] = {};
+    data.ClearFlag[p] = 0;
+    data.ClearDate[p].clear();
+    data.RecordLength[p] = 0;
+    data.RecordPathX[p] = {};
+    data.RecordPathY[p] = {};
   }
-  return std::nullopt;
 }
 
-std::optional<StoreError> Store::ResetStageData() {
-  const auto before = std::make_unique<GameData>(data_);
-  ClearAllRecords();
-  data_.PuzzleCount = 0;
-  // Every puzzle slot back to its state at program start: no puzzle, no record.
-  for (int p = 1; p <= MaxPuzzles; ++p) {
-    data_.PuzzleLevel[p] = 0;
-    data_.StoneTotal[p] = 0;
-    data_.PuzzleRows[p] = {};
-    data_.PuzzleCells[p] = {};
-    data_.PlayCells[p] = {};
-    data_.ClearFlag[p] = 0;
-    data_.ClearDate[p].clear();
-    data_.RecordLength[p] = 0;
-    data_.RecordPathX[p] = {};
-    data_.RecordPathY[p] = {};
-  }
-  if (auto error = SavePuzzleSetAndRecords()) {
-    data_ = *before;
+}  // namespace
+
+std::optional<StoreError> Store::ResetRecords(std::time_t when, KeptFiles& kept) {
+  const auto next = std::make_unique<GameData>(data_);
+  ClearAllRecords(*next);
+  return ReplaceData(*next, false, when, kept);
+}
+
+std::optional<StoreError> Store::ResetStageData(std::time_t when, KeptFiles& kept) {
+  const auto next = std::make_unique<GameData>(data_);
+  EmptyEveryPuzzle(*next);
+  return ReplaceData(*next, true, when, kept);
+}
+
+std::optional<StoreError> Store::RestoreBundledSet(std::time_t when, KeptFiles& kept) {
+  kept = {};
+  std::string bytes;
+  bool exists = false;
+  if (auto error = ReadDataFile(bundledSet_, bytes, exists)) return error;
+  if (!exists) {
+    StoreError error;
+    error.kind = StoreError::Kind::Missing;
+    error.path = bundledSet_;
     return error;
   }
-  return std::nullopt;
+  PuzzleSetContents set;
+  if (auto error = ParsePuzzleSet(bytes, bundledSet_, set)) return error;
+  const auto next = std::make_unique<GameData>(data_);
+  EmptyEveryPuzzle(*next);
+  ApplyPuzzleSet(set, *next);
+  ApplyRecords(NoRecords(set), *next);
+  // The player's set becomes the bundled file byte for byte, as the first start copies it.
+  return ReplaceData(*next, true, when, kept, &bytes);
 }
 
 }  // namespace pebron

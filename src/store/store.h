@@ -1,5 +1,5 @@
 // The puzzle store: loading the set and the records into the data model, writing them back,
-// and the two commands that throw data away.
+// and the resets that replace them, keeping the old files.
 //
 // Loading parses both files completely before anything in memory changes, so a damaged file
 // leaves the game as it was. Every write replaces its file whole (data_file.h); where a set
@@ -46,10 +46,8 @@ class Store {
   // its folder, else why not (a read-only disk, say). Only looks.
   std::optional<StoreError> CheckRecordFileCanBeSetAside() const;
   // Renames the record file beside itself, every byte kept (a link is renamed, not the file
-  // behind it), to a name with the local date and time of `when`
-  // ("MYDATA-20261213-180512.txt"), with "-2", "-3", … added while that name is taken. The
-  // rename itself finds the free name, so nothing that came there meanwhile is overwritten.
-  // `asidePath` receives the name. The game then starts without records, as if it had never
+  // behind it), to its dated name (set_aside.h: "MYDATA-20261213-180512.txt"), which the rename
+  // itself finds free. `asidePath` receives the name. The game then starts without records, as if it had never
   // had a record file.
   std::optional<StoreError> SetRecordFileAside(std::time_t when, std::string& asidePath);
 
@@ -66,18 +64,34 @@ class Store {
   // Removes what writes of the two files left behind when they were killed (data_file.h).
   void RemoveLeftoverTemporaryFiles() const;
 
-  // Empties the record of every puzzle of the set, in memory only.
-  void ClearAllRecords();
+  // Installed: the set the game came with (game_folders.h), which the player may go back to.
+  void SetBundledSet(std::string path) { bundledSet_ = std::move(path); }
+  bool HasBundledSet() const { return !bundledSet_.empty(); }
 
-  // "記録の初期化": every puzzle uncleared, the record file rewritten. If the write fails,
-  // the records in memory are kept as they were.
-  std::optional<StoreError> ResetRecords();
-  // "面データの初期化": an empty set, both files rewritten. The puzzles in memory are emptied
-  // too, so that nothing of the old set can still be played, cleared or attach its record to
-  // a stage saved later. If a write fails, memory and both files stay as they were.
-  std::optional<StoreError> ResetStageData();
+  // The files a reset replaced, kept beside themselves under their dated names (set_aside.h):
+  // where each went, empty for a file that was not there.
+  struct KeptFiles {
+    std::string puzzleSet;
+    std::string records;
+  };
+  // The resets. Each first sets aside the files it replaces, then writes them anew, and only
+  // then changes memory; on failure memory and every file stay as they were. `when` dates the
+  // names of the files set aside.
+  // "記録の初期化": every puzzle uncleared; the record file is replaced.
+  std::optional<StoreError> ResetRecords(std::time_t when, KeptFiles& kept);
+  // "面データの初期化": an empty set and no records; both files are replaced. The puzzles in
+  // memory are emptied too, so that nothing of the old set can still be played, cleared or
+  // attach its record to a stage saved later.
+  std::optional<StoreError> ResetStageData(std::time_t when, KeptFiles& kept);
+  // The same, but the set becomes the bundled one, byte for byte, with no records, as at the
+  // first start. Only with a bundled set.
+  std::optional<StoreError> RestoreBundledSet(std::time_t when, KeptFiles& kept);
 
  private:
+  // Writes the record file of `next`, after the set file (`setBytes` or that of `next`) when
+  // `withSet`, keeping the old files; then `next` becomes the game's data.
+  std::optional<StoreError> ReplaceData(const GameData& next, bool withSet, std::time_t when, KeptFiles& kept,
+                                        const std::string* setBytes = nullptr);
   // The error a write reports once the game writes nothing.
   std::optional<StoreError> NotWritten(const std::string& path) const;
 
@@ -85,6 +99,7 @@ class Store {
   std::string folder_;
   bool writeNothing_ = false;
   bool withoutRecords_ = false;
+  std::string bundledSet_;
 };
 
 }  // namespace pebron

@@ -23,6 +23,8 @@ bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& 
     window.LoadFailed(*error);
     return false;
   }
+  // Installed, the stage data reset may bring the bundled set back.
+  window.Run([&folders](Game& game) { game.store.SetBundledSet(folders.bundledSet); });
   // One running copy per data folder: a second copy would write its records over the first
   // one's.
   switch (guard.Take(folders.data)) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QIcon>
 #include <QLayout>
@@ -160,8 +161,8 @@ void MainWindow::Execute(Command command) {
     case Command::StartFromFirst: play.StartFromFirst(); break;
     case Command::StartFromFirstUncleared: play.StartFromFirstUncleared(); break;
     case Command::StartFromSelection: play.StartFromSelection(); break;
-    case Command::ResetRecords: play.ResetRecords(); break;
-    case Command::ResetStageData: play.ResetStageData(); break;
+    case Command::ResetRecords: game_->resets.ResetRecords(); break;
+    case Command::ResetStageData: game_->resets.ResetStageData(); break;
     case Command::EnterEditor: editor.EnterEditor(); break;
     case Command::LeaveEditor: editor.LeaveEditor(); break;
     case Command::RaiseLevel: editor.RaiseLevel(); break;
@@ -259,6 +260,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// Closing the window ends the game: a stage with stones not saved is asked about first.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const bool mayEnd = game_->editor.MayEndGame();
+  DrawChanges();
+  if (!mayEnd) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
 void MainWindow::Beep() { bell_->Ring(); }
 
 void MainWindow::PlaySound(GameSound sound) {
@@ -272,6 +284,23 @@ void MainWindow::MessageBox(const std::string& text) {
   // The game's message boxes show no icon, on their button either.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
+}
+
+// The buttons in the order given; the last, which changes nothing, is the default and answers
+// Escape and the close box.
+size_t MainWindow::Ask(const std::string& text, const std::vector<std::string>& answers) {
+  DrawChanges();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text), QMessageBox::NoButton,
+                  this);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& answer : answers)
+    buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+  box.setDefaultButton(buttons.back());
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return i;
+  return answers.size() - 1;
 }
 
 // Built afresh at every opening.

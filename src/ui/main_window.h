@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "play/game_view.h"
 #include "ui/command.h"
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow, public GameView {
   void Beep() override;
   void PlaySound(GameSound sound) override;
   void MessageBox(const std::string& text) override;
+  size_t Ask(const std::string& text, const std::vector<std::string>& answers) override;
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
@@ -73,6 +75,7 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   // Watches the client area for the window's first frame.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,8 @@
 // going on to the next stage.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -60,6 +62,7 @@ TEST(EditorMode, LeavingDropsWhatWasNotSavedAndStartsAsAtProgramStart) {
   game.Enter();
   game.Click(5, 5);
   game.editor.RaiseLevel();
+  game.view.answers = {"はい"};
   game.editor.LeaveEditor();
 
   EXPECT_EQ(game.data.EditorMode, 0);
@@ -214,7 +217,7 @@ TEST(NewStage, AfterStageHundredIsRefusedButTheStageCanStillBeSaved) {
   ASSERT_EQ(game.data.PuzzleCount, 100);
 
   game.editor.StartEmptyStage();
-  EXPECT_EQ(game.view.messages, std::vector<std::string>{"これ以上面を作れません"});
+  EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第100問を保存しました。", "これ以上面を作れません"}));
   EXPECT_EQ(game.data.CurrentPuzzle, 100);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 
@@ -248,6 +251,94 @@ TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   auto reloaded = std::make_unique<GameData>();
   Store store(*reloaded, game.folder.Path());
   ASSERT_FALSE(store.LoadData());
+}
+
+// The author is told which stage was saved, each time.
+TEST(SaveStage, TellsTheStageSaved) {
+  EditorGame game(20);
+  game.Enter();
+  game.Click(1, 1);
+  game.editor.SaveStage();
+  game.Click(1, 2);
+  game.editor.SaveStage();
+  EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第21問を保存しました。", "第21問を保存しました。"}));
+  EXPECT_TRUE(game.view.questions.empty()) << "a stage that can be cleared is saved without a question";
+}
+
+// Two stones on a diagonal: no path takes both. The author is asked, and may still save it.
+TEST(SaveStage, AStageThatCannotBeClearedIsSavedOnlyWhenTheAuthorSaysSo) {
+  for (const char* answer : {"保存しない", "保存する"}) {
+    SCOPED_TRACE(answer);
+    EditorGame game(20);
+    const auto before = game.folder.Snapshot();
+    game.Enter();
+    game.ClickAll({{1, 1}, {2, 2}});
+    game.view.answers = {answer};
+    game.editor.SaveStage();
+    ASSERT_EQ(game.view.questions.size(), 1u);
+    EXPECT_EQ(game.view.questions[0].text, "この面はクリアできません");
+    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"保存する", "保存しない"}));
+    const bool saved = std::string(answer) == "保存する";
+    EXPECT_EQ(game.data.PuzzleCount, saved ? 21 : 20);
+    EXPECT_EQ(game.view.messages, saved ? std::vector<std::string>{"第21問を保存しました。"} : std::vector<std::string>{});
+    if (!saved) {
+      EXPECT_EQ(game.folder.Snapshot(), before);
+    }
+    EXPECT_EQ(game.Look(2, 2), CircleLook::Stone) << "the stage stays on the board either way";
+  }
+}
+
+// Leaving the editor, or ending the game in it, asks only when stones would be lost that a save
+// would keep; a no leaves everything as it was.
+TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
+  struct Case {
+    const char* name;
+    std::function<void(EditorGame&)> edit;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"nothing placed", [](EditorGame&) {}, false},
+      {"a level raised on an empty board", [](EditorGame& g) { g.editor.RaiseLevel(); }, false},
+      {"stones placed", [](EditorGame& g) { g.ClickAll({{1, 1}, {3, 1}}); }, true},
+      {"saved and not changed since", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); }, false},
+      {"saved, then changed", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); g.Click(1, 2); }, true},
+      {"saved, then its level raised", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); g.editor.RaiseLevel(); }, true},
+      {"placed, then erased", [](EditorGame& g) { g.Click(1, 1); g.editor.StartEmptyStage(); }, false},
+  };
+  for (const Case& c : cases) {
+    for (bool leave : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (leave ? ", leaving" : ", ending the game"));
+      EditorGame game(20);
+      game.Enter();
+      c.edit(game);
+      const int stage = game.data.CurrentPuzzle;
+      const int stones = game.editor.StoneCount();
+      game.view.answers = {"いいえ"};
+      const bool mayEnd = leave ? (game.editor.LeaveEditor(), game.data.EditorMode == 0) : game.editor.MayEndGame();
+      ASSERT_EQ(game.view.questions.size(), c.asked ? 1u : 0u);
+      EXPECT_EQ(mayEnd, !c.asked);
+      if (!c.asked) continue;
+      EXPECT_EQ(game.view.questions[0].text, "第" + std::to_string(stage) + "問に置いた石は保存していません。\n" +
+                                                 (leave ? "保存しないで面エディタを終わりますか？"
+                                                        : "保存しないでゲームを終わりますか？"));
+      EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
+      EXPECT_EQ(game.data.EditorMode, 1);
+      EXPECT_EQ(game.data.CurrentPuzzle, stage);
+      EXPECT_EQ(game.editor.StoneCount(), stones);
+      EXPECT_EQ(game.Caption(PanelLabel::Status), "面エディタ");
+
+      game.view.answers = {"はい"};
+      if (leave) {
+        game.editor.LeaveEditor();
+        EXPECT_EQ(game.data.EditorMode, 0);
+      } else {
+        EXPECT_TRUE(game.editor.MayEndGame());
+      }
+    }
+  }
+  EditorGame inPlay(3);
+  EXPECT_TRUE(inPlay.editor.MayEndGame());
+  EXPECT_TRUE(inPlay.view.questions.empty());
 }
 
 TEST(SaveStage, AFailedWriteIsReportedAndTheStageStaysUnsaved) {

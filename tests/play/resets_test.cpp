@@ -1,22 +1,67 @@
-// The two reset commands as the player gives them from the menu.
+// The two reset commands as the player gives them from the menu: each asks first, naming what
+// will go; no changes nothing, yes keeps the old files and says where; installed, the stage
+// data reset may bring the bundled set back; a reset that cannot keep the old files changes
+// nothing and says why.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "store/data_file.h"
 #include "support/play_harness.h"
 
 namespace pebron {
 namespace {
 
 using testing::PlayHarness;
+namespace fs = std::filesystem;
 
 const char* const kClearedFirst = "1\n1,\"07-08-16\",1\n1,1\n2,1\n0,\"\",0\n,0\n";
 
-TEST(ResetCommands, RecordsResetLeavesTheStatusLineUntilThePuzzleIsShownAgain) {
+// The names of the files in the harness's folder that a reset set aside.
+std::vector<std::string> KeptNames(const PlayHarness& game) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : game.folder.Snapshot())
+    if (name.find('-') != std::string::npos) names.push_back(name);
+  return names;
+}
+
+TEST(ResetCommands, NoAndCancelChangeNothing) {
+  for (const char* answer : {static_cast<const char*>("いいえ"), static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(answer ? answer : "Escape");
+    PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
+    game.play.StartFromFirst();
+    const auto before = game.folder.Snapshot();
+    if (answer) game.view.answers = {answer, answer};
+    game.game.resets.ResetRecords();
+    game.game.resets.ResetStageData();
+    ASSERT_EQ(game.view.questions.size(), 2u);
+    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
+    EXPECT_NE(game.view.questions[0].text.find("クリアした1面の記録"), std::string::npos) << game.view.questions[0].text;
+    EXPECT_NE(game.view.questions[1].text.find("問題集の2面とその記録をすべて消します。"), std::string::npos)
+        << game.view.questions[1].text;
+    EXPECT_TRUE(game.view.messages.empty());
+    EXPECT_EQ(game.folder.Snapshot(), before);
+    EXPECT_EQ(game.data.PuzzleCount, 2);
+    EXPECT_EQ(game.data.ClearFlag[1], 1);
+    EXPECT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+  }
+}
+
+TEST(ResetCommands, RecordsResetKeepsTheOldFileAndLeavesTheStatusLineUntilThePuzzleIsShownAgain) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
   game.play.StartFromFirst();
   ASSERT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
-  game.play.ResetRecords();
+  game.view.answers = {"はい"};
+  game.game.resets.ResetRecords();
   EXPECT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("0\n0,\"\",0\n0,0\n0,0\n0,\"\",0\n0,0\n"));
+  const auto kept = KeptNames(game);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].starts_with("MYDATA-")) << kept[0];
+  EXPECT_EQ(game.folder.Read(kept[0]), testing::Crlf(kClearedFirst));
+  ASSERT_EQ(game.view.messages.size(), 1u);
+  EXPECT_EQ(game.view.messages[0], "記録を初期化しました。\nこれまでのファイルは次の名前で残しました。\n" + game.folder.File(kept[0]));
+
   game.play.Restart();
   EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
   game.play.StartFromFirstUncleared();
@@ -27,9 +72,18 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
   game.play.NextPuzzle();
   game.Click(1, 1);
-  game.play.ResetStageData();
+  game.view.answers = {"はい"};
+  game.game.resets.ResetStageData();
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), "0\r\n");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "0\r\n");
+  const auto kept = KeptNames(game);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(game.folder.Read(kept[0]), testing::SetFileOf({{1, {"oo"}}, {1, {"o"}}}));
+  EXPECT_EQ(game.folder.Read(kept[1]), testing::Crlf(kClearedFirst));
+  ASSERT_EQ(game.view.messages.size(), 1u);
+  EXPECT_EQ(game.view.messages[0], "面データを初期化しました。\nこれまでのファイルは次の名前で残しました。\n" +
+                                       game.folder.File(kept[0]) + "\n" + game.folder.File(kept[1]));
+
   EXPECT_EQ(game.data.CurrentPuzzle, 1);
   EXPECT_EQ(game.data.LevelFilter, 0);
   EXPECT_EQ(game.data.ClearFilter, 0);
@@ -39,6 +93,69 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   game.play.NextPuzzle();
   game.Click(1, 1);
   EXPECT_EQ(game.view.beeps, 1) << "nothing of the old set can be played";
+}
+
+// Installed, the question offers the bundled set, the empty set, or nothing.
+TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
+  testing::TempFolder shared;
+  const std::string bundled = testing::SetFileOf({{3, {"o.o", "ooo"}}, {2, {"oo"}}, {1, {"o"}}});
+  shared.Write("MENDATA.txt", bundled);
+  struct Case {
+    const char* answer;
+    int puzzles;  // afterwards; -1: nothing changed
+  };
+  for (const Case& c : {Case{"キャンセル", -1}, Case{"空にする", 0}, Case{"同梱の問題集に戻す", 3}}) {
+    SCOPED_TRACE(c.answer);
+    PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
+    game.game.store.SetBundledSet(shared.File("MENDATA.txt"));
+    game.play.NextPuzzle();
+    const int shown = game.data.CurrentPuzzle;
+    const auto before = game.folder.Snapshot();
+    game.view.answers = {c.answer};
+    game.game.resets.ResetStageData();
+    ASSERT_EQ(game.view.questions.size(), 1u);
+    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"同梱の問題集に戻す", "空にする", "キャンセル"}));
+    if (c.puzzles < 0) {
+      EXPECT_EQ(game.folder.Snapshot(), before);
+      EXPECT_EQ(game.data.CurrentPuzzle, shown);
+      continue;
+    }
+    EXPECT_EQ(game.data.PuzzleCount, c.puzzles);
+    EXPECT_EQ(KeptNames(game).size(), 2u);
+    ASSERT_EQ(game.view.messages.size(), 1u);
+    EXPECT_TRUE(game.view.messages[0].starts_with(c.puzzles ? "同梱の問題集に戻しました。" : "面データを初期化しました。"))
+        << game.view.messages[0];
+    if (c.puzzles == 0) continue;
+    EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
+    // As the next start shows it: the first puzzle, not cleared, with every stone.
+    EXPECT_EQ(game.data.CurrentPuzzle, 1);
+    EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
+    EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+    EXPECT_EQ(game.Look(2, 2), CircleLook::Stone);
+    EXPECT_EQ(game.Look(2, 1), CircleLook::Hidden);
+  }
+}
+
+int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::RenameWithoutReplacing ? EACCES : 0; }
+
+// The old file cannot be kept: nothing is reset, and the player is told which file and why.
+TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {
+  PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
+  game.play.StartFromFirst();
+  const auto before = game.folder.Snapshot();
+  game.view.answers = {"はい", "はい"};
+  SetReplaceFaultForTesting(RefuseSetAside);
+  game.game.resets.ResetRecords();
+  game.game.resets.ResetStageData();
+  SetReplaceFaultForTesting(nullptr);
+  EXPECT_EQ(game.folder.Snapshot(), before);
+  ASSERT_EQ(game.view.messages.size(), 2u);
+  EXPECT_EQ(game.view.messages[0], "データファイル「MYDATA.txt」を別の名前で残せません。\n" + game.folder.File("MYDATA.txt") +
+                                       "\n書き込む権限がありません。\n何も初期化していません。");
+  EXPECT_NE(game.view.messages[1].find("「MENDATA.txt」を別の名前で残せません。"), std::string::npos) << game.view.messages[1];
+  EXPECT_EQ(game.data.PuzzleCount, 2);
+  EXPECT_EQ(game.data.ClearFlag[1], 1);
+  EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 }
 
 }  // namespace

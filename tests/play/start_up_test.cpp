@@ -230,9 +230,14 @@ TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWri
   game.play.ClickPoint(PointIndex(2, 1));
   ASSERT_EQ(view.saveErrors.size(), 1u) << "the clear tells that nothing was written";
   EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
-  game.play.ResetRecords();
-  game.play.ResetStageData();
-  EXPECT_EQ(view.saveErrors.size(), 3u);
+  view.answers = {"はい", "はい"};
+  game.resets.ResetRecords();
+  game.resets.ResetStageData();
+  ASSERT_EQ(view.messages.size(), 3u);
+  for (int i : {1, 2}) {
+    EXPECT_NE(view.messages[i].find("には書き込みません。"), std::string::npos) << view.messages[i];
+    EXPECT_NE(view.messages[i].find("何も初期化していません。"), std::string::npos) << view.messages[i];
+  }
   // The start-up again, as leaving the editor runs it: no second offer, still no records.
   ASSERT_TRUE(game.play.StartUp());
   EXPECT_EQ(view.setAsideOffers.size(), 1u);

@@ -213,11 +213,13 @@ TEST(ResetStageData, AFailedWriteKeepsMemoryAndFiles) {
   Store store(*data, folder.Path());
   ASSERT_FALSE(store.LoadData());
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
+  const auto before = folder.Snapshot();
 
-  ASSERT_TRUE(store.ResetStageData());
+  Store::KeptFiles kept;
+  ASSERT_TRUE(store.ResetStageData(0, kept));
   EXPECT_EQ(data->PuzzleCount, 1);
   EXPECT_EQ(data->PuzzleCells[1][2][1], 1);
-  EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
+  EXPECT_EQ(folder.Snapshot(), before) << "the set put back under its name, nothing set aside left";
 }
 
 TEST(ResetRecords, AFailedWriteKeepsTheRecordsInMemory) {
@@ -230,7 +232,8 @@ TEST(ResetRecords, AFailedWriteKeepsTheRecordsInMemory) {
   std::filesystem::remove(folder.File("MYDATA.txt"));
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
 
-  ASSERT_TRUE(store.ResetRecords());
+  Store::KeptFiles kept;
+  ASSERT_TRUE(store.ResetRecords(0, kept));
   EXPECT_EQ(data->ClearFlag[1], 1);
   EXPECT_EQ(data->RecordLength[1], 3);
 }

@@ -1,6 +1,8 @@
 // A GameView that records what the core asked of the window, for tests without a screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -25,6 +27,18 @@ class FakeView : public GameView {
   void Beep() override { ++beeps; }
   void PlaySound(GameSound sound) override { sounds.push_back(sound); }
   void MessageBox(const std::string& text) override { messages.push_back(text); }
+  // Answers with the next of `answers`, by its text; once they run out, with the last answer
+  // offered, as Enter or Escape would.
+  size_t Ask(const std::string& text, const std::vector<std::string>& offered) override {
+    questions.push_back({text, offered});
+    if (answers.empty()) return offered.size() - 1;
+    const std::string answer = answers.front();
+    answers.erase(answers.begin());
+    for (size_t i = 0; i < offered.size(); ++i)
+      if (offered[i] == answer) return i;
+    ADD_FAILURE() << "no answer \"" << answer << "\" offered to: " << text;
+    return offered.size() - 1;
+  }
   std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override {
     ++stageSelections;
     shownFilters = current;
@@ -42,6 +56,12 @@ class FakeView : public GameView {
   int beeps = 0;
   std::vector<GameSound> sounds;
   std::vector<std::string> messages;
+  struct Question {
+    std::string text;
+    std::vector<std::string> answers;
+  };
+  std::vector<Question> questions;
+  std::vector<std::string> answers;  // what the player will answer, in turn
   int stageSelections = 0;
   // What the player chooses in the dialog: nothing when it is closed with its close box.
   std::function<std::optional<StageFilters>()> onStageSelection;

@@ -19,6 +19,7 @@
 using pebron::PointColumn;
 using pebron::PointIndex;
 using pebron::PointRow;
+using pebron::testing::AnswerBoxes;
 using pebron::testing::ClickAt;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseMessageBoxes;
@@ -64,6 +65,10 @@ class MainWindowEditorTest : public QObject {
   void levelSaveAndNextStage();
   void fullSetRefusesTheEditor();
   void hundredthStoneIsTheLast();
+  void unclearableStageIsAskedAbout_data();
+  void unclearableStageIsAskedAbout();
+  void unsavedStonesAreAskedAboutBeforeTheyGo_data();
+  void unsavedStonesAreAskedAboutBeforeTheyGo();
 
  private:
   void Start(int puzzles) {
@@ -118,7 +123,7 @@ void MainWindowEditorTest::enteringAndLeaving() {
   for (int i = 0; i < 256; ++i) QVERIFY2(LookAt(board, i) == DrawnLook::Ring, qPrintable(QString::number(i)));
 
   ClickPoint(*window_, 8, 8);
-  ClickLabel("Status");  // leave without saving
+  AnswerBoxes([this] { ClickLabel("Status"); }, {QStringLiteral("はい")});  // leave without saving
   QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
   for (const char* name : kEditorButtons) QVERIFY2(!Label(name)->isVisible(), name);
@@ -187,7 +192,11 @@ void MainWindowEditorTest::levelSaveAndNextStage() {
   ClickLabel("SaveStageButton");  // an empty board is not saved
   QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2));
   ClickPoint(*window_, 3, 5);
-  ClickLabel("SaveStageButton");
+  const auto boxes = AnswerBoxes([this] { ClickLabel("SaveStageButton"); }, {});
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QStringLiteral("第3問を保存しました。"));
+  QCOMPARE(boxes[0].buttons.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
   QCOMPARE(folder_->Read("MENDATA.txt"), SetOf(2, pebron::testing::SetPuzzleLines(2, 1, {"", "", "", "", "..o"}), 1));
   QVERIFY(folder_->Exists("MYDATA.txt"));
   QCOMPARE(Look(3, 5), DrawnLook::Stone);  // the stage stays on the board
@@ -236,6 +245,94 @@ void MainWindowEditorTest::hundredthStoneIsTheLast() {
   ClickPoint(*window_, 1, 1);  // taking one away is always allowed
   QCOMPARE(Look(1, 1), DrawnLook::Ring);
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("99"));
+}
+
+void MainWindowEditorTest::unclearableStageIsAskedAbout_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("saved");
+  QTest::newRow("保存する") << "保存する" << true;
+  QTest::newRow("保存しない") << "保存しない" << false;
+  QTest::newRow("Enter") << "Enter" << false;
+  QTest::newRow("Escape") << "Escape" << false;
+}
+
+// Two stones on a diagonal, which no path takes both of: the box says so before anything is
+// written; the author may save it all the same.
+void MainWindowEditorTest::unclearableStageIsAskedAbout() {
+  QFETCH(QString, answer);
+  QFETCH(bool, saved);
+  Start(2);
+  const auto before = folder_->Snapshot();
+  Enter();
+  ClickPoint(*window_, 4, 4);
+  ClickPoint(*window_, 5, 5);
+  const auto boxes = AnswerBoxes([this] { ClickLabel("SaveStageButton"); }, {answer});
+  QVERIFY(!boxes.empty());
+  QCOMPARE(boxes[0].text, QStringLiteral("この面はクリアできません"));
+  QCOMPARE(boxes[0].buttons, QStringList({"保存する", "保存しない"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("保存しない"));
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+  QCOMPARE(boxes.size(), size_t(saved ? 2 : 1));
+  if (saved) {
+    QCOMPARE(boxes[1].text, QStringLiteral("第3問を保存しました。"));
+    QCOMPARE(window_->game().data.PuzzleCount, 3);
+    QVERIFY(folder_->Read("MENDATA.txt").starts_with("3\r\n"));
+  } else {
+    QVERIFY(folder_->Snapshot() == before);
+  }
+  QCOMPARE(Look(5, 5), DrawnLook::Stone);
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("面エディタ"));
+}
+
+void MainWindowEditorTest::unsavedStonesAreAskedAboutBeforeTheyGo_data() {
+  QTest::addColumn<bool>("byCloseBox");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("gone");
+  for (bool closeBox : {false, true}) {
+    const char* way = closeBox ? "close box" : "status line";
+    QTest::addRow("%s, はい", way) << closeBox << "はい" << true;
+    QTest::addRow("%s, いいえ", way) << closeBox << "いいえ" << false;
+    QTest::addRow("%s, Enter", way) << closeBox << "Enter" << false;
+    QTest::addRow("%s, Escape", way) << closeBox << "Escape" << false;
+  }
+}
+
+// Leaving by the status line, or closing the window, with stones placed and not saved: a no
+// keeps the stage on the board and the window open; a yes drops it.
+void MainWindowEditorTest::unsavedStonesAreAskedAboutBeforeTheyGo() {
+  QFETCH(bool, byCloseBox);
+  QFETCH(QString, answer);
+  QFETCH(bool, gone);
+  Start(2);
+  const auto before = folder_->Snapshot();
+  Enter();
+  ClickPoint(*window_, 7, 2);
+  ClickPoint(*window_, 9, 2);
+  const auto boxes = AnswerBoxes(
+      [this, byCloseBox] {
+        if (byCloseBox) window_->close();
+        else ClickLabel("Status");
+      },
+      {answer});
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QStringLiteral("第3問に置いた石は保存していません。\n") +
+                              (byCloseBox ? QStringLiteral("保存しないでゲームを終わりますか？")
+                                          : QStringLiteral("保存しないで面エディタを終わりますか？")));
+  QCOMPARE(boxes[0].buttons, QStringList({"はい", "いいえ"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("いいえ"));
+  QVERIFY(folder_->Snapshot() == before);
+  if (byCloseBox) {
+    QCOMPARE(window_->isVisible(), !gone);
+  } else {
+    QCOMPARE(Label("Status")->Caption(), gone ? QStringLiteral("---") : QStringLiteral("面エディタ"));
+  }
+  if (gone) return;
+  QCOMPARE(Look(7, 2), DrawnLook::Stone);
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("2"));
+  // Saved, the stage goes without a question.
+  AnswerBoxes([this] { ClickLabel("SaveStageButton"); }, {});
+  QCOMPARE(AnswerBoxes([this] { ClickLabel("Status"); }, {}).size(), size_t(0));
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
 }
 
 PEBRON_WINDOW_TEST_MAIN(MainWindowEditorTest)

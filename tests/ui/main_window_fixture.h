@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,6 +151,46 @@ inline std::vector<SeenBox> CloseMessageBoxes(const std::function<void()>& actio
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), ok && !ok->icon().isNull()});
     if (ok) ok->click();
+  });
+  return seen;
+}
+
+// A message box seen while an action ran, and how it was answered.
+struct AnsweredBox {
+  QString text;
+  QStringList buttons;  // in the order shown
+  QString defaultButton;
+  QString escapeButton;
+  QMessageBox::Icon icon;
+};
+
+// Runs `action`, answering every message box it opens in turn: a box with several buttons with
+// the next of `answers`, which is a button's caption, or "Enter" or "Escape" pressed on the box
+// as keys; a box with OK alone with OK. What each box showed is noted.
+inline std::vector<AnsweredBox> AnswerBoxes(const std::function<void()>& action, QStringList answers) {
+  std::vector<AnsweredBox> seen;
+  WithEachModal(action, [&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || !box->isVisible()) return;
+    AnsweredBox noted{box->text(), {}, box->defaultButton() ? box->defaultButton()->text() : QString(),
+                      box->escapeButton() ? box->escapeButton()->text() : QString(), box->icon()};
+    for (QAbstractButton* button : box->buttons()) noted.buttons << button->text();
+    seen.push_back(noted);
+    // For looking at: every box answered, numbered in the order seen.
+    static int shot = 0;
+    if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+      box->grab().save(QStringLiteral("%1/answered_box_%2.png").arg(QString::fromLocal8Bit(shots)).arg(++shot));
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+      return;
+    }
+    if (answers.isEmpty()) return;  // closed as its close box would
+    const QString answer = answers.takeFirst();
+    if (answer == QStringLiteral("Enter")) QTest::keyClick(box, Qt::Key_Return);
+    else if (answer == QStringLiteral("Escape")) QTest::keyClick(box, Qt::Key_Escape);
+    else
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer) button->click();
   });
   return seen;
 }

@@ -323,7 +323,7 @@ void MainWindowPlayTest::recordPathAndMenuCommands() {
   Trigger("StartFromFirstItem");
   QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
-  Trigger("ResetRecordsItem");
+  pebron::testing::AnswerBoxes([this] { Trigger("ResetRecordsItem"); }, {QStringLiteral("はい")});
   Trigger("StartFromFirstUnclearedItem");  // every puzzle is uncleared again
   QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("1"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
 #include <deque>
@@ -160,6 +161,17 @@ void RandomPlay::HandleModal(QWidget* modal) {
       ++dialogCloses_;
     }
     return;
+  }
+  // A question (a reset, a stage that cannot be cleared, stones not saved): any of its
+  // answers, or its close box.
+  if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->buttons().size() > 1) {
+    const QList<QAbstractButton*> buttons = box->buttons();
+    const size_t pick = random_() % (buttons.size() + 1);
+    if (pick < static_cast<size_t>(buttons.size())) {
+      Note(QStringLiteral("  answered \"%1\"").arg(buttons[pick]->text()));
+      buttons[pick]->click();
+      return;
+    }
   }
   // Message boxes and the other windows: as their close box or OK would.
   Note(QStringLiteral("  closed %1 \"%2\"").arg(modal->metaObject()->className(), modal->windowTitle()));

@@ -1,7 +1,7 @@
-// The menu commands that open the secondary windows, the version box, the two resets and exit,
-// run from the main window's menus: each window opens modally over the main window with its
-// design and leaves the game as it was; the resets write the files they promise; exit writes
-// nothing.
+// The menu commands that open the secondary windows, the version box and exit, run from the
+// main window's menus: each window opens modally over the main window with its design and
+// leaves the game as it was; exit writes nothing. The resets have tests of their own
+// (resets_window_test).
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
@@ -78,8 +78,6 @@ class WindowCommandsTest : public QObject {
   void pictureWindowsShowTheirPictures();
   void recordsWindowShowsTheRecordsAsTheyAreNow();
   void versionBoxShowsTwoLinesAndAnEmptyOne();
-  void recordsResetRewritesTheRecordFile();
-  void stageDataResetEmptiesBothFiles();
   void exitAndCloseBoxWriteNothing_data();
   void exitAndCloseBoxWriteNothing();
 
@@ -239,32 +237,6 @@ void WindowCommandsTest::versionBoxShowsTwoLinesAndAnEmptyOne() {
     QVERIFY(lines[1].isEmpty());
     QVERIFY(!lines[2].trimmed().isEmpty());
   });
-}
-
-// Without a redraw: the window goes on showing what it showed.
-void WindowCommandsTest::recordsResetRewritesTheRecordFile() {
-  ClearPuzzle1();
-  const QImage drawn = Drawn(*window_);
-  Trigger("ResetRecordsItem");
-  QCOMPARE(folder_->Read("MYDATA.txt"), pebron::testing::Crlf("0\n"
-                                                              "0,\"\",0\n0,0\n0,0\n0,0\n0,0\n"
-                                                              "0,\"\",0\n0,0\n0,0\n"));
-  QCOMPARE(folder_->Read("MENDATA.txt"), pebron::testing::TwoPuzzleSet());
-  QCOMPARE(Drawn(*window_), drawn);
-}
-
-// The board then shows the empty set, as the next start will, not stones that are gone.
-void WindowCommandsTest::stageDataResetEmptiesBothFiles() {
-  ClearPuzzle1();
-  Trigger("ResetStageDataItem");
-  QCOMPARE(folder_->Read("MENDATA.txt"), std::string("0\r\n"));
-  QCOMPARE(folder_->Read("MYDATA.txt"), std::string("0\r\n"));
-  const QImage drawn = Drawn(*window_);
-  for (int i = 0; i < 256; ++i) QVERIFY(pebron::testing::LookAt(drawn, i) == pebron::testing::DrawnLook::Hidden);
-  // The next start reads the empty set.
-  CountingMainWindow restarted(folder_->Path());
-  QVERIFY(restarted.StartUp());
-  QCOMPARE(restarted.game().data.PuzzleCount, 0);
 }
 
 void WindowCommandsTest::exitAndCloseBoxWriteNothing_data() {

@@ -1,0 +1,41 @@
+// The two commands of the option menu that throw data away, "記録の初期化" and
+// "面データの初期化". Each names what will go and asks first, the answer that changes nothing
+// being the default; on a yes it keeps the files it replaces beside themselves under dated
+// names (store/set_aside.h) and says where they went. Installed, the stage data reset may
+// also bring back the set the game came with. When a file cannot be kept or written, nothing
+// is reset and the player is told why.
+#pragma once
+
+#include <string>
+
+#include "play/game_view.h"
+#include "play/play.h"
+#include "store/game_data.h"
+#include "store/store.h"
+
+namespace pebron {
+
+class DataResets {
+ public:
+  DataResets(GameData& data, Store& store, GameView& view, Play& play)
+      : d_(data), store_(store), view_(view), play_(play) {}
+
+  // Every puzzle uncleared. The board goes on showing what it showed until a puzzle is shown
+  // again.
+  void ResetRecords();
+  // An empty set, or the bundled one where there is one and the player chooses it; the board
+  // then shows the start puzzle as the next start would.
+  void ResetStageData();
+
+ private:
+  // What was done, and where the files replaced went.
+  void TellDone(const char* done, const Store::KeptFiles& kept);
+  void TellFailed(const StoreError& error);
+
+  GameData& d_;
+  Store& store_;
+  GameView& view_;
+  Play& play_;
+};
+
+}  // namespace pebron

@@ -1,0 +1,265 @@
+// The two resets from the option menu, answered in their real boxes: a no (its button, Enter or
+// Escape) leaves every byte and the window as they were; a yes keeps the old files whole under
+// dated names beside them, tells where, and writes the new ones; installed, the stage data reset
+// brings the bundled set back; where the old files cannot be kept nothing is reset.
+#include <QAbstractButton>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "main_window_fixture.h"
+#include "store/game_folders.h"
+#include "support/small_disk.h"
+#include "ui/design_fonts.h"
+#include "ui/game_main.h"
+#include "ui/label_widget.h"
+#include "ui/single_copy_guard.h"
+#include "window_test_main.h"
+#ifndef Q_MOC_RUN
+#include "game/game.h"
+#endif
+
+using pebron::testing::AnswerBoxes;
+using pebron::testing::AnsweredBox;
+using pebron::testing::ClickPoint;
+using pebron::testing::CountingMainWindow;
+using pebron::testing::Crlf;
+using pebron::testing::Drawn;
+using pebron::testing::DrawnLook;
+using pebron::testing::LookAt;
+using pebron::testing::SmallDisk;
+using pebron::testing::TempFolder;
+using pebron::ui::LabelWidget;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Trigger(QMainWindow& window, const char* menuItem) {
+  window.menuBar()->findChild<QAction*>(QString::fromUtf8(menuItem))->trigger();
+}
+
+void ClearPuzzle1(QMainWindow& window) {
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) ClickPoint(window, x, y);
+}
+
+// The files a reset set aside in `folder`, by name: the data files' names with a date.
+QStringList KeptFiles(const std::string& folder) {
+  return QDir(QString::fromStdString(folder)).entryList({QStringLiteral("M*DATA-*.txt")}, QDir::Files, QDir::Name);
+}
+
+QString Status(QMainWindow& window) {
+  return window.centralWidget()->findChild<LabelWidget*>(QStringLiteral("Status"))->Caption();
+}
+
+}  // namespace
+
+class ResetsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void init();
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void answeredNoChangesNothing_data();
+  void answeredNoChangesNothing();
+  void recordsResetKeepsTheOldRecordsAndDoesNotRedraw();
+  void stageDataResetKeepsBothFilesAndShowsTheEmptySet();
+  void installedTheBundledSetComesBack_data();
+  void installedTheBundledSetComesBack();
+  void onAReadOnlyDiskNothingIsReset();
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingMainWindow> window_;
+};
+
+void ResetsWindowTest::init() {
+  folder_ = std::make_unique<TempFolder>();
+  window_ = pebron::testing::OpenWindow(*folder_);
+  QVERIFY(window_);
+  ClearPuzzle1(*window_);
+}
+
+void ResetsWindowTest::answeredNoChangesNothing_data() {
+  QTest::addColumn<QString>("menuItem");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("named");  // what the question says will go
+  for (const char* answer : {"いいえ", "Enter", "Escape"}) {
+    QTest::addRow("記録の初期化, %s", answer) << "ResetRecordsItem" << answer << "クリアした1面の記録";
+    QTest::addRow("面データの初期化, %s", answer) << "ResetStageDataItem" << answer << "問題集の2面とその記録";
+  }
+}
+
+void ResetsWindowTest::answeredNoChangesNothing() {
+  QFETCH(QString, menuItem);
+  QFETCH(QString, answer);
+  QFETCH(QString, named);
+  const auto before = folder_->Snapshot();
+  const QImage drawn = Drawn(*window_);
+  const auto boxes = AnswerBoxes([&] { Trigger(*window_, menuItem.toUtf8().constData()); }, {answer});
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].text.contains(named), qPrintable(boxes[0].text));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("日付と時刻の入った名前で残します")), qPrintable(boxes[0].text));
+  QCOMPARE(boxes[0].buttons, QStringList({"はい", "いいえ"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("いいえ"));
+  QCOMPARE(boxes[0].escapeButton, QStringLiteral("いいえ"));
+  QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+  QVERIFY(folder_->Snapshot() == before);
+  QCOMPARE(Drawn(*window_), drawn);
+  QCOMPARE(window_->game().data.ClearFlag[1], 1);
+}
+
+// The records file is kept whole; the window goes on showing what it showed, as the reset
+// never redraws.
+void ResetsWindowTest::recordsResetKeepsTheOldRecordsAndDoesNotRedraw() {
+  const std::string records = folder_->Read("MYDATA.txt");
+  const QImage drawn = Drawn(*window_);
+  const auto boxes = AnswerBoxes([&] { Trigger(*window_, "ResetRecordsItem"); }, {QStringLiteral("はい")});
+  QCOMPARE(folder_->Read("MYDATA.txt"), Crlf("0\n"
+                                             "0,\"\",0\n0,0\n0,0\n0,0\n0,0\n"
+                                             "0,\"\",0\n0,0\n0,0\n"));
+  QCOMPARE(folder_->Read("MENDATA.txt"), pebron::testing::TwoPuzzleSet());
+  const QStringList kept = KeptFiles(folder_->Path());
+  QCOMPARE(kept.size(), 1);
+  QVERIFY2(kept[0].startsWith(QStringLiteral("MYDATA-")), qPrintable(kept[0]));
+  QCOMPARE(folder_->Read(kept[0].toStdString()), records);
+  QCOMPARE(boxes.size(), size_t(2));
+  QCOMPARE(boxes[1].text, QStringLiteral("記録を初期化しました。\nこれまでのファイルは次の名前で残しました。\n") +
+                              QString::fromStdString(folder_->File(kept[0].toStdString())));
+  QCOMPARE(Drawn(*window_), drawn);
+}
+
+// The board then shows the empty set, as the next start will, not stones that are gone.
+void ResetsWindowTest::stageDataResetKeepsBothFilesAndShowsTheEmptySet() {
+  const std::string set = folder_->Read("MENDATA.txt");
+  const std::string records = folder_->Read("MYDATA.txt");
+  const auto boxes = AnswerBoxes([&] { Trigger(*window_, "ResetStageDataItem"); }, {QStringLiteral("はい")});
+  QCOMPARE(folder_->Read("MENDATA.txt"), std::string("0\r\n"));
+  QCOMPARE(folder_->Read("MYDATA.txt"), std::string("0\r\n"));
+  const QStringList kept = KeptFiles(folder_->Path());
+  QCOMPARE(kept.size(), 2);
+  QCOMPARE(folder_->Read(kept[0].toStdString()), set);
+  QCOMPARE(folder_->Read(kept[1].toStdString()), records);
+  QCOMPARE(boxes.size(), size_t(2));
+  QVERIFY2(boxes[1].text.startsWith(QStringLiteral("面データを初期化しました。")), qPrintable(boxes[1].text));
+  for (const QString& name : kept)
+    QVERIFY2(boxes[1].text.contains(QString::fromStdString(folder_->File(name.toStdString()))), qPrintable(boxes[1].text));
+  const QImage drawn = Drawn(*window_);
+  for (int i = 0; i < 256; ++i) QVERIFY(LookAt(drawn, i) == DrawnLook::Hidden);
+  // The next start reads the empty set.
+  CountingMainWindow restarted(folder_->Path());
+  QVERIFY(restarted.StartUp());
+  QCOMPARE(restarted.game().data.PuzzleCount, 0);
+}
+
+void ResetsWindowTest::installedTheBundledSetComesBack_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("同梱の問題集に戻す") << "同梱の問題集に戻す";
+  QTest::newRow("空にする") << "空にする";
+  QTest::newRow("キャンセル") << "キャンセル";
+  QTest::newRow("Escape") << "Escape";
+}
+
+// Installed as the install rules lay it out: the program's folder, the shared folder beside it
+// with the bundled set, and the player's data folder, which the first start fills. The player
+// adds a stage of their own and clears puzzle 1 before the reset.
+void ResetsWindowTest::installedTheBundledSetComesBack() {
+  QFETCH(QString, answer);
+  TempFolder root;
+  const std::string program = root.Path() + "games/";
+  fs::create_directories(program);
+  const fs::path shared = fs::path(program + pebron::InstalledFilesFromProgram()).lexically_normal();
+  fs::create_directories(shared);
+  const std::string bundled = pebron::testing::TwoPuzzleSet();
+  std::ofstream(shared / "MENDATA.txt", std::ios::binary) << bundled;
+  const std::string dataHome = root.Path() + "data";
+  const pebron::GameFolders folders = pebron::ChooseGameFolders(program, {dataHome.c_str(), nullptr});
+  QVERIFY(folders.Installed());
+
+  CountingMainWindow window(folders.data);
+  pebron::ui::SingleCopyGuard guard;
+  QVERIFY(pebron::ui::StartGame(window, folders, guard));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto read = [&](const std::string& name) {
+    std::ifstream in(folders.data + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  QCOMPARE(read("MENDATA.txt"), bundled);
+  Trigger(window, "EditorItem");
+  ClickPoint(window, 1, 1);
+  AnswerBoxes([&] { window.Execute(pebron::ui::Command::SaveStage); }, {});
+  AnswerBoxes([&] { window.Execute(pebron::ui::Command::LeaveEditor); }, {});
+  ClearPuzzle1(window);
+  const std::string playersSet = read("MENDATA.txt");
+  const std::string playersRecords = read("MYDATA.txt");
+  QVERIFY(playersSet != bundled);
+  const auto before = TempFolder::SnapshotOf(folders.data);
+
+  const auto boxes = AnswerBoxes([&] { Trigger(window, "ResetStageDataItem"); }, {answer});
+  QVERIFY(!boxes.empty());
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("問題集の3面とその記録")), qPrintable(boxes[0].text));
+  QCOMPARE(boxes[0].buttons, QStringList({"同梱の問題集に戻す", "空にする", "キャンセル"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("キャンセル"));
+  QCOMPARE(boxes[0].escapeButton, QStringLiteral("キャンセル"));
+  if (answer == QStringLiteral("キャンセル") || answer == QStringLiteral("Escape")) {
+    QCOMPARE(boxes.size(), size_t(1));
+    QVERIFY(TempFolder::SnapshotOf(folders.data) == before);
+    return;
+  }
+  const QStringList kept = KeptFiles(folders.data);
+  QCOMPARE(kept.size(), 2);
+  QCOMPARE(read(kept[0].toStdString()), playersSet);
+  QCOMPARE(read(kept[1].toStdString()), playersRecords);
+  QCOMPARE(boxes.size(), size_t(2));
+  for (const QString& name : kept)
+    QVERIFY2(boxes[1].text.contains(QString::fromStdString(folders.data) + name), qPrintable(boxes[1].text));
+  const QImage drawn = Drawn(window);
+  if (answer == QStringLiteral("空にする")) {
+    QCOMPARE(read("MENDATA.txt"), std::string("0\r\n"));
+    for (int i = 0; i < 256; ++i) QVERIFY(LookAt(drawn, i) == DrawnLook::Hidden);
+    return;
+  }
+  // The bundled set byte for byte, without records, shown as the next start shows it.
+  QVERIFY2(boxes[1].text.startsWith(QStringLiteral("同梱の問題集に戻しました。")), qPrintable(boxes[1].text));
+  QCOMPARE(read("MENDATA.txt"), bundled);
+  QCOMPARE(read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n,0\n,0\n,0\n0,\"\",0\n,0\n,0\n"));
+  QCOMPARE(LookAt(drawn, pebron::PointIndex(2, 1)), DrawnLook::Stone);
+  QCOMPARE(LookAt(drawn, pebron::PointIndex(1, 1)), DrawnLook::Hidden);
+  QCOMPARE(Status(window), QStringLiteral("---"));
+  CountingMainWindow restarted(folders.data);
+  QVERIFY(restarted.StartUp());
+  QCOMPARE(restarted.game().data.PuzzleCount, 2);
+}
+
+// The old files cannot be kept: nothing is reset, and the box says why in Japanese.
+void ResetsWindowTest::onAReadOnlyDiskNothingIsReset() {
+  SmallDisk disk;
+  if (!disk.Mounted()) QSKIP("cannot mount a small file system here");
+  disk.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  disk.Write("MYDATA.txt", folder_->Read("MYDATA.txt"));
+  QVERIFY(disk.MakeReadOnly());
+  const auto before = disk.Snapshot();
+  CountingMainWindow window(disk.Path());
+  QVERIFY(window.StartUp());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (const char* menuItem : {"ResetRecordsItem", "ResetStageDataItem"}) {
+    const auto boxes = AnswerBoxes([&] { Trigger(window, menuItem); }, {QStringLiteral("はい")});
+    QCOMPARE(boxes.size(), size_t(2));
+    QVERIFY2(boxes[1].text.contains(QStringLiteral("読み取り専用のディスクです。")), qPrintable(boxes[1].text));
+    QVERIFY2(boxes[1].text.endsWith(QStringLiteral("\n何も初期化していません。")), qPrintable(boxes[1].text));
+    QVERIFY(disk.Snapshot() == before);
+  }
+  QCOMPARE(window.game().data.PuzzleCount, 2);
+  QCOMPARE(LookAt(Drawn(window), pebron::PointIndex(1, 16)), DrawnLook::Stone);  // puzzle 2, not cleared
+}
+
+PEBRON_WINDOW_TEST_MAIN(ResetsWindowTest)
+#include "resets_window_test.moc"
