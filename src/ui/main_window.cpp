@@ -242,9 +242,7 @@ void MainWindow::PlaceOnScreen() {
                                           available.size() - QSize(0, menuHeight), windowSize_->Remembered());
   windowSize_->Opened(client);
   resize(client + QSize(0, menuHeight));
-  QPoint place(ClientScreenX, ClientScreenY - menuHeight);
-  place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - width())));
-  place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - height())));
+  const QPoint place = KeptOnScreen(QRect(QPoint(ClientScreenX, ClientScreenY - menuHeight), size()), available);
   move(place);
   clientPlace_ = place + QPoint(0, menuHeight);
   fitToScreen_ = true;
@@ -275,9 +273,7 @@ void MainWindow::KeepOnScreen() {
     resize(client + size() - client_->size());
     frame.setSize(client + around);
   }
-  const QPoint place(std::max(available.left(), std::min(frame.x(), available.right() + 1 - frame.width())),
-                     std::max(available.top(), std::min(frame.y(), available.bottom() + 1 - frame.height())));
-  move(place);
+  move(KeptOnScreen(frame, available));
 }
 
 // A maximised or full-screen window is remembered at the size it had before.

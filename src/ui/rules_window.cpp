@@ -1,6 +1,7 @@
 #include "ui/rules_window.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -8,6 +9,7 @@
 
 #include "ui/label_widget.h"
 #include "ui/secondary_layouts.h"
+#include "ui/window_fit.h"
 
 namespace pebron::ui {
 
@@ -65,6 +67,8 @@ RulesWindow::RulesWindow(QWidget* parent) : SecondaryWindow(RulesWindowDesign, p
   AddPicture(RulesPicture);
 }
 
-void RulesWindow::PlaceOnScreen() { move(RulesWindowScreenPosition); }
+void RulesWindow::PlaceOnScreen() {
+  move(KeptOnScreen(QRect(RulesWindowScreenPosition, size()), screen()->availableGeometry()));
+}
 
 }  // namespace pebron::ui

@@ -25,4 +25,9 @@ double FittingFactor(QSize design, const QWidget* owner) {
   return std::min(1.0, FittingFactor(design, screen->availableGeometry().size() - frame));
 }
 
+QPoint KeptOnScreen(const QRect& place, const QRect& available) {
+  return {std::max(available.left(), std::min(place.x(), available.right() + 1 - place.width())),
+          std::max(available.top(), std::min(place.y(), available.bottom() + 1 - place.height()))};
+}
+
 }  // namespace pebron::ui

@@ -3,6 +3,8 @@
 // its proportions kept, to the largest size that fits.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -19,5 +21,9 @@ QSize StartingClientSize(QSize design, QSize minimum, QSize room, std::optional<
 // area of the screen that `owner` is on (the primary screen without one), its frame included
 // as far as the owner shows what the window manager adds.
 double FittingFactor(QSize design, const QWidget* owner);
+
+// Where a window at `place` goes so that all of it lies in `available`, or as much as fits: moved
+// no further than it takes.
+QPoint KeptOnScreen(const QRect& place, const QRect& available);
 
 }  // namespace pebron::ui

@@ -16,11 +16,13 @@
 
 #include "game/game.h"
 #include "main_window_fixture.h"
+#include "modal_watcher.h"
 #include "play/screen.h"
 #include "ui/client_area.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
 #include "ui/main_window_layout.h"
+#include "ui/window_commands.h"
 #include "ui/window_fit.h"
 #include "window_test_main.h"
 
@@ -115,6 +117,7 @@ class WindowFitsScreenTest : public QObject {
   void spareRoomIsGreenWithTheDesignCentred();
   void sizeIsRememberedAcrossARestart();
   void damagedSettingsOpenAsWithoutThemAndAreKept();
+  void otherWindowsFitATinyScreen();
 
  private:
   // Clears puzzle 1 of the two-puzzle set by clicks at the scaled points, and checks that it is.
@@ -209,6 +212,7 @@ void WindowFitsScreenTest::enlargedWindowScalesEverything() {
 // Wider than the design's proportions: the design fills the height, green on either side.
 void WindowFitsScreenTest::spareRoomIsGreenWithTheDesignCentred() {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  if (available.height() < 600) QSKIP("needs a screen of at least 1024 × 600");
   const SettingsFolder settings;
   const TempFolder folder;
   StartedGame game(folder);
@@ -238,6 +242,7 @@ void WindowFitsScreenTest::spareRoomIsGreenWithTheDesignCentred() {
 
 void WindowFitsScreenTest::sizeIsRememberedAcrossARestart() {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  if (available.height() < 600) QSKIP("needs a screen of at least 1024 × 600");
   const SettingsFolder settings;
   const TempFolder folder;
   const QSize chosen(700, 520);  // not the design's proportions: the player's to choose
@@ -286,6 +291,47 @@ void WindowFitsScreenTest::damagedSettingsOpenAsWithoutThemAndAreKept() {
   QTRY_COMPARE(Client(*game.window)->size(), QSize(600, 450));
   game.window->close();
   QCOMPARE(settings.Bytes(), before);
+}
+
+// On a screen lower than the help windows, each opens whole on it, scaled down with its
+// proportions kept; the stage selection dialog, which fits, keeps its design size.
+void WindowFitsScreenTest::otherWindowsFitATinyScreen() {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  if (available.height() >= 496) QSKIP("needs a screen lower than the help windows (640 × 400)");
+  const SettingsFolder settings;
+  const TempFolder folder;
+  StartedGame game(folder);
+  QVERIFY(game.window);
+  CountingMainWindow& window = *game.window;
+  const struct {
+    const char* name;
+    QSize design;
+    bool scaled;
+    std::function<void()> open;
+  } windows[] = {
+      {"play_help", {808, 496}, true, [&] { pebron::ui::ShowPlayHelp(&window); }},
+      {"rules", {671, 265}, true, [&] { pebron::ui::ShowRules(&window); }},
+      {"stage_selection", {433, 371}, false, [&] { window.ShowStageSelection(pebron::StageFilters{}); }},
+  };
+  for (const auto& shown : windows) {
+    QSize size;
+    QRect frame;
+    const int seen = pebron::testing::CloseModalWindows(shown.open, [&](QWidget* opened) {
+      QTest::qWait(50);
+      size = opened->size();
+      frame = opened->frameGeometry();
+      SaveScreen(window, shown.name);
+    });
+    QCOMPARE(seen, 1);
+    QVERIFY2(available.contains(frame), shown.name);
+    if (shown.scaled) {
+      QVERIFY2(size.width() < shown.design.width(), shown.name);
+      QVERIFY(std::abs(double(size.width()) / size.height() - double(shown.design.width()) / shown.design.height()) <
+              0.01);
+    } else {
+      QCOMPARE(size, shown.design);
+    }
+  }
 }
 
 PEBRON_WINDOW_TEST_MAIN(WindowFitsScreenTest)
