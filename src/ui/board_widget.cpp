@@ -19,17 +19,27 @@ BoardWidget::BoardWidget(const Screen& screen, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+void BoardWidget::SetScale(const DesignScale& scale) {
+  scale_ = scale;
+  setGeometry(scale.Rect(ToQRect(BoardArea)));
+  update();
+}
+
+// At another size than the design's, a point's pixels reach into those around its rectangle.
 QRect BoardWidget::PointRectInWidget(int index) const {
-  return ToQRect(PointRect(index)).translated(-BoardArea.x, -BoardArea.y);
+  const QRect rect = scale_.Painting(pos()).mapRect(ToQRect(PointRect(index)));
+  return scale_.AtDesignSize() ? rect : rect.adjusted(-1, -1, 1, 1);
 }
 
 void BoardWidget::UpdatePoint(int index) { update(PointRectInWidget(index)); }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // Everything below is laid out in the coordinates of the window's client area.
-  painter.translate(-BoardArea.x, -BoardArea.y);
-  const QRect dirty = event->rect().translated(BoardArea.x, BoardArea.y);
+  // Everything below is laid out in the design coordinates of the window's client area.
+  const QTransform painting = scale_.Painting(pos());
+  painter.setTransform(painting);
+  QRect dirty = painting.inverted().mapRect(event->rect());
+  if (!scale_.AtDesignSize()) dirty.adjust(-1, -1, 1, 1);
   const QColor lineColour = palette().color(QPalette::WindowText);
 
   // The board and its border, then the grid: the border is the outermost grid line.
@@ -42,6 +52,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // The circles: each of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
   // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).
   painter.setPen(QPen(lineColour, 1));
+  // Scaled, a circle no longer fits the pixel grid: smoothed, it keeps its round shape.
+  painter.setRenderHint(QPainter::Antialiasing, !scale_.AtDesignSize());
   for (int i = 0; i < PointCount; ++i) {
     const CircleLook look = screen_.Circle(i);
     if (look == CircleLook::Hidden) continue;
@@ -50,6 +62,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.setBrush(look == CircleLook::Stone ? QBrush(QColor::fromRgb(StoneFill)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
   }
+
+  painter.setRenderHint(QPainter::Antialiasing, false);
 
   // The path marks, each kept inside its point's rectangle.
   painter.setPen(QColor::fromRgb(PathMarkColour));
@@ -67,8 +81,10 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 std::optional<int> BoardWidget::PointUnder(QPointF position) const {
-  // The pixel that holds the position: on a scaled screen a position can fall between pixels.
-  return PointAt(qFloor(position.x()) + BoardArea.x, qFloor(position.y()) + BoardArea.y);
+  // The design's pixel that holds the position: on a scaled screen, or with the window at
+  // another size than the design's, a position can fall between pixels.
+  const QPointF designed = scale_.ToDesign(position + QPointF(pos()));
+  return PointAt(qFloor(designed.x()), qFloor(designed.y()));
 }
 
 // The second press of a double click arrives as a double click, which QWidget hands on here as

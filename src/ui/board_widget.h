@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/board_geometry.h"
+#include "ui/design_scale.h"
 
 namespace pebron {
 class Screen;
@@ -25,6 +26,9 @@ class BoardWidget : public QWidget {
 
  public:
   BoardWidget(const Screen& screen, QWidget* parent);
+
+  // Places the board at its design rectangle at `scale`, everything on it scaled with it.
+  void SetScale(const DesignScale& scale);
 
   // Schedules a repaint of the rectangle of one point.
   void UpdatePoint(int index);
@@ -47,6 +51,7 @@ class BoardWidget : public QWidget {
   // The path marks' fonts: the top-left point's, bold, and every other point's.
   std::array<QFont, 2> pointFonts_;
   std::optional<int> pressedPoint_;
+  DesignScale scale_;
 };
 
 }  // namespace pebron::ui

@@ -23,8 +23,10 @@ FrameBox::FrameBox(const QString& caption, const FontSpec& font, QWidget* parent
 
 void FrameBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int size = PointsToPixels(font_.points);
+  // The font may be scaled from its design size, with the window.
+  const int size = font().pixelSize();
   const int lineY = size / 2;
+  const double baseline = DesignBaseline(font_) * (static_cast<double>(size) / PointsToPixels(font_.points));
   // The etched line: a shadow, and a highlight one pixel below and right of it.
   const QRect outline(0, lineY, width() - 1, height() - lineY - 1);
   painter.setPen(palette().color(QPalette::Light));
@@ -40,7 +42,7 @@ void FrameBox::paintEvent(QPaintEvent*) {
                    palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCaption(painter, QRectF(CaptionLeft, 0, room, size), font(), DesignBaseline(font_), Align::Left, title());
+  DrawCaption(painter, QRectF(CaptionLeft, 0, room, size), font(), baseline, Align::Left, title());
 }
 
 }  // namespace pebron::ui

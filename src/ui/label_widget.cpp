@@ -33,14 +33,23 @@ void LabelWidget::SetTextColour(const Colour& colour) {
   update();
 }
 
+void LabelWidget::SetScale(const DesignScale& scale) {
+  scale_ = scale;
+  setGeometry(scale.Rect(design_.rect));
+  update();
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRectF box = rect();
   if (design_.background.kind != Colour::Kind::Transparent)
     painter.fillRect(rect(), ResolveColour(design_.background, palette()));
+  // The border and the caption are drawn in the label's design coordinates.
+  painter.setTransform(scale_.Painting(pos()).translate(design_.rect.x(), design_.rect.y()));
+  const QRect designed(QPoint(0, 0), design_.rect.size());
+  QRectF box = designed;
   if (design_.border) {
     painter.setPen(QPen(ResolveColour(WindowText, palette()), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(designed.adjusted(0, 0, -1, -1));
     box.adjust(1, 1, -1, -1);
   }
   painter.setPen(TextColour());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/control_look.h"
+#include "ui/design_scale.h"
 
 namespace pebron::ui {
 
@@ -25,6 +26,8 @@ class LabelWidget : public QWidget {
   // Each repaints the label only when something changed.
   void SetCaption(const QString& caption);
   void SetTextColour(const Colour& colour);
+  // Places the label at its design rectangle at `scale`, its caption scaled with it.
+  void SetScale(const DesignScale& scale);
 
  signals:
   // A left button pressed and released inside the label. The second click of a double click
@@ -40,6 +43,7 @@ class LabelWidget : public QWidget {
   const LabelDesign& design_;
   QString caption_;
   Colour textColour_;
+  DesignScale scale_;
   bool pressed_ = false;
 };
 

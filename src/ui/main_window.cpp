@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,8 @@
 #include "ui/sound_player.h"
 #include "ui/stage_selection_dialog.h"
 #include "ui/window_commands.h"
+#include "ui/window_fit.h"
+#include "ui/window_size_setting.h"
 
 namespace pebron::ui {
 
@@ -58,24 +61,27 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
       sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
       bell_(std::make_unique<DesktopBell>()),
       soundEffects_(std::make_unique<SoundEffectsSetting>()),
+      windowSize_(std::make_unique<WindowSizeSetting>()),
       controls_(std::make_unique<ScreenControls>()) {
   setObjectName(QString::fromUtf8(MainWindowDesign.name));
   setWindowTitle(QString::fromUtf8(MainWindowDesign.caption));
   QIcon icon;
   for (const char* file : WindowIconFiles) icon.addFile(QString::fromUtf8(file));
   setWindowIcon(icon);
-  // A close box and nothing else: the window is neither minimised nor maximised.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinMaxButtonsHint);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
-  // The layout has one size: the window follows its fixed client area and cannot be resized.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  clientPlace_ = QPoint(ClientScreenX, ClientScreenY);
 
   BuildLabels();
   board_ = new BoardWidget(game_->screen, client_);
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
   BuildMenus();
+  // The design's size until PlaceOnScreen fits it to the screen: Qt would otherwise open the
+  // window at two thirds of the screen.
+  resize(MainWindowDesign.client + QSize(0, menuBar()->sizeHint().height()));
   client_->installEventFilter(this);
 }
 
@@ -230,7 +236,16 @@ void MainWindow::DrawChanges() {
 }
 
 void MainWindow::PlaceOnScreen() {
-  move(ClientScreenX, ClientScreenY - menuBar()->sizeHint().height());
+  const int menuHeight = menuBar()->sizeHint().height();
+  const QRect available = screen()->availableGeometry();
+  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(),
+                                          available.size() - QSize(0, menuHeight), windowSize_->Remembered());
+  windowSize_->Opened(client);
+  resize(client + QSize(0, menuHeight));
+  const QPoint place = KeptOnScreen(QRect(QPoint(ClientScreenX, ClientScreenY - menuHeight), size()), available);
+  move(place);
+  clientPlace_ = place + QPoint(0, menuHeight);
+  fitToScreen_ = true;
 }
 
 // A window manager that puts its frame around the window moves the client area; once the
@@ -240,9 +255,32 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (placedOnce_) return;
   placedOnce_ = true;
   QTimer::singleShot(0, this, [this] {
-    const QPoint missing = QPoint(ClientScreenX, ClientScreenY) - client_->mapToGlobal(QPoint(0, 0));
+    const QPoint missing = clientPlace_ - client_->mapToGlobal(QPoint(0, 0));
     if (!missing.isNull()) move(pos() + missing);
+    if (fitToScreen_) KeepOnScreen();
   });
+}
+
+void MainWindow::KeepOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  QRect frame = frameGeometry();
+  if (available.contains(frame)) return;
+  const QSize around = frame.size() - client_->size();
+  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(),
+                                          available.size() - around, std::nullopt);
+  if (client != client_->size()) {
+    windowSize_->Opened(client);
+    resize(client + size() - client_->size());
+    frame.setSize(client + around);
+  }
+  move(KeptOnScreen(frame, available));
+}
+
+// A maximised or full-screen window is remembered at the size it had before.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  windowSize_->Keep(normal ? client_->size() : normalGeometry().size() - QSize(0, menuBar()->height()));
 }
 
 // Once the first frame is on the screen, the sounds go to the sound server's cache: connecting

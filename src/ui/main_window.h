@@ -33,6 +33,7 @@ class ClientArea;
 class DesktopBell;
 class LabelWidget;
 class SoundEffectsSetting;
+class WindowSizeSetting;
 
 class MainWindow : public QMainWindow, public GameView {
   Q_OBJECT
@@ -48,8 +49,10 @@ class MainWindow : public QMainWindow, public GameView {
   // player has been told, nothing has been written, and the program is to end.
   bool StartUp();
 
-  // Moves the window so that its client area's top-left corner lies at its place on the
-  // screen, where the platform lets a window choose its place. Call it before show().
+  // Sizes the window for the screen (window_fit.h), at the size the player left it at where that
+  // still fits, and moves it so that its client area's top-left corner lies at its place on the
+  // screen, where the platform lets a window choose its place, or as near as keeps the window
+  // on the screen. Call it before show().
   void PlaceOnScreen();
 
   const Game& game() const { return *game_; }
@@ -84,6 +87,9 @@ class MainWindow : public QMainWindow, public GameView {
   void BuildLabels();
   void BuildMenus();
   void SwitchSoundEffects();
+  // Once the frame is known: shrinks and moves the window as far as it takes to keep it whole on
+  // the screen's available area.
+  void KeepOnScreen();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
@@ -95,11 +101,14 @@ class MainWindow : public QMainWindow, public GameView {
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<DesktopBell> bell_;
   std::unique_ptr<SoundEffectsSetting> soundEffects_;
+  std::unique_ptr<WindowSizeSetting> windowSize_;
   std::unique_ptr<ScreenControls> controls_;
   ClientArea* client_ = nullptr;
   BoardWidget* board_ = nullptr;
   QAction* soundEffectsItem_ = nullptr;
   bool placedOnce_ = false;
+  QPoint clientPlace_;       // where the client area's top-left corner goes on the screen
+  bool fitToScreen_ = false;  // sized for the screen by PlaceOnScreen
   bool shownOnce_ = false;  // the first frame has been drawn
 };
 

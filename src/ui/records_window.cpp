@@ -11,13 +11,13 @@ namespace pebron::ui {
 
 RecordsWindow::RecordsWindow(const GameData& data, QWidget* parent) : SecondaryWindow(RecordsWindowDesign, parent) {
   const auto& labels = RecordsLabels();
-  for (int k = 0; k < RecordsHeaderCount; ++k) new LabelWidget(labels[k], this);
-  for (int j = 0; j < RecordsCellCount; ++j) rows_[j] = new LabelWidget(labels[RecordsHeaderCount + j], this);
+  for (int k = 0; k < RecordsHeaderCount; ++k) AddLabel(labels[k]);
+  for (int j = 0; j < RecordsCellCount; ++j) rows_[j] = AddLabel(labels[RecordsHeaderCount + j]);
   FillTable(data);
 }
 
 void RecordsWindow::FillTable(const GameData& data) {
-  outerWidth_ = RecordsColumnWidth * RecordsColumns(data.PuzzleCount);
+  outerWidth_ = qRound(RecordsColumnWidth * RecordsColumns(data.PuzzleCount) * Scale().factor);
   FitOuterWidth();
   for (int p = 1; p <= data.PuzzleCount; ++p)
     rows_[p - 1]->SetCaption(QString::fromStdString(RecordRowText(data, p)));

@@ -1,6 +1,7 @@
 #include "ui/rules_window.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -8,6 +9,7 @@
 
 #include "ui/label_widget.h"
 #include "ui/secondary_layouts.h"
+#include "ui/window_fit.h"
 
 namespace pebron::ui {
 
@@ -15,10 +17,11 @@ namespace {
 
 // The design's face, with its letters drawn just close enough together that the longest line
 // fits the box: a wider face standing in for the design's would otherwise wrap that line.
-QFont FittingFont(const TextBoxDesign& design, const QString& text) {
+QFont FittingFont(const TextBoxDesign& design, const DesignScale& scale, const QString& text) {
   QFont font = DesignFont(design.font);
+  if (!scale.AtDesignSize()) font.setPixelSize(qRound(font.pixelSize() * scale.factor));
   const QFontMetricsF metrics(font);
-  const double room = design.rect.width() - 2;  // a little to spare for rounding
+  const double room = scale.Rect(design.rect).width() - 2;  // a little to spare for rounding
   for (const QString& line : text.split(QStringLiteral("\r\n"))) {
     const double excess = metrics.horizontalAdvance(line) - room;
     if (excess <= 0) continue;
@@ -30,11 +33,11 @@ QFont FittingFont(const TextBoxDesign& design, const QString& text) {
 
 // The text box: borderless, in the window's colours, never scrolled. The rules are the game's
 // own text: the player reads them and cannot change them.
-void BuildRulesText(QWidget* parent) {
+void BuildRulesText(QWidget* parent, const DesignScale& scale) {
   const TextBoxDesign& design = RulesTextBox;
   auto* text = new QTextEdit(parent);
   text->setObjectName(QString::fromUtf8(design.name));
-  text->setGeometry(design.rect);
+  text->setGeometry(scale.Rect(design.rect));
   text->setFrameStyle(QFrame::NoFrame);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,14 +47,14 @@ void BuildRulesText(QWidget* parent) {
   palette.setColor(QPalette::Base, QColor::fromRgb(design.background));
   palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
   text->setPalette(palette);
-  text->setFont(FittingFont(design, QString::fromUtf8(RulesText)));
+  text->setFont(FittingFont(design, scale, QString::fromUtf8(RulesText)));
   text->document()->setDocumentMargin(0);
   text->setPlainText(QString::fromUtf8(RulesText));
 
   QTextCursor all(text->document());
   all.select(QTextCursor::Document);
   QTextBlockFormat spacing;
-  spacing.setLineHeight(design.lineHeight, QTextBlockFormat::FixedHeight);
+  spacing.setLineHeight(design.lineHeight * scale.factor, QTextBlockFormat::FixedHeight);
   all.mergeBlockFormat(spacing);
 }
 
@@ -59,11 +62,13 @@ void BuildRulesText(QWidget* parent) {
 
 RulesWindow::RulesWindow(QWidget* parent) : SecondaryWindow(RulesWindowDesign, parent) {
   AddShape(RulesTitlePanel());
-  new LabelWidget(RulesTitle(), this);
-  BuildRulesText(this);
+  AddLabel(RulesTitle());
+  BuildRulesText(this, Scale());
   AddPicture(RulesPicture);
 }
 
-void RulesWindow::PlaceOnScreen() { move(RulesWindowScreenPosition); }
+void RulesWindow::PlaceOnScreen() {
+  move(KeptOnScreen(QRect(RulesWindowScreenPosition, size()), screen()->availableGeometry()));
+}
 
 }  // namespace pebron::ui

@@ -12,7 +12,8 @@ class RulesWindow : public SecondaryWindow {
  public:
   explicit RulesWindow(QWidget* parent);
 
-  // Puts the window at its place on the screen. Call it before exec().
+  // Puts the window at its place on the screen, or as near as keeps it on the screen. Call it
+  // before exec().
   void PlaceOnScreen();
 };
 

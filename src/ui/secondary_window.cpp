@@ -4,8 +4,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/label_widget.h"
 #include "ui/secondary_layouts.h"
 #include "ui/shape_painter.h"
+#include "ui/window_fit.h"
 
 namespace pebron::ui {
 
@@ -15,7 +17,8 @@ SecondaryWindow::SecondaryWindow(const WindowDesign& design, QWidget* parent)
   setWindowTitle(QString::fromUtf8(design.caption));
   // A close box only: neither the minimise and maximise buttons nor the dialog's help button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(design.client);
+  scale_.factor = FittingFactor(design.client, parent);
+  setFixedSize(ScaledSize(design.client, scale_.factor));
   setModal(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -27,14 +30,24 @@ void SecondaryWindow::AddShape(const ShapeDesign& shape) {
 void SecondaryWindow::AddPicture(const PictureDesign& design) {
   auto* picture = new QLabel(this);
   picture->setObjectName(QString::fromUtf8(design.name));
-  picture->setGeometry(design.rect);
-  picture->setPixmap(QPixmap(QString::fromUtf8(design.resource)));
+  const QRect rect = scale_.Rect(design.rect);
+  picture->setGeometry(rect);
+  const QPixmap pixmap(QString::fromUtf8(design.resource));
+  picture->setPixmap(scale_.AtDesignSize() ? pixmap
+                                           : pixmap.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+LabelWidget* SecondaryWindow::AddLabel(const LabelDesign& design) {
+  auto* label = new LabelWidget(design, this);
+  if (!scale_.AtDesignSize()) label->SetScale(scale_);
+  return label;
 }
 
 void SecondaryWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QColor border = palette().color(QPalette::WindowText);
+  painter.setTransform(scale_.Painting(QPoint(0, 0)));
   for (const ShapeDesign* shape : shapes_) PaintShape(painter, *shape, border);
 }
 

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "ui/design_scale.h"
 #include "ui/frame_box.h"
+#include "ui/window_fit.h"
 
 namespace pebron::ui {
 
@@ -17,7 +19,9 @@ StageSelectionDialog::StageSelectionDialog(const StageFilters& shown, QWidget* p
   setWindowTitle(QString::fromUtf8(StageSelectionDesign.caption));
   // A close box and nothing else: no help button, no minimise or maximise.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(StageSelectionDesign.client);
+  // On a screen too small for the design, everything is scaled down to fit.
+  scale_.factor = FittingFactor(StageSelectionDesign.client, parent);
+  setFixedSize(ScaledSize(StageSelectionDesign.client, scale_.factor));
 
   // The pale green ground shows through the frames and option buttons; their captions are in
   // the button-text colour.
@@ -66,8 +70,10 @@ void StageSelectionDialog::BuildControls() {
         break;
     }
     control->setObjectName(design.name);
-    control->setGeometry(design.rect);
-    control->setFont(DesignFont(design.font));
+    control->setGeometry(scale_.Rect(design.rect));
+    QFont font = DesignFont(design.font);
+    if (!scale_.AtDesignSize()) font.setPixelSize(qRound(font.pixelSize() * scale_.factor));
+    control->setFont(font);
     tabOrder.emplace_back(design.tabIndex, control);
   }
   std::sort(tabOrder.begin(), tabOrder.end(),

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "play/game_view.h"
+#include "ui/design_scale.h"
 #include "ui/stage_selection_layout.h"
 
 class QPushButton;
@@ -49,6 +50,7 @@ class StageSelectionDialog : public QDialog {
   std::array<QRadioButton*, LevelOptionCount> levelOptions_{};
   std::array<QRadioButton*, ClearOptionCount> clearOptions_{};
   QPushButton* okButton_ = nullptr;
+  DesignScale scale_;
 };
 
 }  // namespace pebron::ui

@@ -76,13 +76,13 @@ void MainWindowLayoutTest::window() {
   QWidget* client = window_->centralWidget();
   QCOMPARE(client->size(), QSize(1016, 714));
   QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), window_->menuBar()->height());
-  // Not resizable: the window's size is fixed at the client area and the menu bar.
-  QCOMPARE(window_->minimumSize(), window_->maximumSize());
+  // It opens at the design size, and the player may resize or maximise it down to half of it.
   QCOMPARE(window_->size().height(), 714 + window_->menuBar()->height());
+  QCOMPARE(client->minimumSize(), QSize(508, 357));
+  QVERIFY(window_->maximumSize().width() > 2 * 1016);
   const Qt::WindowFlags flags = window_->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
-  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowMaximizeButtonHint);
   const QImage drawn = pebron::testing::Drawn(*window_);
   QCOMPARE(drawn.pixelColor(5, 5), QColor(0x00, 0x80, 0x00));
   QCOMPARE(drawn.pixelColor(1010, 700), QColor(0x00, 0x80, 0x00));

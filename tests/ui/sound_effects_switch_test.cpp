@@ -94,6 +94,9 @@ void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay_data() {
   QTest::newRow("switched on") << QByteArray("[sound]\neffects=true\n") << true << true;
   QTest::newRow("beside other settings") << QByteArray("[other]\nkept=1\n\n[sound]\neffects=false\n") << false << true;
   QTest::newRow("empty") << QByteArray("") << true << true;
+  QTest::newRow("the window's size alone") << QByteArray("[window]\nwidth=800\nheight=562\n") << true << true;
+  QTest::newRow("damaged: the window's size") << QByteArray("[sound]\neffects=false\n[window]\nwidth=wide\nheight=562\n")
+                                               << true << false;
   QTest::newRow("damaged: not a setting") << QByteArray("\x00\xff\xfe garbage\n", 13) << true << false;
   QTest::newRow("damaged: not true or false") << QByteArray("[sound]\neffects=banana\n") << true << false;
   QTest::newRow("damaged: group cut short") << QByteArray("[sound\neffects=false\n") << true << false;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_screen.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "ui/design_fonts.h"
@@ -139,6 +140,7 @@ long long DifferingPixels(const QImage& a, const QImage& b) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  UseDesktopSizedScreen();
   ui::PrepareGameApplication();
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
