@@ -18,20 +18,22 @@ void PrepareGameApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
+StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
   if (auto error = PreparePlayerFolder(folders)) {
     window.LoadFailed(*error);
-    return false;
+    return StartOutcome::Failed;
   }
   // One running copy per data folder: a second copy would write its records over the first
   // one's.
   switch (guard.Take(folders.data)) {
     case SingleCopyGuard::Outcome::Taken:
       window.game().store.RemoveLeftoverTemporaryFiles();
+      guard.AnswerRequests([&window] { window.BringForward(); });
       break;
     case SingleCopyGuard::Outcome::OtherCopyRuns:
+      if (SingleCopyGuard::AskToBringForward(folders.data, BringForwardTimeoutMs)) return StartOutcome::BroughtForward;
       window.MessageBox(std::string(GameName) + OtherCopyRuns + "\n" + folders.data + "\n" + OtherCopyRunsWay);
-      return false;
+      return StartOutcome::Failed;
     case SingleCopyGuard::Outcome::Unavailable:
       // Playing is still safe as long as nothing is written.
       window.MessageBox(std::string(GameName) + OtherCopyUnknown + "\n" + folders.data + "\n" +
@@ -39,7 +41,7 @@ bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& 
       window.Run([](Game& game) { game.store.WriteNothing(); });
       break;
   }
-  return window.StartUp();
+  return window.StartUp() ? StartOutcome::Play : StartOutcome::Failed;
 }
 
 int RunGame(QApplication& app) {
@@ -49,7 +51,14 @@ int RunGame(QApplication& app) {
   const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
   MainWindow window(folders.data, folders.sounds);
   SingleCopyGuard guard;
-  if (!StartGame(window, folders, guard)) return EXIT_FAILURE;
+  switch (StartGame(window, folders, guard)) {
+    case StartOutcome::Play:
+      break;
+    case StartOutcome::Failed:
+      return EXIT_FAILURE;
+    case StartOutcome::BroughtForward:
+      return EXIT_SUCCESS;
+  }
   window.PlaceOnScreen();
   window.show();
   return app.exec();

@@ -199,6 +199,13 @@ void MainWindow::SwitchSoundEffects() {
   if (on && shownOnce_) sounds_->Cache();
 }
 
+void MainWindow::BringForward() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
 void MainWindow::DrawChanges() {
   const ScreenChanges changes = game_->screen.TakeChanges();
   const Screen& screen = game_->screen;

@@ -60,6 +60,9 @@ class MainWindow : public QMainWindow, public GameView {
   // Runs anything on the game core, then draws what it changed: the commands go through here,
   // and tools that set the game up without a pointer use it too.
   void Run(const std::function<void(Game&)>& handler);
+  // Puts the window in front of the others and gives it the keyboard, as asked by a second
+  // start of the game.
+  void BringForward();
 
   // --- GameView ---
   void Beep() override;
