@@ -1,7 +1,8 @@
 // The board: one widget that paints the yellow board with its border, the grid lines, the 256
 // circles in their three looks and the path marks (the arrows on the taken stones) from the
-// screen state, in that order from the bottom up, and turns a click into the index of
-// the point whose 25 × 25 rectangle holds it.
+// screen state, in that order from the bottom up, and over them the window's cursor and hint
+// marks when the player asked for them (board_marks.h); and turns a click into the index of the
+// point whose 25 × 25 rectangle holds it.
 //
 // It repaints only what it is told changed: one point for a take or an undo, everything for a
 // new puzzle.
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "ui/board_geometry.h"
+#include "ui/board_marks.h"
 
 namespace pebron {
 class Screen;
@@ -30,6 +32,9 @@ class BoardWidget : public QWidget {
   void UpdatePoint(int index);
   // The rectangle of one point in this widget's coordinates.
   QRect PointRectInWidget(int index) const;
+  // Shows the cursor and the hint as `marks` says, repainting the points they leave and reach.
+  void SetMarks(const BoardMarks& marks);
+  const BoardMarks& Marks() const { return marks_; }
 
  signals:
   // A left button pressed and released on the same point.
@@ -47,6 +52,7 @@ class BoardWidget : public QWidget {
   // The path marks' fonts: the top-left point's, bold, and every other point's.
   std::array<QFont, 2> pointFonts_;
   std::optional<int> pressedPoint_;
+  BoardMarks marks_;
 };
 
 }  // namespace pebron::ui

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,10 +19,12 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/hint_answer.h"
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/desktop_bell.h"
+#include "ui/keyboard_play.h"
 #include "ui/label_widget.h"
 #include "ui/main_window_layout.h"
 #include "ui/sound_effects_setting.h"
@@ -76,6 +79,7 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
   BuildMenus();
   client_->installEventFilter(this);
+  board_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,6 +153,7 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::Execute(Command command) {
+  ClearHint();
   Play& play = game_->play;
   Editor& editor = game_->editor;
   switch (command) {
@@ -162,6 +167,7 @@ void MainWindow::Execute(Command command) {
     case Command::StartFromSelection: play.StartFromSelection(); break;
     case Command::ResetRecords: play.ResetRecords(); break;
     case Command::ResetStageData: play.ResetStageData(); break;
+    case Command::ShowHint: ShowHint(); return;
     case Command::EnterEditor: editor.EnterEditor(); break;
     case Command::LeaveEditor: editor.LeaveEditor(); break;
     case Command::RaiseLevel: editor.RaiseLevel(); break;
@@ -181,6 +187,7 @@ void MainWindow::Execute(Command command) {
 
 // While the editor is active the play engine hands the point on to the editor.
 void MainWindow::ClickPoint(int point) {
+  ClearHint();
   game_->play.ClickPoint(point);
   DrawChanges();
 }
@@ -197,6 +204,62 @@ void MainWindow::SwitchSoundEffects() {
   soundEffects_->Set(on);
   soundEffectsItem_->setChecked(on);
   if (on && shownOnce_) sounds_->Cache();
+}
+
+// The menu item is greyed in the editor with the whole パズル menu; a command given another way
+// there does nothing either.
+void MainWindow::ShowHint() {
+  if (game_->data.EditorMode == 1) return;
+  const HintAnswer answer = AnswerHint(game_->data, game_->play);
+  if (!answer.point) {
+    MessageBox(answer.message);
+    return;
+  }
+  BoardMarks marks = board_->Marks();
+  marks.hint = answer.point;
+  board_->SetMarks(marks);
+}
+
+void MainWindow::ClearHint() {
+  BoardMarks marks = board_->Marks();
+  marks.hint.reset();
+  board_->SetMarks(marks);
+}
+
+// A key that only modifies the next one is no key of its own: Ctrl on its way to Ctrl+Z
+// leaves the hint's mark where it is.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+      QMainWindow::keyPressEvent(event);
+      return;
+    default:
+      break;
+  }
+  ClearHint();
+  const KeyAction action = ActionForKey(*event);
+  switch (action.kind) {
+    case KeyAction::Kind::None:
+      QMainWindow::keyPressEvent(event);
+      return;
+    case KeyAction::Kind::MoveCursor: {
+      BoardMarks marks = board_->Marks();
+      marks.cursor = MoveCursor(marks.cursor, action.dx, action.dy);
+      board_->SetMarks(marks);
+      break;
+    }
+    case KeyAction::Kind::ClickCursor:
+      if (board_->Marks().cursor) ClickPoint(*board_->Marks().cursor);
+      break;
+    case KeyAction::Kind::Give:
+      // A hidden button gives nothing: the key does what a click on it could.
+      if (game_->screen.Panel(action.button).visible) Execute(action.command);
+      break;
+  }
+  event->accept();
 }
 
 void MainWindow::BringForward() {
@@ -256,6 +319,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == client_ || watched == board_)) ClearHint();
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);

@@ -76,7 +76,10 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Watches the client area for the window's first frame.
+  // The keys of keyboard_play.h; any key takes a hint's mark away.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Watches the client area for the window's first frame, and it and the board for a press
+  // that takes a hint's mark away.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -84,6 +87,9 @@ class MainWindow : public QMainWindow, public GameView {
   void BuildLabels();
   void BuildMenus();
   void SwitchSoundEffects();
+  // Marks the stone to take next, or tells the player why there is none.
+  void ShowHint();
+  void ClearHint();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();
