@@ -2,12 +2,14 @@
 // cells and the menu bar, over one game.
 //
 // The window holds no rules. A click on a board point goes to the play engine; a click on a
-// label or a menu item gives the command its row of the layout tables names (command.h), which
-// Execute hands to the game core (the play engine or the stage editor) or carries out itself
-// (the secondary windows, the end of the program, the sound effects switch). After each the
-// window draws what the core's screen state says changed, and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
-// stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is the
-// player's setting of the window's own (オプション > 効果音), which the core never sees.
+// label or a menu item, or a key of keyboard_play.h, gives the command its row of the layout
+// tables names (command.h), which Execute hands to the game core (the play engine or the stage
+// editor) or carries out itself (the secondary windows, the hint, the end of the program, the
+// sound effects switch). After each the window draws what the core's screen state says changed,
+// and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes,
+// the stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is
+// the player's setting of the window's own (オプション > 効果音), which the core never sees. The
+// keyboard cursor and the hint's mark are the window's own too (board_marks.h).
 #pragma once
 
 #include <QMainWindow>
