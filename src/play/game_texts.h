@@ -1,8 +1,8 @@
 // Every text the game core shows, in one place: the side panel's level and status captions,
-// the arrow marks of the path, the coordinate numbers, the stage editor's messages and
-// questions, the resets' questions and messages, and the rows of the records window. The
-// window's fixed captions live in its layout tables (src/ui); the wording of a damaged or
-// unwritable data file stays with the store, which makes it.
+// the arrow marks of the path, the coordinate numbers, the hint's messages, the stage editor's
+// messages and questions, the resets' questions and messages, and the rows of the records
+// window. The window's fixed captions live in its layout tables (src/ui); the wording of a
+// damaged or unwritable data file stays with the store, which makes it.
 #pragma once
 
 #include <array>
@@ -56,6 +56,20 @@ inline constexpr const char* UnsavedStageBefore = "第";
 inline constexpr const char* UnsavedStageAfter = "問に置いた石は保存していません。\n";
 inline constexpr const char* LeaveEditorQuestion = "保存しないで面エディタを終わりますか？";
 inline constexpr const char* QuitWithUnsavedQuestion = "保存しないでゲームを終わりますか？";
+
+// --- the hint (パズル > ヒント), when it has no stone to mark ---
+// No clearing path goes on from the stones taken so far.
+inline constexpr const char* HintNoLongerClearableMessage =
+    "ここからでは、もう全部の石を取ることはできません。\n"
+    "「一手戻る」で戻るか、「やり直し」で初めからやり直してください。";
+// The puzzle has no clearing path at all, from whichever stone it starts.
+inline constexpr const char* HintNeverClearableMessage =
+    "この面は、どの石から始めても全部の石を取ることはできません。";
+// The search gave up before it could answer.
+inline constexpr const char* HintNotFoundMessage = "時間内にヒントを見つけられませんでした。";
+inline constexpr const char* HintClearedMessage = "この問題はもうクリアしました。「次の問題」へどうぞ。";
+// An empty stage, or an empty set.
+inline constexpr const char* HintNoStonesMessage = "この面には取る石がありません。";
 
 // --- a damaged record file at start-up, after the player chose to start without records ---
 // Set aside under the name that goes between these two.

@@ -33,6 +33,13 @@ QRect BoardWidget::PointRectInWidget(int index) const {
 
 void BoardWidget::UpdatePoint(int index) { update(PointRectInWidget(index)); }
 
+void BoardWidget::SetMarks(const BoardMarks& marks) {
+  if (marks == marks_) return;
+  for (const std::optional<int>& point : {marks_.cursor, marks_.hint, marks.cursor, marks.hint})
+    if (point) UpdatePoint(*point);
+  marks_ = marks;
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Everything below is laid out in the design coordinates of the window's client area.
@@ -78,6 +85,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
                 QString::fromStdString(caption));
     painter.restore();
   }
+
+  DrawBoardMarks(painter, marks_);
 }
 
 std::optional<int> BoardWidget::PointUnder(QPointF position) const {

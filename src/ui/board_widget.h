@@ -1,7 +1,8 @@
 // The board: one widget that paints the yellow board with its border, the grid lines, the 256
 // circles in their three looks and the path marks (the arrows on the taken stones) from the
-// screen state, in that order from the bottom up, and turns a click into the index of
-// the point whose 25 × 25 rectangle holds it.
+// screen state, in that order from the bottom up, and over them the window's cursor and hint
+// marks when the player asked for them (board_marks.h); and turns a click into the index of the
+// point whose 25 × 25 rectangle holds it.
 //
 // It repaints only what it is told changed: one point for a take or an undo, everything for a
 // new puzzle.
@@ -14,6 +15,7 @@
 
 #include "ui/board_geometry.h"
 #include "ui/design_scale.h"
+#include "ui/board_marks.h"
 
 namespace pebron {
 class Screen;
@@ -34,6 +36,9 @@ class BoardWidget : public QWidget {
   void UpdatePoint(int index);
   // The rectangle of one point in this widget's coordinates.
   QRect PointRectInWidget(int index) const;
+  // Shows the cursor and the hint as `marks` says, repainting the points they leave and reach.
+  void SetMarks(const BoardMarks& marks);
+  const BoardMarks& Marks() const { return marks_; }
 
  signals:
   // A left button pressed and released on the same point.
@@ -52,6 +57,7 @@ class BoardWidget : public QWidget {
   std::array<QFont, 2> pointFonts_;
   std::optional<int> pressedPoint_;
   DesignScale scale_;
+  BoardMarks marks_;
 };
 
 }  // namespace pebron::ui

@@ -18,6 +18,8 @@ enum class Command {
   StartFromSelection,
   ResetRecords,
   ResetStageData,
+  // The solver's hint: a mark on the stone to take next, or a message why there is none.
+  ShowHint,
   // --- the stage editor's ---
   EnterEditor,
   LeaveEditor,

@@ -18,10 +18,10 @@ void PrepareGameApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
+StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& guard) {
   if (auto error = PreparePlayerFolder(folders)) {
     window.LoadFailed(*error);
-    return false;
+    return StartOutcome::Failed;
   }
   // Installed, the stage data reset may bring the bundled set back.
   window.Run([&folders](Game& game) { game.store.SetBundledSet(folders.bundledSet); });
@@ -30,10 +30,12 @@ bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& 
   switch (guard.Take(folders.data)) {
     case SingleCopyGuard::Outcome::Taken:
       window.game().store.RemoveLeftoverTemporaryFiles();
+      guard.AnswerRequests([&window] { window.BringForward(); });
       break;
     case SingleCopyGuard::Outcome::OtherCopyRuns:
+      if (SingleCopyGuard::AskToBringForward(folders.data, BringForwardTimeoutMs)) return StartOutcome::BroughtForward;
       window.MessageBox(std::string(GameName) + OtherCopyRuns + "\n" + folders.data + "\n" + OtherCopyRunsWay);
-      return false;
+      return StartOutcome::Failed;
     case SingleCopyGuard::Outcome::Unavailable:
       // Playing is still safe as long as nothing is written.
       window.MessageBox(std::string(GameName) + OtherCopyUnknown + "\n" + folders.data + "\n" +
@@ -41,7 +43,7 @@ bool StartGame(MainWindow& window, const GameFolders& folders, SingleCopyGuard& 
       window.Run([](Game& game) { game.store.WriteNothing(); });
       break;
   }
-  return window.StartUp();
+  return window.StartUp() ? StartOutcome::Play : StartOutcome::Failed;
 }
 
 int RunGame(QApplication& app) {
@@ -51,7 +53,14 @@ int RunGame(QApplication& app) {
   const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
   MainWindow window(folders.data, folders.sounds);
   SingleCopyGuard guard;
-  if (!StartGame(window, folders, guard)) return EXIT_FAILURE;
+  switch (StartGame(window, folders, guard)) {
+    case StartOutcome::Play:
+      break;
+    case StartOutcome::Failed:
+      return EXIT_FAILURE;
+    case StartOutcome::BroughtForward:
+      return EXIT_SUCCESS;
+  }
   window.PlaceOnScreen();
   window.show();
   return app.exec();

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,10 +21,12 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/hint_answer.h"
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/desktop_bell.h"
+#include "ui/keyboard_play.h"
 #include "ui/label_widget.h"
 #include "ui/main_window_layout.h"
 #include "ui/sound_effects_setting.h"
@@ -83,6 +86,7 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   // window at two thirds of the screen.
   resize(MainWindowDesign.client + QSize(0, menuBar()->sizeHint().height()));
   client_->installEventFilter(this);
+  board_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -156,6 +160,7 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::Execute(Command command) {
+  ClearHint();
   Play& play = game_->play;
   Editor& editor = game_->editor;
   switch (command) {
@@ -169,6 +174,7 @@ void MainWindow::Execute(Command command) {
     case Command::StartFromSelection: play.StartFromSelection(); break;
     case Command::ResetRecords: game_->resets.ResetRecords(); break;
     case Command::ResetStageData: game_->resets.ResetStageData(); break;
+    case Command::ShowHint: ShowHint(); return;
     case Command::EnterEditor: editor.EnterEditor(); break;
     case Command::LeaveEditor: editor.LeaveEditor(); break;
     case Command::RaiseLevel: editor.RaiseLevel(); break;
@@ -188,6 +194,7 @@ void MainWindow::Execute(Command command) {
 
 // While the editor is active the play engine hands the point on to the editor.
 void MainWindow::ClickPoint(int point) {
+  ClearHint();
   game_->play.ClickPoint(point);
   DrawChanges();
 }
@@ -204,6 +211,69 @@ void MainWindow::SwitchSoundEffects() {
   soundEffects_->Set(on);
   soundEffectsItem_->setChecked(on);
   if (on && shownOnce_) sounds_->Cache();
+}
+
+// The menu item is greyed in the editor with the whole パズル menu; a command given another way
+// there does nothing either.
+void MainWindow::ShowHint() {
+  if (game_->data.EditorMode == 1) return;
+  const HintAnswer answer = AnswerHint(game_->data, game_->play);
+  if (!answer.point) {
+    MessageBox(answer.message);
+    return;
+  }
+  BoardMarks marks = board_->Marks();
+  marks.hint = answer.point;
+  board_->SetMarks(marks);
+}
+
+void MainWindow::ClearHint() {
+  BoardMarks marks = board_->Marks();
+  marks.hint.reset();
+  board_->SetMarks(marks);
+}
+
+// A key that only modifies the next one is no key of its own: Ctrl on its way to Ctrl+Z
+// leaves the hint's mark where it is.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+      QMainWindow::keyPressEvent(event);
+      return;
+    default:
+      break;
+  }
+  ClearHint();
+  const KeyAction action = ActionForKey(*event);
+  switch (action.kind) {
+    case KeyAction::Kind::None:
+      QMainWindow::keyPressEvent(event);
+      return;
+    case KeyAction::Kind::MoveCursor: {
+      BoardMarks marks = board_->Marks();
+      marks.cursor = MoveCursor(marks.cursor, action.dx, action.dy);
+      board_->SetMarks(marks);
+      break;
+    }
+    case KeyAction::Kind::ClickCursor:
+      if (board_->Marks().cursor) ClickPoint(*board_->Marks().cursor);
+      break;
+    case KeyAction::Kind::Give:
+      // A hidden button gives nothing: the key does what a click on it could.
+      if (game_->screen.Panel(action.button).visible) Execute(action.command);
+      break;
+  }
+  event->accept();
+}
+
+void MainWindow::BringForward() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 void MainWindow::DrawChanges() {
@@ -277,17 +347,12 @@ void MainWindow::KeepOnScreen() {
 }
 
 // A maximised or full-screen window is remembered at the size it had before.
-void MainWindow::closeEvent(QCloseEvent* event) {
-  QMainWindow::closeEvent(event);
-  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-  windowSize_->Keep(normal ? client_->size() : normalGeometry().size() - QSize(0, menuBar()->height()));
-}
-
 // Once the first frame is on the screen, the sounds go to the sound server's cache: connecting
 // and uploading (on the sound player's thread) are nothing the first frame should wait for. A
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == client_ || watched == board_)) ClearHint();
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);
@@ -298,7 +363,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// Closing the window ends the game: a stage with stones not saved is asked about first.
+// Closing the window ends the game: a stage with stones not saved is asked about first. The
+// size the window ends at is kept for the next start.
 void MainWindow::closeEvent(QCloseEvent* event) {
   const bool mayEnd = game_->editor.MayEndGame();
   DrawChanges();
@@ -307,6 +373,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  windowSize_->Keep(normal ? client_->size() : normalGeometry().size() - QSize(0, menuBar()->height()));
 }
 
 void MainWindow::Beep() { bell_->Ring(); }

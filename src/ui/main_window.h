@@ -2,12 +2,14 @@
 // cells and the menu bar, over one game.
 //
 // The window holds no rules. A click on a board point goes to the play engine; a click on a
-// label or a menu item gives the command its row of the layout tables names (command.h), which
-// Execute hands to the game core (the play engine or the stage editor) or carries out itself
-// (the secondary windows, the end of the program, the sound effects switch). After each the
-// window draws what the core's screen state says changed, and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes, the
-// stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is the
-// player's setting of the window's own (オプション > 効果音), which the core never sees.
+// label or a menu item, or a key of keyboard_play.h, gives the command its row of the layout
+// tables names (command.h), which Execute hands to the game core (the play engine or the stage
+// editor) or carries out itself (the secondary windows, the hint, the end of the program, the
+// sound effects switch). After each the window draws what the core's screen state says changed,
+// and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes,
+// the stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is
+// the player's setting of the window's own (オプション > 効果音), which the core never sees. The
+// keyboard cursor and the hint's mark are the window's own too (board_marks.h).
 #pragma once
 
 #include <QMainWindow>
@@ -64,6 +66,9 @@ class MainWindow : public QMainWindow, public GameView {
   // Runs anything on the game core, then draws what it changed: the commands go through here,
   // and tools that set the game up without a pointer use it too.
   void Run(const std::function<void(Game&)>& handler);
+  // Puts the window in front of the others and gives it the keyboard, as asked by a second
+  // start of the game.
+  void BringForward();
 
   // --- GameView ---
   void Beep() override;
@@ -79,7 +84,10 @@ class MainWindow : public QMainWindow, public GameView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Watches the client area for the window's first frame.
+  // The keys of keyboard_play.h; any key takes a hint's mark away.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Watches the client area for the window's first frame, and it and the board for a press
+  // that takes a hint's mark away.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -90,6 +98,9 @@ class MainWindow : public QMainWindow, public GameView {
   // Once the frame is known: shrinks and moves the window as far as it takes to keep it whole on
   // the screen's available area.
   void KeepOnScreen();
+  // Marks the stone to take next, or tells the player why there is none.
+  void ShowHint();
+  void ClearHint();
 
   // Repaints exactly what the screen state reports as changed since the last drawing.
   void DrawChanges();

@@ -123,6 +123,9 @@ const std::vector<MenuDesign>& MainWindowMenus() {
       {Kind::Item, "StartFromFirstUnclearedItem", "メニュー続き", "続きの面から始める(&C)",
        Command::StartFromFirstUncleared},
       {Kind::Item, "StartFromSelectionItem", "メニュー選択", "選択した面から始める(&S)", Command::StartFromSelection},
+      // The hint, which the design has not.
+      {Kind::Separator, "HintSeparator", "", "-"},
+      {Kind::Item, "HintItem", "", "ヒント(&H)", Command::ShowHint},
       {Kind::Separator, "QuitSeparator", "区分線1", "-"},
       {Kind::Item, "QuitItem", "メニュー終了", QString::fromUtf8(GameName) + QStringLiteral("の終了(&X)"),
        Command::QuitGame},

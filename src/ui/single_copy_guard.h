@@ -13,12 +13,15 @@
 // one gets it. The guard holds on one computer: copies on two computers that share a folder
 // over the network do not see each other.
 //
-// The socket stays open while the game runs, so a later start can also reach the running copy
-// there.
+// The socket stays open while the game runs, so that a later start reaches the running copy
+// there: it asks the running copy to bring its window forward, and ends without a word when the
+// running copy says it has. A running copy that does not answer in time leaves the later start
+// to tell the player.
 #pragma once
 
 #include <QLocalServer>
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace pebron::ui {
@@ -34,11 +37,20 @@ class SingleCopyGuard {
   // Takes the guard of `dataFolder`.
   Outcome Take(const std::string& dataFolder);
 
+  // Once taken: each later start's request is answered by calling `bringForward`, and then
+  // telling the later start it was done.
+  void AnswerRequests(std::function<void()> bringForward);
+
+  // From a later start: asks the copy that holds `dataFolder` to bring its window forward.
+  // True when it said it has within `timeoutMs`.
+  static bool AskToBringForward(const std::string& dataFolder, int timeoutMs);
+
   // The socket's name for `dataFolder`, the same in every copy of the game.
   static QString NameFor(const std::string& dataFolder);
 
  private:
   QLocalServer server_;
+  std::function<void()> bringForward_;
 };
 
 }  // namespace pebron::ui

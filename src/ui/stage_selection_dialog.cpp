@@ -61,8 +61,8 @@ void StageSelectionDialog::BuildControls() {
       }
       case StageSelectionControl::Kind::Button:
         okButton_ = new QPushButton(design.caption, this);
-        // Neither the default nor the cancel button: Enter and Escape leave the dialog alone
-        // unless the button itself has the focus.
+        // Not drawn as the default button: Enter reaches it through keyPressEvent instead, so
+        // the dialog keeps its design's look.
         okButton_->setAutoDefault(false);
         okButton_->setDefault(false);
         connect(okButton_, &QPushButton::clicked, this, &StageSelectionDialog::KeepChoice);
@@ -122,17 +122,18 @@ bool StageSelectionDialog::focusNextPrevChild(bool next) {
   return true;
 }
 
-// Escape never closes the dialog: only OK and the close box do. Enter presses OK when OK has
-// the focus, and does nothing elsewhere.
+// As in every other window: Enter presses OK wherever the focus stands, and Escape is the close
+// box, which keeps nothing.
 void StageSelectionDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
       event->accept();
+      close();
       return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
-      if (okButton_->hasFocus()) okButton_->click();
       event->accept();
+      okButton_->click();
       return;
     default:
       QDialog::keyPressEvent(event);

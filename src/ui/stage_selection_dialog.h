@@ -2,7 +2,8 @@
 // clear state (any, not cleared, cleared) for the puzzle menu's "選択した面から始める".
 //
 // It is built afresh at every opening and shows the filters as they are; OK keeps the choice
-// and closes. The close box keeps nothing. The dialog changes no game data and chooses no
+// and closes. The close box keeps nothing. Enter presses OK and Escape is the close box, wherever
+// the focus stands. The dialog changes no game data and chooses no
 // puzzle: the menu command stores what was chosen and moves to a puzzle once the dialog has
 // closed, however it was closed.
 #pragma once

@@ -4,8 +4,8 @@
 # empty home, in a real window under Xvfb. Without a data folder it must say so and end; with
 # one, the window must show the bundled set's first puzzle;
 # clicking a clearing path of it (found by the solver) must write the records into the player's
-# data folder; a second copy on the same folder must say so and end, writing nothing, while a
-# copy that crashed must not keep the next one out; pebron-check must then check the player's
+# data folder; a second copy on the same folder must bring the first forward and end, writing
+# nothing, while a copy that crashed must not keep the next one out; pebron-check must then check the player's
 # set; and nothing under the install prefix may change.
 # Usage: installed_game_test.sh BUILD_DIR FIRST_PUZZLE_PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -143,23 +143,28 @@ sed -n 2p <<<"$records" | grep -q '^1,"' || fail "puzzle 1 is not recorded as cl
 [ "$(stat -c %U "$data/MYDATA.txt")" = "$player" ] || fail "the records belong to $(stat -c %U "$data/MYDATA.txt"), not $player"
 [ "$(stat -c %a "$data")" = 700 ] || fail "the data folder is open to others: $(stat -c %a "$data")"
 
-# A second copy on the same data folder says so and ends, writing nothing: it would write its
-# records over the first one's.
+# A second copy on the same data folder brings the first one's window forward and ends at once
+# with success, showing nothing and writing nothing: it would write its records over the first
+# one's.
 records_before="$(cat "$data/MYDATA.txt")"
 windows_before="$(xdotool search --onlyvisible --name '^ペブロン$' | sort)"
 as_player "${player_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$programs/pebron" >"$work/second.log" 2>&1 &
 second=$!
-box=""
-for _ in $(seq 300); do
-  box="$(comm -13 <(echo "$windows_before") <(xdotool search --onlyvisible --name '^ペブロン$' | sort) | head -n 1)"
-  [ -n "$box" ] && break
+for _ in $(seq 100); do
+  kill -0 "$second" 2>/dev/null || break
   sleep 0.1
 done
-[ -n "$box" ] || fail "a second copy showed nothing"
-sleep 0.5
+if kill -0 "$second" 2>/dev/null; then
+  import -window root "$shots/installed_game_second_copy.png"
+  kill "$second"
+  fail "a second copy did not end: $(cat "$work/second.log")"
+fi
+second_status=0
+wait "$second" || second_status=$?
+[ "$second_status" -eq 0 ] || fail "a second copy ended with $second_status: $(cat "$work/second.log")"
 import -window root "$shots/installed_game_second_copy.png"
-[ "$(width_of "$box")" -lt 1016 ] || fail "a second copy showed a game window, not a message box"
-close_box_and_expect_end "$box" "$second" "the second copy"
+[ "$(xdotool search --onlyvisible --name '^ペブロン$' | sort)" = "$windows_before" ] ||
+  fail "a second copy left a window behind"
 [ "$(cat "$data/MYDATA.txt")" = "$records_before" ] || fail "the second copy changed the records"
 kill -0 "$game" 2>/dev/null || fail "the first copy ended too"
 

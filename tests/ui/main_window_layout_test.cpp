@@ -304,6 +304,8 @@ void MainWindowLayoutTest::menuTree() {
        {"StartFromFirstItem", "最初の面から始める(&A)"},
        {"StartFromFirstUnclearedItem", "続きの面から始める(&C)"},
        {"StartFromSelectionItem", "選択した面から始める(&S)"},
+       {"HintSeparator", "-"},
+       {"HintItem", "ヒント(&H)"},
        {"QuitSeparator", "-"},
        {"QuitItem", "ペブロンの終了(&X)"}},
       {{"OptionMenu", "オプション(&O)"},

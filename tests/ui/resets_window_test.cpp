@@ -184,7 +184,7 @@ void ResetsWindowTest::installedTheBundledSetComesBack() {
 
   CountingMainWindow window(folders.data);
   pebron::ui::SingleCopyGuard guard;
-  QVERIFY(pebron::ui::StartGame(window, folders, guard));
+  QVERIFY(pebron::ui::StartGame(window, folders, guard) == pebron::ui::StartOutcome::Play);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   auto read = [&](const std::string& name) {

@@ -1,7 +1,8 @@
 // One running copy of the game per data folder, against real faults: the game program itself,
 // staged as installed and started as a player starts it (offscreen), beside a second copy's
-// start-up run in this test's own process; a second copy on the same folder is told so and
-// ends, whatever the disk and the folder's name, and nothing a copy leaves behind, however it
+// start-up run in this test's own process; a second copy on the same folder brings the first
+// one's window forward and ends, or tells the player when the first does not answer, whatever
+// the disk and the folder's name, and nothing a copy leaves behind, however it
 // ends, nor any lock file of an older version, keeps the next one out. Every test leaves every
 // byte of the player's folder as it was.
 //
@@ -34,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,6 +137,15 @@ class StagedGame {
     std::erase(running_, pid);
   }
   static bool Alive(pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) == 0; }
+  // Waits for the copy to end by itself, running this process's events meanwhile: its exit
+  // status, or nothing when it had not ended within `milliseconds` (and then it is ended).
+  std::optional<int> ExitStatus(pid_t pid, int milliseconds) {
+    int status = 0;
+    const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, milliseconds);
+    if (!ended) return std::nullopt;
+    std::erase(running_, pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 
   const TempFolder& Root() const { return root_; }
 
@@ -172,12 +183,13 @@ void MakeDataFolder(const std::string& dataHome) {
 struct InProcessStart {
   QStringList boxes;
   bool started = false;
+  pebron::ui::StartOutcome outcome = pebron::ui::StartOutcome::Failed;
   std::unique_ptr<pebron::ui::MainWindow> window;
   std::unique_ptr<SingleCopyGuard> guard = std::make_unique<SingleCopyGuard>();
 
   explicit InProcessStart(const GameFolders& folders) {
     window = std::make_unique<pebron::ui::MainWindow>(folders.data, folders.sounds);
-    WithEachModal([&] { started = pebron::ui::StartGame(*window, folders, *guard); },
+    WithEachModal([&] { outcome = pebron::ui::StartGame(*window, folders, *guard); started = outcome == pebron::ui::StartOutcome::Play; },
                   [&](QWidget* modal) {
                     if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
                   });
@@ -234,8 +246,10 @@ class SingleCopyTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aSecondCopyIsToldAndEndsWritingNothing_data();
-  void aSecondCopyIsToldAndEndsWritingNothing();
+  void aSecondCopyBringsTheFirstForwardAndWritesNothing_data();
+  void aSecondCopyBringsTheFirstForwardAndWritesNothing();
+  void theRunningWindowComesForward();
+  void aCopyThatDoesNotAnswerLeavesTheBox();
   void leftoverLockFilesKeepNoOneOut_data();
   void leftoverLockFilesKeepNoOneOut();
   void aKilledCopyLeavesNothingThatKeepsTheNextOut();
@@ -244,8 +258,9 @@ class SingleCopyTest : public QObject {
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
-// a name that is not UTF-8, or reached by the second copy through a link.
-void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing_data() {
+// a name that is not UTF-8, or reached by the second copy through a link. The second copy asks it
+// to bring its window forward and ends without a box.
+void SingleCopyTest::aSecondCopyBringsTheFirstForwardAndWritesNothing_data() {
   QTest::addColumn<QString>("where");
   QTest::newRow("a plain folder") << "plain";
   QTest::newRow("a full disk") << "full";
@@ -253,7 +268,7 @@ void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing_data() {
   QTest::newRow("the same folder through a link") << "link";
 }
 
-void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing() {
+void SingleCopyTest::aSecondCopyBringsTheFirstForwardAndWritesNothing() {
   QFETCH(QString, where);
   StagedGame game;
   SmallDisk disk;
@@ -282,9 +297,8 @@ void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing() {
   QVERIFY2(StagedGame::Alive(first), qPrintable(QString::fromStdString(game.Root().Read("game.log"))));
 
   InProcessStart second(game.FoldersFor(secondHome));
-  QVERIFY(!second.started);
-  QCOMPARE(second.boxes.size(), 1);
-  QVERIFY2(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)), qPrintable(second.boxes[0]));
+  QVERIFY(second.outcome == pebron::ui::StartOutcome::BroughtForward);
+  QVERIFY2(second.boxes.isEmpty(), qPrintable(second.boxes.join(" / ")));
   QVERIFY(StagedGame::Alive(first));
 
   if (where == "bytes") {
@@ -298,6 +312,67 @@ void SingleCopyTest::aSecondCopyIsToldAndEndsWritingNothing() {
 
   game.End(first);
   QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+}
+
+// Two real copies on one folder: the first, this process's window, not the active one; the
+// second, the program started as a player starts it, which ends at once with success and no box
+// (a box would hold it open: offscreen nobody closes it). The first's window is then the active
+// window of its process. Whether a window manager then puts it on top of other programs' windows
+// is the window manager's to decide; this shows the request made and carried out.
+void SingleCopyTest::theRunningWindowComesForward() {
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  InProcessStart first(game.FoldersFor(dataHome));
+  QVERIFY2(first.started, qPrintable(first.boxes.join(" / ")));
+  first.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(QApplication::activeWindow() != first.window.get());
+
+  const pid_t second = game.Start(dataHome);
+  QVERIFY(second > 0);
+  const std::optional<int> status = game.ExitStatus(second, 20000);
+  QVERIFY2(status, "the second copy did not end");
+  QCOMPARE(*status, 0);
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == first.window.get(); }, 5000));
+}
+
+// A copy that holds the folder but does not answer (here one that takes the guard and then
+// waits for its input, running no events): after a second's wait the second copy tells the
+// player and ends.
+void SingleCopyTest::aCopyThatDoesNotAnswerLeavesTheBox() {
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  const GameFolders folders = game.FoldersFor(dataHome);
+  int in[2];
+  int out[2];
+  QVERIFY(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  const pid_t holder = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folders.data}, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+  QVERIFY(holder > 0);
+  QCOMPARE(::write(in[1], "g", 1), ssize_t(1));
+  char taken = '?';
+  QCOMPARE(::read(out[0], &taken, 1), ssize_t(1));
+  QCOMPARE(taken, 'T');
+
+  InProcessStart second(folders);
+  QVERIFY(second.outcome == pebron::ui::StartOutcome::Failed);
+  QCOMPARE(second.boxes.size(), 1);
+  QVERIFY2(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)), qPrintable(second.boxes[0]));
+  ::close(in[1]);
+  ::close(out[0]);
+  ::waitpid(holder, nullptr, 0);
 }
 
 // Whatever an older version's lock file holds, or wherever it stands, the game starts and

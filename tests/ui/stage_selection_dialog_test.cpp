@@ -263,25 +263,25 @@ void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
   }
 }
 
-// Enter and Escape do nothing unless OK has the focus; Enter then presses it.
+// Enter presses OK and Escape is the close box, wherever the focus stands: on an option button
+// or on OK itself.
 void StageSelectionDialogTest::enterAndEscape() {
-  StageSelectionDialog dialog(StageFilters{0, 1});
-  dialog.show();
-  dialog.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  Choose(dialog, "LevelOption(4)");
-  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QVERIFY(dialog.isVisible());
+  for (const bool onOk : {false, true}) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+      StageSelectionDialog dialog(StageFilters{0, 1});
+      dialog.show();
+      dialog.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      Choose(dialog, "LevelOption(4)");
+      if (onOk) dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), key);
+      QVERIFY2(!dialog.isVisible(), qPrintable(QTest::toString(key)));
+      if (key == Qt::Key_Escape)
+        QVERIFY(!dialog.Chosen());
+      else
+        QCOMPARE(dialog.Chosen(), std::optional(StageFilters{4, 1}));
+    }
   }
-  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
-  ok->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(ok, Qt::Key_Escape);
-  QVERIFY(dialog.isVisible());
-  QVERIFY(!dialog.Chosen());
-  QTest::keyClick(ok, Qt::Key_Return);
-  QVERIFY(!dialog.isVisible());
-  QCOMPARE(dialog.Chosen(), std::optional(StageFilters{4, 1}));
 }
 
 // ---------------------------------------------------------------- opened from the puzzle menu

@@ -1,0 +1,363 @@
+// Playing from the keyboard and asking for a hint, in the real window with keys sent through
+// the window system as a player types them: the cursor, the keys that click and the keys that
+// stand for the buttons, in play and in the editor; and the hint's mark and boxes on the
+// bundled set and on a stage made in the editor.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef Q_MOC_RUN
+#include "game/game.h"
+#endif
+#include "main_window_fixture.h"
+#include "play/game_texts.h"
+#include "solver/hint.h"
+#include "ui/board_widget.h"
+#include "ui/design_fonts.h"
+#include "ui/label_widget.h"
+#include "window_test_main.h"
+
+using pebron::Game;
+using pebron::PointIndex;
+using pebron::testing::ClickAt;
+using pebron::testing::ClickPoint;
+using pebron::testing::CloseMessageBoxes;
+using pebron::testing::CountingMainWindow;
+using pebron::testing::Drawn;
+using pebron::testing::DrawnLook;
+using pebron::testing::LookAt;
+using pebron::testing::PointRectInClient;
+using pebron::testing::TempFolder;
+using pebron::ui::BoardWidget;
+using pebron::ui::LabelWidget;
+
+namespace {
+
+// Pixels of the cursor's blue frame and of the hint's cyan dot within a point's rectangle.
+int Pixels(const QImage& client, int index, bool (*matches)(const QColor&)) {
+  const QRect rect = PointRectInClient(index);
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) count += matches(client.pixelColor(x, y));
+  return count;
+}
+bool CursorBlue(const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+bool HintCyan(const QColor& c) { return c.blue() > 200 && c.green() > 180 && c.red() < 60; }
+
+// The points that show a mark of the kind, read from the window's pixels.
+std::vector<int> MarkedPoints(const QImage& client, bool (*matches)(const QColor&)) {
+  std::vector<int> points;
+  for (int i = 0; i < pebron::PointCount; ++i)
+    if (Pixels(client, i, matches) > 20) points.push_back(i);
+  return points;
+}
+
+std::string BundledSet() {
+  QFile file(QStringLiteral(PEBRON_ASSETS_DIR "MENDATA.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+}  // namespace
+
+class KeyboardAndHintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pebron::ui::RegisterFontSubstitutes(); }
+  void cleanup() { window_.reset(); folder_.reset(); }
+
+  void cursorShowsAtTheFirstArrowAndStopsAtTheEdges();
+  void aPuzzleClearedWithTheKeyboardAlone();
+  void keysForTheButtons();
+  void theEditorByKeys();
+  void hintsFollowedToAClearOnTheBundledSet();
+  void hintAfterAWrongTake();
+  void hintWhenThereIsNothingToFind();
+
+ private:
+  void Open(const std::string& set = pebron::testing::TwoPuzzleSet()) {
+    folder_ = std::make_unique<TempFolder>();
+    window_ = pebron::testing::OpenWindow(*folder_, set);
+    QVERIFY(window_);
+    // Without a window manager the keyboard goes to the window that was made active.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window_->windowHandle(), key, modifiers);
+  }
+  void Keys(Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i) Key(key);
+  }
+  const pebron::GameData& Data() const { return window_->game().data; }
+  BoardWidget* Board() const { return window_->findChild<BoardWidget*>(QStringLiteral("Board")); }
+  std::optional<int> Cursor() const { return Board()->Marks().cursor; }
+  std::optional<int> Hint() const { return Board()->Marks().hint; }
+  QString Caption(const char* label) const {
+    return window_->centralWidget()->findChild<LabelWidget*>(QString::fromUtf8(label))->Caption();
+  }
+  std::vector<pebron::testing::SeenBox> AskForHint() {
+    QAction* item = window_->menuBar()->findChild<QAction*>(QStringLiteral("HintItem"));
+    return CloseMessageBoxes([item] { item->trigger(); });
+  }
+  // Moves the cursor from where it stands to column x, row y (1..16).
+  void CursorTo(int x, int y) {
+    if (!Cursor()) Key(Qt::Key_Right);
+    const int column = *Cursor() % 16 + 1;
+    const int row = *Cursor() / 16 + 1;
+    Keys(x > column ? Qt::Key_Right : Qt::Key_Left, std::abs(x - column));
+    Keys(y > row ? Qt::Key_Down : Qt::Key_Up, std::abs(y - row));
+    QCOMPARE(Cursor(), std::optional(PointIndex(x, y)));
+  }
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CountingMainWindow> window_;
+};
+
+// Nothing shows until the first arrow key, whichever it is; it shows the cursor at column 1,
+// row 1 without moving it. Then one point a press, no further than the edges.
+void KeyboardAndHintTest::cursorShowsAtTheFirstArrowAndStopsAtTheEdges() {
+  for (Qt::Key first : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+    Open();
+    const QImage before = Drawn(*window_);
+    QVERIFY(MarkedPoints(before, CursorBlue).empty());
+    Key(Qt::Key_Space);  // no cursor: nothing to click
+    QCOMPARE(window_->beeps, 0);
+    QCOMPARE(Drawn(*window_), before);
+    Key(first);
+    QCOMPARE(Cursor(), std::optional(0));
+    QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{0});
+    cleanup();
+  }
+  Open();
+  Key(Qt::Key_Down);
+  Keys(Qt::Key_Up, 3);
+  Keys(Qt::Key_Left, 3);
+  QCOMPARE(Cursor(), std::optional(0));
+  Keys(Qt::Key_Right, 20);
+  QCOMPARE(Cursor(), std::optional(PointIndex(16, 1)));
+  Keys(Qt::Key_Down, 20);
+  QCOMPARE(Cursor(), std::optional(PointIndex(16, 16)));
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Up);
+  QCOMPARE(Cursor(), std::optional(PointIndex(15, 15)));
+  QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{PointIndex(15, 15)});
+}
+
+// Puzzle 1 is the hook (2,1) → (3,1) → (3,2) → (3,3): every click made with Space, Return or
+// the keypad's Enter, a refused one beeping as a refused click does.
+void KeyboardAndHintTest::aPuzzleClearedWithTheKeyboardAlone() {
+  Open();
+  CursorTo(2, 1);
+  Key(Qt::Key_Space);
+  CursorTo(3, 3);
+  Key(Qt::Key_Return);  // not a move the rules allow
+  QCOMPARE(window_->beeps, 1);
+  CursorTo(3, 1);
+  Key(Qt::Key_Return);
+  CursorTo(3, 2);
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+  CursorTo(3, 3);
+  Key(Qt::Key_Space);
+  QCOMPARE(window_->beeps, 1);
+  QCOMPARE(Caption("Status"), QString::fromUtf8(pebron::NewRecordStatus));
+  QCOMPARE(Data().ClearFlag[1], 1);
+  QCOMPARE(Data().RecordLength[1], 3);
+  for (int i : {PointIndex(2, 1), PointIndex(3, 1), PointIndex(3, 2), PointIndex(3, 3)})
+    QCOMPARE(LookAt(Drawn(*window_), i), DrawnLook::Ring);
+  // The cursor stays where it was through the clear, and is drawn over the ring.
+  QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{PointIndex(3, 3)});
+}
+
+// Ctrl+Z, Ctrl+R, Page Up and Page Down give what the buttons give; the cursor stays put.
+void KeyboardAndHintTest::keysForTheButtons() {
+  Open();
+  CursorTo(2, 1);
+  Key(Qt::Key_Space);
+  CursorTo(3, 1);
+  Key(Qt::Key_Space);
+  QCOMPARE(Data().TakenCount, 3);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Data().TakenCount, 2);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(3, 1)), DrawnLook::Stone);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(Data().TakenCount, 1);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(2, 1)), DrawnLook::Stone);
+  QCOMPARE(Cursor(), std::optional(PointIndex(3, 1)));
+  Key(Qt::Key_PageDown);
+  QCOMPARE(Data().CurrentPuzzle, 2);
+  Key(Qt::Key_PageDown);  // past the last: back to the first, as the button goes
+  QCOMPARE(Data().CurrentPuzzle, 1);
+  Key(Qt::Key_PageUp);
+  QCOMPARE(Data().CurrentPuzzle, 2);
+  QCOMPARE(Caption("PuzzleNumber"), QStringLiteral("2"));
+  QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{PointIndex(3, 1)});
+  // Shift or Alt makes other keys of them.
+  Key(Qt::Key_PageUp, Qt::ShiftModifier);
+  Key(Qt::Key_Z, Qt::AltModifier);
+  QCOMPARE(Data().CurrentPuzzle, 2);
+  QCOMPARE(window_->beeps, 0);
+}
+
+// In the editor Space and Enter place and remove stones; the play buttons are hidden there, and
+// so their keys do nothing.
+void KeyboardAndHintTest::theEditorByKeys() {
+  Open();
+  window_->Execute(pebron::ui::Command::EnterEditor);
+  // The hint is greyed with the whole パズル menu, and given another way does nothing.
+  QVERIFY(!window_->menuBar()->findChild<QMenu*>(QStringLiteral("PuzzleMenu"))->menuAction()->isEnabled());
+  QVERIFY(AskForHint().empty());
+  QVERIFY(!Hint());
+  const int stage = Data().CurrentPuzzle;
+  CursorTo(5, 5);
+  Key(Qt::Key_Space);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 5)), DrawnLook::Stone);
+  CursorTo(5, 7);
+  Key(Qt::Key_Return);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 7)), DrawnLook::Stone);
+  Key(Qt::Key_Space);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 7)), DrawnLook::Ring);
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_R, Qt::ControlModifier},
+                                {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}})
+    Key(key, modifiers);
+  QCOMPARE(Data().CurrentPuzzle, stage);
+  QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 5)), DrawnLook::Stone);
+  QCOMPARE(Data().EditorMode, 1);
+}
+
+// On a puzzle of every level of the bundled set, the hint marks one stone, the next click takes
+// the mark away, and taking the marked stone each time clears the puzzle: every mark was on a
+// clearing path. The records gain the clear as from any other.
+void KeyboardAndHintTest::hintsFollowedToAClearOnTheBundledSet() {
+  const std::string set = BundledSet();
+  QVERIFY(!set.empty());
+  Open(set);
+  for (int level = 1; level <= 5; ++level) {
+    int p = 1;
+    while (p <= Data().PuzzleCount && Data().PuzzleLevel[p] != level) ++p;
+    QVERIFY(p <= Data().PuzzleCount);
+    window_->Run([p](Game& game) {
+      game.data.CurrentPuzzle = p;
+      game.play.ShowPuzzle();
+    });
+    const int stones = Data().StoneTotal[p];
+    for (int k = 1; k <= stones; ++k) {
+      QVERIFY(AskForHint().empty());
+      QVERIFY(Hint());
+      QCOMPARE(MarkedPoints(Drawn(*window_), HintCyan), std::vector<int>{*Hint()});
+      // On the first stone the mark is asked for twice: the same answer.
+      if (k == 1) {
+        const int first = *Hint();
+        QVERIFY(AskForHint().empty());
+        QCOMPARE(Hint(), std::optional(first));
+      }
+      const int next = *Hint();
+      ClickPoint(*window_, next % 16 + 1, next / 16 + 1);
+      QVERIFY(!Hint());
+      QVERIFY(MarkedPoints(Drawn(*window_), HintCyan).empty());
+    }
+    QVERIFY2(window_->game().play.Cleared(), qPrintable(QStringLiteral("puzzle %1").arg(p)));
+    QCOMPARE(Data().ClearFlag[p], 1);
+    QCOMPARE(window_->beeps, 0);
+    // Cleared: nothing to mark, and the box says so.
+    const auto boxes = AskForHint();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintClearedMessage));
+  }
+}
+
+// On the first puzzle of level 3 (one clearing path only), along the hinted path the first take
+// the rules allow but that leaves no clearing path: the box points to 一手戻る and やり直し, and
+// Ctrl+Z then brings back a position the hint has a stone for. The next key takes a mark away.
+void KeyboardAndHintTest::hintAfterAWrongTake() {
+  using pebron::solver::FindHint;
+  using pebron::solver::HintVerdict;
+  Open(BundledSet());
+  int p = 1;
+  while (p <= Data().PuzzleCount && Data().PuzzleLevel[p] != 3) ++p;
+  QVERIFY(p <= Data().PuzzleCount);
+  window_->Run([p](Game& game) {
+    game.data.CurrentPuzzle = p;
+    game.play.ShowPuzzle();
+  });
+  const auto puzzle = pebron::solver::StoneBoard::FromCells(Data().PuzzleCells[p]);
+  std::vector<pebron::solver::Point> path;
+  std::optional<pebron::solver::Point> wrong;
+  while (!wrong) {
+    const auto hint = FindHint(puzzle, path);
+    QVERIFY(hint.verdict == HintVerdict::TakeNext);
+    if (!path.empty())
+      for (const pebron::solver::Point& stone : puzzle.Stones()) {
+        std::vector<pebron::solver::Point> tried = path;
+        tried.push_back(stone);
+        if (FindHint(puzzle, tried).verdict == HintVerdict::NoLongerClearable) {
+          wrong = stone;
+          break;
+        }
+      }
+    if (!wrong) path.push_back(hint.next);
+  }
+  for (const pebron::solver::Point& stone : path) ClickPoint(*window_, stone.x, stone.y);
+  ClickPoint(*window_, wrong->x, wrong->y);
+  const int taken = static_cast<int>(path.size()) + 2;
+  QCOMPARE(Data().TakenCount, taken);
+  QCOMPARE(window_->beeps, 0);
+  const auto filesBefore = TempFolder::SnapshotOf(folder_->Path());
+  const auto boxes = AskForHint();
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNoLongerClearableMessage));
+  QVERIFY(boxes[0].text.contains(QString::fromUtf8("一手戻る")) && boxes[0].text.contains(QString::fromUtf8("やり直し")));
+  QVERIFY(!Hint());
+  QCOMPARE(Data().TakenCount, taken);
+  QVERIFY(TempFolder::SnapshotOf(folder_->Path()) == filesBefore);
+
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(AskForHint().empty());
+  QVERIFY(Hint());
+  QVERIFY(*Hint() != PointIndex(wrong->x, wrong->y));
+  Key(Qt::Key_Down);
+  QVERIFY(!Hint());
+  QVERIFY(MarkedPoints(Drawn(*window_), HintCyan).empty());
+}
+
+// A stage made in the editor whose two stones share no line has no clearing path from any
+// start; an empty set has nothing to take.
+void KeyboardAndHintTest::hintWhenThereIsNothingToFind() {
+  Open();
+  window_->Execute(pebron::ui::Command::EnterEditor);
+  window_->Execute(pebron::ui::Command::StartEmptyStage);
+  const int stage = Data().CurrentPuzzle;
+  window_->ClickPoint(PointIndex(2, 2));
+  window_->ClickPoint(PointIndex(5, 7));
+  // Saved although no path clears it, as the author may.
+  pebron::testing::AnswerBoxes([this] { window_->Execute(pebron::ui::Command::SaveStage); },
+                               {QStringLiteral("保存する")});
+  CloseMessageBoxes([this] { window_->Execute(pebron::ui::Command::LeaveEditor); });
+  window_->Run([stage](Game& game) {
+    game.data.CurrentPuzzle = stage;
+    game.play.ShowPuzzle();
+  });
+  QCOMPARE(Data().StoneTotal[stage], 2);
+  auto boxes = AskForHint();
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNeverClearableMessage));
+  QVERIFY(!Hint());
+
+  cleanup();
+  Open(pebron::testing::Crlf("0\n"));
+  boxes = AskForHint();
+  QCOMPARE(boxes.size(), size_t(1));
+  QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNoStonesMessage));
+}
+
+PEBRON_WINDOW_TEST_MAIN(KeyboardAndHintTest)
+#include "keyboard_and_hint_test.moc"
