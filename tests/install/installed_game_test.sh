@@ -40,7 +40,10 @@ else
   player="$(id -un)"
   as_player() { "$@"; }
 fi
-player_env=(env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
+# No session bus: an address that leads nowhere, so that libdbus does not try to start one
+# through the X server (dbus-launch is not there, and that failed start leaks a buffer that a
+# sanitizer build reports at exit).
+player_env=(env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus)
 data="$home/.local/share/pebron"
 
 # Every file and folder of the install, with its mode, size, time and contents.
@@ -84,6 +87,7 @@ mkdir -p "$shots"
 # A player whose data folder cannot be made is told so in a message box, and the game ends
 # once it is closed, without its window.
 as_player env -i PATH=/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus \
   "$programs/pebron" >"$work/game.log" 2>&1 &
 game=$!
 box="$(timeout 30 xdotool search --sync --onlyvisible --name '^ペブロン$' | head -n 1)" || fail "no message box showed"

@@ -21,4 +21,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$@"
+# No session bus on this display: an address that leads nowhere, so that libdbus does not try to
+# start one through the X server (dbus-launch is not there, and that failed start leaks a buffer
+# that a sanitizer build reports at exit).
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$@"

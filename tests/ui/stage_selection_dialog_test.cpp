@@ -275,7 +275,7 @@ void StageSelectionDialogTest::enterAndEscape() {
       Choose(dialog, "LevelOption(4)");
       if (onOk) dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(Qt::TabFocusReason);
       QTest::keyClick(QApplication::focusWidget(), key);
-      QVERIFY2(!dialog.isVisible(), qPrintable(QTest::toString(key)));
+      QVERIFY2(!dialog.isVisible(), qPrintable(QStringLiteral("key %1").arg(key)));
       if (key == Qt::Key_Escape)
         QVERIFY(!dialog.Chosen());
       else
