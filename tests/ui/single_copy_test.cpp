@@ -341,6 +341,39 @@ void SingleCopyTest::theRunningWindowComesForward() {
   QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == first.window.get(); }, 5000));
 }
 
+namespace {
+
+// A copy of this test program that takes the guard of `folder` when told "g" on its input, and
+// writes what came of it on its output. It holds only its own two pipe ends, so that each copy
+// sees the end of its input.
+struct GuardHelperCopy {
+  pid_t pid = -1;
+  int go = -1;       // write "g" here to make it take the guard
+  int outcome = -1;  // read what came of it here
+};
+
+GuardHelperCopy StartGuardHelper(const std::string& folder) {
+  int in[2];
+  int out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return {};
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    ::close(in[0]);
+    ::close(in[1]);
+    return {};
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  const pid_t pid = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folder}, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+  return {pid, in[1], out[0]};
+}
+
+}  // namespace
+
 // A copy that holds the folder but does not answer (here one that takes the guard and then
 // waits for its input, running no events): after a second's wait the second copy tells the
 // player and ends.
@@ -349,30 +382,20 @@ void SingleCopyTest::aCopyThatDoesNotAnswerLeavesTheBox() {
   const std::string dataHome = game.Root().Path() + "data";
   MakeDataFolder(dataHome);
   const GameFolders folders = game.FoldersFor(dataHome);
-  int in[2];
-  int out[2];
-  QVERIFY(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  const pid_t holder = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folders.data}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(in[0]);
-  ::close(out[1]);
-  QVERIFY(holder > 0);
-  QCOMPARE(::write(in[1], "g", 1), ssize_t(1));
+  const GuardHelperCopy holder = StartGuardHelper(folders.data);
+  QVERIFY(holder.pid > 0);
+  QCOMPARE(::write(holder.go, "g", 1), ssize_t(1));
   char taken = '?';
-  QCOMPARE(::read(out[0], &taken, 1), ssize_t(1));
+  QCOMPARE(::read(holder.outcome, &taken, 1), ssize_t(1));
   QCOMPARE(taken, 'T');
 
   InProcessStart second(folders);
   QVERIFY(second.outcome == pebron::ui::StartOutcome::Failed);
   QCOMPARE(second.boxes.size(), 1);
   QVERIFY2(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)), qPrintable(second.boxes[0]));
-  ::close(in[1]);
-  ::close(out[0]);
-  ::waitpid(holder, nullptr, 0);
+  ::close(holder.go);
+  ::close(holder.outcome);
+  ::waitpid(holder.pid, nullptr, 0);
 }
 
 // Whatever an older version's lock file holds, or wherever it stands, the game starts and
@@ -453,22 +476,11 @@ void SingleCopyTest::twoCopiesStartedAtOnce() {
     std::vector<int> go;
     std::vector<int> outcome;
     for (int i = 0; i < Copies; ++i) {
-      int in[2];
-      int out[2];
-      // Each copy gets its own two ends only, so that each sees its input end.
-      QVERIFY(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-      posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-      const pid_t pid = Spawn(ThisProgram(), {}, {"PEBRON_GUARD_HELPER=" + folder.Path()}, &actions);
-      QVERIFY(pid > 0);
-      posix_spawn_file_actions_destroy(&actions);
-      ::close(in[0]);
-      ::close(out[1]);
-      pids.push_back(pid);
-      go.push_back(in[1]);
-      outcome.push_back(out[0]);
+      const GuardHelperCopy copy = StartGuardHelper(folder.Path());
+      QVERIFY(copy.pid > 0);
+      pids.push_back(copy.pid);
+      go.push_back(copy.go);
+      outcome.push_back(copy.outcome);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // all of them waiting
     for (int fd : go) QCOMPARE(::write(fd, "g", 1), ssize_t(1));
