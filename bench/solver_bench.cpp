@@ -172,13 +172,13 @@ std::vector<StoneBoard> BundledSet() {
   const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
   std::string text;
   bool exists = false;
-  PuzzleSetContents set;
+  PuzzleSet set;
   if (ReadDataFile(path, text, exists) || !exists || ParsePuzzleSet(text, path, set)) {
     std::fprintf(stderr, "solver_bench: cannot read %s\n", path.c_str());
     std::exit(1);
   }
   std::vector<StoneBoard> boards;
-  for (const StoredPuzzle& puzzle : set.puzzles) boards.push_back(tools::StonesOf(puzzle));
+  for (const Puzzle& puzzle : set.puzzles) boards.push_back(solver::StoneBoard::FromPuzzle(puzzle));
   return boards;
 }
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "store/game_data.h"
+#include "store/data_file.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
 #include "store/store.h"
@@ -17,29 +17,25 @@
 namespace pebron {
 namespace {
 
-// Fills `data` with the largest set the game can hold.
-void MakeLargestSet(GameData& data) {
-  data.PuzzleCount = MaxPuzzles;
-  data.ClearedCount = MaxPuzzles;
+// The largest set the game can hold, every puzzle cleared.
+StoredData LargestSet() {
+  StoredData data;
   for (int p = 1; p <= MaxPuzzles; ++p) {
-    data.PuzzleLevel[p] = p % 5 + 1;
-    data.StoneTotal[p] = MaxStones;
-    int placed = 0;
-    for (int y = 1; y <= BoardSize; ++y) {
-      std::string row(BoardSize, '0');
+    Puzzle puzzle;
+    puzzle.level = p % 5 + 1;
+    puzzle.stoneTotal = MaxStones;
+    Record record{true, "26-12-13", 1234, {}};
+    for (int y = 1; y <= BoardSize; ++y)
       for (int x = 1; x <= BoardSize; ++x)
-        if (placed < MaxStones && (x + y + p) % 5 != 0) {
-          row[x - 1] = '1';
-          ++placed;
-          data.RecordPathX[p][placed] = x;
-          data.RecordPathY[p][placed] = y;
+        if (static_cast<int>(record.path.size()) < MaxStones && (x + y + p) % 5 != 0) {
+          puzzle.SetStone({x, y}, true);
+          record.path.push_back({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)});
         }
-      data.PuzzleRows[p][y] = row;
-    }
-    data.ClearFlag[p] = 1;
-    data.ClearDate[p] = "26-12-13";
-    data.RecordLength[p] = 1234;
+    data.set.puzzles.push_back(puzzle);
+    data.records.ofPuzzles.push_back(record);
   }
+  data.records.clearedCount = MaxPuzzles;
+  return data;
 }
 
 struct Folder {
@@ -51,54 +47,53 @@ struct Folder {
   ~Folder() { std::filesystem::remove_all(path); }
 };
 
-void BM_LoadLargestFiles(benchmark::State& state) {
+// A folder holding the largest files, and a store that has loaded them.
+struct Loaded {
   Folder folder;
-  auto written = std::make_unique<GameData>();
-  MakeLargestSet(*written);
-  Store writer(*written, folder.path);
-  if (writer.SavePuzzleSetAndRecords()) state.SkipWithError("could not write the files");
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.path);
+  Store store{folder.path};
+  explicit Loaded(benchmark::State& state) {
+    const StoredData data = LargestSet();
+    if (ReplaceDataFile(store.PuzzleSetPath(), FormatPuzzleSet(data.set)) ||
+        ReplaceDataFile(store.RecordPath(), FormatRecords(data.records, data.set)) || store.LoadData())
+      state.SkipWithError("could not write the files");
+  }
+};
+
+void BM_LoadLargestFiles(benchmark::State& state) {
+  Loaded loaded(state);
   for (auto _ : state) {
-    if (store.LoadData()) state.SkipWithError("could not load the files");
-    benchmark::DoNotOptimize(data->PuzzleCount);
+    if (loaded.store.LoadData()) state.SkipWithError("could not load the files");
+    benchmark::DoNotOptimize(loaded.store.Set().Count());
   }
 }
 BENCHMARK(BM_LoadLargestFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargestSetAndRecords(benchmark::State& state) {
-  Folder folder;
-  auto data = std::make_unique<GameData>();
-  MakeLargestSet(*data);
-  Store store(*data, folder.path);
+  Loaded loaded(state);
   for (auto _ : state)
-    if (store.SavePuzzleSetAndRecords()) state.SkipWithError("could not write the files");
+    if (loaded.store.SavePuzzleSetAndRecords()) state.SkipWithError("could not write the files");
 }
 BENCHMARK(BM_SaveLargestSetAndRecords)->Unit(benchmark::kMillisecond);
 
 // The write after every clear.
 void BM_SaveLargestRecords(benchmark::State& state) {
-  Folder folder;
-  auto data = std::make_unique<GameData>();
-  MakeLargestSet(*data);
-  Store store(*data, folder.path);
+  Loaded loaded(state);
   for (auto _ : state)
-    if (store.SaveRecords()) state.SkipWithError("could not write the file");
+    if (loaded.store.SaveRecords()) state.SkipWithError("could not write the file");
 }
 BENCHMARK(BM_SaveLargestRecords)->Unit(benchmark::kMillisecond);
 
 // Parsing and formatting alone, without the disk.
 void BM_ParseAndFormatLargestFiles(benchmark::State& state) {
-  auto data = std::make_unique<GameData>();
-  MakeLargestSet(*data);
-  const std::string setText = FormatPuzzleSet(*data);
-  const std::string recordText = FormatRecords(*data);
+  const StoredData data = LargestSet();
+  const std::string setText = FormatPuzzleSet(data.set);
+  const std::string recordText = FormatRecords(data.records, data.set);
   for (auto _ : state) {
-    PuzzleSetContents set;
-    RecordContents records;
+    PuzzleSet set;
+    Records records;
     if (ParsePuzzleSet(setText, "MENDATA.txt", set) || ParseRecords(recordText, "MYDATA.txt", set, records))
       state.SkipWithError("the files did not parse");
-    benchmark::DoNotOptimize(FormatPuzzleSet(*data).size() + FormatRecords(*data).size());
+    benchmark::DoNotOptimize(FormatPuzzleSet(set).size() + FormatRecords(records, set).size());
   }
 }
 BENCHMARK(BM_ParseAndFormatLargestFiles)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "store/game_data.h"
+#include "store/puzzle_set.h"
 #include "tools/printable_text.h"
 
 namespace pebron::tools {

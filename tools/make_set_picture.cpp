@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "store/board.h"
+#include "store/point.h"
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
 #include "tools/puzzle_check.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
   }
   std::string text;
   bool exists = false;
-  PuzzleSetContents set;
+  PuzzleSet set;
   if (auto error = ReadDataFile(argv[1], text, exists); error || !exists) {
     std::fprintf(stderr, "make_set_picture: cannot read %s\n", argv[1]);
     return 2;
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
   // A new row for every level, and within a level every kColumns puzzles.
   std::vector<std::pair<int, int>> cells;  // row, column of each puzzle
   int row = -1, column = kColumns, level = 0;
-  for (const StoredPuzzle& puzzle : set.puzzles) {
+  for (const Puzzle& puzzle : set.puzzles) {
     if (puzzle.level != level || column == kColumns) {
       ++row;
       column = 0;
@@ -82,8 +82,8 @@ int main(int argc, char* argv[]) {
   font.setPixelSize(14);
   painter.setFont(font);
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
-    const StoredPuzzle& puzzle = set.puzzles[i];
-    const solver::StoneBoard stones = tools::StonesOf(puzzle);
+    const Puzzle& puzzle = set.puzzles[i];
+    const solver::StoneBoard stones = solver::StoneBoard::FromPuzzle(puzzle);
     const int left = kMargin + cells[i].second * cellWidth;
     const int top = kMargin + cells[i].first * cellHeight;
     painter.setPen(Qt::black);

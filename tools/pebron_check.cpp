@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     std::cerr << "pebron-check: " << MissingFileText(args.file) << "\n";
     return 2;
   }
-  PuzzleSetContents set;
+  PuzzleSet set;
   if (auto error = ParsePuzzleSet(text, args.file, set)) {
     std::cerr << "pebron-check: " << FileErrorText(*error) << "\n";
     return 2;
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   const int count = static_cast<int>(set.puzzles.size());
   std::cout << Printable(args.file) << ": " << count << (count == 1 ? " puzzle\n" : " puzzles\n");
   const auto picture = [&](int number) {
-    return Indented(StonesOf(set.puzzles[number - 1]).ToPicture());
+    return Indented(solver::StoneBoard::FromPuzzle(set.puzzles[number - 1]).ToPicture());
   };
   const std::vector<PuzzleCheck> checks =
       CheckSet(set, args.rules, std::cout, "pebron-check",

@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
 
   // The log checks the set as written, read back with the game's own reader.
   const std::string written = args.output.empty() ? "the set" : args.output;
-  PuzzleSetContents contents;
+  PuzzleSet contents;
   if (auto error = ParsePuzzleSet(text, written, contents)) return Fail(FileErrorText(*error), 1);
   CheckRules rules;
   if (args.cap) {

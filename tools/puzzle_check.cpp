@@ -14,21 +14,14 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-solver::StoneBoard StonesOf(const StoredPuzzle& puzzle) {
-  PerLine<PerLine<Cell>> cells{};
-  for (int y = 1; y <= BoardSize; ++y)
-    for (int x = 1; x <= BoardSize; ++x) cells[x][y] = puzzle.rows[y][x - 1] - '0';
-  return solver::StoneBoard::FromCells(cells);
-}
-
-PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& solver,
+PuzzleCheck CheckPuzzle(const Puzzle& puzzle, int number, solver::Solver& solver,
                         const CheckRules& rules) {
   PuzzleCheck check;
   check.number = number;
   check.level = puzzle.level;
   check.statedStones = puzzle.stoneTotal;
 
-  const solver::StoneBoard board = StonesOf(puzzle);
+  const solver::StoneBoard board = solver::StoneBoard::FromPuzzle(puzzle);
   check.stones = board.Count();
 
   const auto start = std::chrono::steady_clock::now();

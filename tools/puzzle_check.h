@@ -34,10 +34,7 @@ struct PuzzleCheck {
   std::vector<std::string> problems;  // empty for a sound puzzle
 };
 
-// The stones the game shows for a stored puzzle: only the digit "1" of a row is a stone.
-solver::StoneBoard StonesOf(const StoredPuzzle& puzzle);
-
-PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& solver,
+PuzzleCheck CheckPuzzle(const Puzzle& puzzle, int number, solver::Solver& solver,
                         const CheckRules& rules);
 
 // The table: a heading, then one line per puzzle, its problems at the end of the line. A cell the

@@ -9,7 +9,9 @@
 
 #include "game/game.h"
 #include "picture_drawing.h"
-#include "store/board.h"
+#include "store/data_file.h"
+#include "store/puzzle_set_file.h"
+#include "store/record_file.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 
@@ -38,34 +40,30 @@ const std::vector<Point> NewStage = {{4, 4}, {8, 4}, {12, 4}, {12, 8}, {8, 8}, {
 // The set holds 20 puzzles, so that the editor begins stage 21.
 constexpr int SetSize = 20;
 
-void PutPuzzle(GameData& data, int p, int level, const std::vector<Point>& stones) {
-  data.PuzzleLevel[p] = level;
-  data.StoneTotal[p] = static_cast<int>(stones.size());
-  for (const auto& [x, y] : stones) data.PuzzleCells[p][x][y] = 1;
-  for (int y = 1; y <= BoardSize; ++y) data.PuzzleRows[p][y] = RowText(data.PuzzleCells[p], y);
+Puzzle PuzzleOf(int level, const std::vector<Point>& stones) {
+  Puzzle puzzle;
+  puzzle.level = level;
+  puzzle.stoneTotal = static_cast<int>(stones.size());
+  for (const auto& [x, y] : stones) puzzle.SetStone({x, y}, true);
+  return puzzle;
 }
 
 // Writes the set and its records: puzzle 1 is the spiral, cleared with its whole length; the
 // others are rows of stones, not cleared.
 bool WriteGameFolder(const std::string& folder) {
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder);
-  data->PuzzleCount = SetSize;
-  PutPuzzle(*data, 1, 1, Spiral);
+  PuzzleSet set;
+  set.puzzles.push_back(PuzzleOf(1, Spiral));
   for (int p = 2; p <= SetSize; ++p) {
     std::vector<Point> row;
     for (int x = 1; x <= 2 + p % 7; ++x) row.emplace_back(x * 2 - 1 + p % 3, 3 + p % 10);
-    PutPuzzle(*data, p, 1 + p % 5, row);
+    set.puzzles.push_back(PuzzleOf(1 + p % 5, row));
   }
-  data->ClearFlag[1] = 1;
-  data->ClearDate[1] = "25-10-26";
-  data->RecordLength[1] = SpiralLength;
-  for (size_t k = 0; k < Spiral.size(); ++k) {
-    data->RecordPathX[1][k + 1] = Spiral[k].first;
-    data->RecordPathY[1][k + 1] = Spiral[k].second;
-  }
-  data->ClearedCount = 1;
-  return !store.SavePuzzleSetAndRecords();
+  Records records = NoRecords(set);
+  Record spiral{true, "25-10-26", SpiralLength, {}};
+  for (const auto& [x, y] : Spiral) spiral.path.push_back({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)});
+  records.Put(0, spiral);
+  return !ReplaceDataFile(folder + PuzzleSetFileName, FormatPuzzleSet(set)) &&
+         !ReplaceDataFile(folder + RecordFileName, FormatRecords(records, set));
 }
 
 QImage Render(ui::MainWindow& window) {
@@ -127,8 +125,8 @@ QImage DrawPlayGuide() {
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
   QuietMainWindow window(folder.path().toStdString() + "/");
   if (!window.StartUp()) return {};
-  window.Run([](Game& game) { game.play.StartFromFirst(); });
-  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.play.ClickPoint(IndexOf(Spiral[k])); });
+  window.Run([](Game& game) { game.Give(Command::StartFromFirst); });
+  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.ClickPoint(IndexOf(Spiral[k])); });
   return Annotate(Render(window), {
       {"取る石を左ボタンでクリックします", {40, 27}, {{324, 311}}},
       {"問題の番号", {630, 130}, {{923, 247}}},
@@ -149,10 +147,10 @@ QImage DrawEditorGuide() {
   QuietMainWindow window(folder.path().toStdString() + "/");
   if (!window.StartUp()) return {};
   window.Run([](Game& game) {
-    game.editor.EnterEditor();
-    game.editor.RaiseLevel();
+    game.Give(Command::EnterEditor);
+    game.Give(Command::RaiseLevel);
   });
-  for (Point stone : NewStage) window.Run([stone](Game& game) { game.play.ClickPoint(IndexOf(stone)); });
+  for (Point stone : NewStage) window.Run([stone](Game& game) { game.ClickPoint(IndexOf(stone)); });
   return Annotate(Render(window), {
       {"空いた点をクリックすると石を置き、\n置いた石をクリックすると取り除きます", {40, 24}, {{164, 197}, {324, 225}}},
       {"保存後にクリックで\n次の面へ", {630, 110}, {{923, 247}}},

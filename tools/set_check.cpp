@@ -49,7 +49,7 @@ void AskTheCountAlone(CheckRules& rules) {
   rules.grade = false;
 }
 
-std::vector<PuzzleCheck> CheckSet(const PuzzleSetContents& set, const CheckRules& rules,
+std::vector<PuzzleCheck> CheckSet(const PuzzleSet& set, const CheckRules& rules,
                                   std::ostream& out, const std::string& program,
                                   const std::function<std::string(int number)>& lineEnd) {
   const int count = static_cast<int>(set.puzzles.size());

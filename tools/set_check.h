@@ -21,7 +21,7 @@ void AskTheCountAlone(CheckRules& rules);
 // as soon as it is checked, with what `lineEnd(number)` gives after it, and the footnote. A
 // check that takes more than a second says how far it has come on standard error, in the name
 // of `program`. Returns the checks, in the set's order.
-std::vector<PuzzleCheck> CheckSet(const PuzzleSetContents& set, const CheckRules& rules,
+std::vector<PuzzleCheck> CheckSet(const PuzzleSet& set, const CheckRules& rules,
                                   std::ostream& out, const std::string& program,
                                   const std::function<std::string(int number)>& lineEnd = {});
 

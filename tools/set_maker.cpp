@@ -3,7 +3,7 @@
 #include <bit>
 #include <memory>
 
-#include "store/game_data.h"
+#include "store/puzzle_set.h"
 #include "store/puzzle_set_file.h"
 #include "tools/few_paths.h"
 #include "tools/printable_text.h"
@@ -114,15 +114,9 @@ std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count) {
 }
 
 std::string SetFileText(const std::vector<MadePuzzle>& set) {
-  const auto data = std::make_unique<GameData>();
-  data->PuzzleCount = static_cast<int>(set.size());
-  for (int p = 1; p <= data->PuzzleCount; ++p) {
-    const MadePuzzle& puzzle = set[p - 1];
-    data->PuzzleLevel[p] = puzzle.level;
-    data->StoneTotal[p] = puzzle.board.Count();
-    data->PuzzleRows[p] = puzzle.board.ToRows();
-  }
-  return FormatPuzzleSet(*data);
+  PuzzleSet file;
+  for (const MadePuzzle& puzzle : set) file.puzzles.push_back(puzzle.board.ToPuzzle(puzzle.level));
+  return FormatPuzzleSet(file);
 }
 
 }  // namespace pebron::tools

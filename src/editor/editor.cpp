@@ -4,18 +4,12 @@
 #include <string>
 
 #include "play/game_texts.h"
+#include "play/side_panel.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
-#include "store/board.h"
 
 namespace pebron {
 namespace {
-
-// The labels the editor hides, in this order, and play shows again: the number, level, count
-// and status come back in the editor with new captions; the play buttons do not.
-const PanelLabel kPlayPanel[] = {PanelLabel::PuzzleNumber,   PanelLabel::Level,          PanelLabel::UndoButton,
-                                 PanelLabel::RestartButton,  PanelLabel::PreviousButton, PanelLabel::NextButton,
-                                 PanelLabel::StoneCount,     PanelLabel::Status};
 
 // Positions the check before a save may visit: the hint's budget, for the same reason (the
 // figures are with the hint's in docs/measurements.md). The question "can it be cleared at
@@ -24,158 +18,94 @@ constexpr uint64_t kSaveCheckBudget = solver::kHintBudget;
 
 }  // namespace
 
-Editor::Editor(GameData& data, Store& store, Screen& screen, GameView& view, Play& play)
-    : d_(data), store_(store), screen_(screen), view_(view), play_(play) {
-  play_.SetEditor(this);
-}
-
-Editor::~Editor() { play_.SetEditor(nullptr); }
+Editor::Editor(Store& store, Screen& screen, GameView& view) : store_(store), screen_(screen), view_(view) {}
 
 // ---------------------------------------------------------------- entering and leaving
 
 void Editor::EnterEditor() {
-  if (!RoomForAStage()) return;
-  SetEditorMenus(true);
-  d_.EditorMode = 1;
+  if (Active() || !RoomForAStage()) return;
   ShowEmptyStage();
 }
 
-void Editor::LeaveEditor() {
-  if (d_.EditorMode != 1 || !MayDropUnsavedStones(LeaveEditorQuestion)) return;
-  ShowPlayPanel();
-  SetEditorMenus(false);
-  // A full reload: whatever was not saved is dropped.
-  play_.StartUp();
+bool Editor::LeaveEditor() {
+  if (!Active() || !MayDropUnsavedStones(LeaveEditorQuestion)) return false;
+  screen_.SetButtons(PanelButtons::Play);
+  stage_.reset();
+  return true;
 }
 
-bool Editor::MayEndGame() { return d_.EditorMode != 1 || MayDropUnsavedStones(QuitWithUnsavedQuestion); }
+bool Editor::MayEndGame() { return !Active() || MayDropUnsavedStones(QuitWithUnsavedQuestion); }
 
-bool Editor::HasUnsavedStones() const { return changedSinceSave_ && stoneCount_ > 0; }
+bool Editor::HasUnsavedStones() const { return stage_->changedSinceSave && stage_->puzzle.stoneTotal > 0; }
 
 bool Editor::MayDropUnsavedStones(const char* then) {
   if (!HasUnsavedStones()) return true;
-  const std::string question = UnsavedStageBefore + std::to_string(d_.CurrentPuzzle) + UnsavedStageAfter + then;
+  const std::string question = UnsavedStageBefore + std::to_string(stage_->number) + UnsavedStageAfter + then;
   return view_.Ask(question, {YesAnswer, NoAnswer}) == 0;
 }
 
 bool Editor::RoomForAStage() {
-  if (d_.PuzzleCount != MaxPuzzles) return true;
+  if (store_.Set().Count() != MaxPuzzles) return true;
   view_.MessageBox(NoMorePuzzlesMessage);
   return false;
 }
 
 void Editor::ShowEmptyStage() {
-  ShowEditorPanel();
-  StartNewStage();
-  ClearEditorBoard();
-  changedSinceSave_ = false;
-}
-
-void Editor::SetEditorMenus(bool inEditor) {
-  for (Menu menu : {Menu::PuzzleMenu, Menu::HelpMenu, Menu::EditorItem, Menu::ShowRecordsItem,
-                    Menu::ResetRecordsItem, Menu::ResetStageDataItem})
-    screen_.SetMenuEnabled(menu, !inEditor);
-}
-
-void Editor::ShowEditorPanel() {
-  screen_.SetVisible(PanelLabel::ClearStageButton, true);
-  screen_.SetVisible(PanelLabel::SaveStageButton, true);
-  for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, false);
-}
-
-void Editor::ShowPlayPanel() {
-  screen_.SetVisible(PanelLabel::ClearStageButton, false);
-  screen_.SetVisible(PanelLabel::SaveStageButton, false);
-  for (PanelLabel label : kPlayPanel) screen_.SetVisible(label, true);
-}
-
-void Editor::StartNewStage() {
-  d_.CurrentPuzzle = d_.PuzzleCount + 1;
-  play_.ShowNumber();
-  d_.PuzzleLevel[d_.CurrentPuzzle] = 1;
-  play_.ShowLevel();
-  d_.StoneTotal[d_.CurrentPuzzle] = 0;
-  play_.ShowStoneCount();
-  screen_.SetCaption(PanelLabel::Status, EditorStatus);
-  screen_.SetVisible(PanelLabel::Status, true);
-}
-
-void Editor::ClearEditorBoard() {
+  stage_ = EditorStage{store_.Set().Count() + 1, Puzzle{}, false};
+  screen_.SetButtons(PanelButtons::Editor);
+  ShowPuzzleNumber(screen_, stage_->number);
+  ShowLevel(screen_, stage_->puzzle.level);
+  ShowStoneCount(screen_, 0);
+  screen_.SetText(PanelText::Status, EditorStatus);
   for (int i = 0; i < PointCount; ++i) {
     screen_.SetPathMark(i, "");
     screen_.SetCircle(i, CircleLook::Ring);
   }
-  for (int x = 1; x <= BoardSize; ++x)
-    for (int y = 1; y <= BoardSize; ++y) d_.PuzzleCells[d_.CurrentPuzzle][x][y] = 0;
-  stoneCount_ = 0;
 }
 
 // ---------------------------------------------------------------- editing the stage
 
-void Editor::ToggleStone(int point) {
-  Cell& cell = d_.PuzzleCells[d_.CurrentPuzzle][PointColumn(point)][PointRow(point)];
-  if (cell == 0 && stoneCount_ == MaxStones) {
+void Editor::ToggleStone(Point p) {
+  if (!Active() || !OnBoard(p)) return;
+  Puzzle& puzzle = stage_->puzzle;
+  const bool stone = puzzle.HasStone(p);
+  if (!stone && puzzle.stoneTotal == MaxStones) {
     view_.MessageBox(NoMoreStonesMessage);
     return;
   }
-  screen_.SetCircle(point, screen_.Circle(point) == CircleLook::Stone ? CircleLook::Ring : CircleLook::Stone);
-  cell = 1 - cell;
-  changedSinceSave_ = true;
-  CountEditorStones();
-  play_.ShowStoneCount();
-}
-
-void Editor::CountEditorStones() {
-  // Counted from the board itself, all 256 points.
-  stoneCount_ = 0;
-  for (int i = 0; i < PointCount; ++i)
-    if (screen_.Circle(i) == CircleLook::Stone) ++stoneCount_;
-  d_.StoneTotal[d_.CurrentPuzzle] = stoneCount_;
-}
-
-void Editor::StoreStageRows() {
-  const int p = d_.CurrentPuzzle;
-  for (int y = 1; y <= BoardSize; ++y) d_.PuzzleRows[p][y] = RowText(d_.PuzzleCells[p], y);
-  d_.PuzzleCount = p;
+  puzzle.SetStone(p, !stone);
+  puzzle.stoneTotal = puzzle.CountStones();
+  stage_->changedSinceSave = true;
+  screen_.SetCircle(PointIndex(p), stone ? CircleLook::Ring : CircleLook::Stone);
+  ShowStoneCount(screen_, puzzle.stoneTotal);
 }
 
 void Editor::RaiseLevel() {
-  if (d_.EditorMode != 1) return;
+  if (!Active()) return;
   // The editor cycles 1..5; level 6 only ever comes from the set file.
-  int& level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  ++level;
-  if (level > MaxEditorLevel) level = 1;
-  changedSinceSave_ = true;
-  play_.ShowLevel();
+  int& level = stage_->puzzle.level;
+  level = level >= MaxEditorLevel ? 1 : level + 1;
+  stage_->changedSinceSave = true;
+  ShowLevel(screen_, level);
 }
 
 void Editor::StartEmptyStage() {
-  if (d_.EditorMode != 1 || !RoomForAStage()) return;
-  ForgetUnsavedChangesOfSavedStage();
+  if (!Active() || !RoomForAStage()) return;
   ShowEmptyStage();
 }
 
 void Editor::SaveStage() {
-  if (d_.EditorMode != 1 || stoneCount_ == 0) return;
+  if (!Active() || stage_->puzzle.stoneTotal == 0) return;
   // A stage the solver cannot decide within its budget is saved without a question: the
   // question says why, and there would be no why to say.
-  if (ProvenUnclearable() &&
-      view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0)
-    return;
-  const int p = d_.CurrentPuzzle;
-  const int countBefore = d_.PuzzleCount;
-  const PerLine<std::string> rowsBefore = d_.PuzzleRows[p];
-  StoreStageRows();
-  if (auto error = store_.SavePuzzleSetAndRecords()) {
-    // Neither file changed: the stage stays as it was before this save.
-    d_.PuzzleCount = countBefore;
-    d_.PuzzleRows[p] = rowsBefore;
+  if (ProvenUnclearable() && view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0) return;
+  // Neither file changes when the save fails: the stage stays as it was before this save.
+  if (auto error = store_.SaveStage(stage_->number - 1, stage_->puzzle)) {
     view_.SaveFailed(*error);
     return;
   }
-  savedLevel_ = d_.PuzzleLevel[p];
-  changedSinceSave_ = false;
-  view_.MessageBox(StageSavedBefore + std::to_string(p) + StageSavedAfter);
+  stage_->changedSinceSave = false;
+  view_.MessageBox(StageSavedBefore + std::to_string(stage_->number) + StageSavedAfter);
 }
 
 bool Editor::ProvenUnclearable() const {
@@ -183,24 +113,8 @@ bool Editor::ProvenUnclearable() const {
   options.nodeBudget = kSaveCheckBudget;
   options.pathCap = 1;
   options.findLongest = false;
-  const solver::Solution solution =
-      solver::Solve(solver::StoneBoard::FromCells(d_.PuzzleCells[d_.CurrentPuzzle]), options);
+  const solver::Solution solution = solver::Solve(solver::StoneBoard::FromPuzzle(stage_->puzzle), options);
   return solution.clearable == solver::Clearable::No;
-}
-
-// Moving on from a saved stage that was changed afterwards: its stones, count and level go back
-// to what was saved, so that a later save of another stage, which writes the whole set, never
-// writes what the player did not save.
-void Editor::ForgetUnsavedChangesOfSavedStage() {
-  const int p = d_.CurrentPuzzle;
-  if (p < 1 || p != d_.PuzzleCount) return;
-  int stones = 0;
-  for (int y = 1; y <= BoardSize; ++y) {
-    SetRowCells(d_.PuzzleCells[p], y, d_.PuzzleRows[p][y]);
-    for (int x = 1; x <= BoardSize; ++x) stones += d_.PuzzleCells[p][x][y] == 1;
-  }
-  d_.StoneTotal[p] = stones;
-  d_.PuzzleLevel[p] = savedLevel_;
 }
 
 }  // namespace pebron

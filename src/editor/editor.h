@@ -3,39 +3,50 @@
 // While the editor is active the board is a grid of 256 rings on which a click places or
 // removes a stone; the side panel trades the play buttons for "面の消去" and "面の保存"; the
 // number label begins the next stage and the level label raises the level; the status line
-// "面エディタ" leaves. The stage being composed is always puzzle PuzzleCount + 1 until it is
-// saved, when it becomes the last puzzle of the set. Leaving runs the start-up sequence again,
-// so everything not saved is dropped and both files are read back; stones not saved are asked
+// "面エディタ" leaves. The stage being composed is numbered after the last puzzle of the set
+// until it is saved, when it becomes the last puzzle of the set; it stays the editor's own
+// until then, so the set never holds what the author did not save. Leaving drops whatever was
+// not saved, and the game then runs its start-up sequence again; stones not saved are asked
 // about first, and so is a stage that no path clears before it is saved.
 #pragma once
 
+#include <optional>
+
 #include "play/game_view.h"
-#include "play/play.h"
 #include "play/screen.h"
-#include "store/game_data.h"
+#include "store/puzzle.h"
 #include "store/store.h"
 
 namespace pebron {
 
-class Editor : public BoardClickTaker {
+// The stage on the editor's board.
+struct EditorStage {
+  int number = 1;  // its number in the set: after the last puzzle, or the last once saved
+  Puzzle puzzle;   // its level, and its stones with their count
+  bool changedSinceSave = false;  // changed since it was begun or last saved
+};
+
+class Editor {
  public:
-  // Registers itself with `play` to take the board clicks while the editor is active.
-  Editor(GameData& data, Store& store, Screen& screen, GameView& view, Play& play);
-  ~Editor() override;
-  Editor(const Editor&) = delete;
-  Editor& operator=(const Editor&) = delete;
+  Editor(Store& store, Screen& screen, GameView& view);
+
+  // Whether the editor is active: the board and the side panel are the editor's.
+  bool Active() const { return stage_.has_value(); }
+  // The stage being composed, while the editor is active.
+  const std::optional<EditorStage>& Stage() const { return stage_; }
 
   // --- the player's actions ---
   // Enters the editor with an empty stage after the last puzzle; a full set refuses it.
   void EnterEditor();
-  // Leaves the editor, dropping whatever was not saved: the start-up sequence runs again. Stones
-  // not saved are asked about first, and stay when the author says no.
-  void LeaveEditor();
+  // Leaves the editor, dropping whatever was not saved; stones not saved are asked about
+  // first, and stay when the author says no. True when it left: the game then runs its
+  // start-up sequence again.
+  bool LeaveEditor();
   // Whether the game may end now: true unless the editor holds stones not saved and the author,
   // asked, keeps them.
   bool MayEndGame();
   // A click on a board point: places a stone there or takes it away.
-  void ToggleStone(int point) override;
+  void ToggleStone(Point p);
   // The level of the stage: 1, 2, 3, 4, 5, then 1 again.
   void RaiseLevel();
   // An empty stage after the last puzzle: the stage on the board starts again empty when it
@@ -47,23 +58,12 @@ class Editor : public BoardClickTaker {
   // is saved only when the author, asked, says so.
   void SaveStage();
 
-  // The stones on the editor board.
-  int StoneCount() const { return stoneCount_; }
-
  private:
   // A message, and false, when the set holds as many puzzles as it can.
   bool RoomForAStage();
   // The one way the editor begins a stage: the editor's panel, an empty stage numbered after
   // the last puzzle, an empty board.
   void ShowEmptyStage();
-  void SetEditorMenus(bool inEditor);
-  void ShowEditorPanel();
-  void ShowPlayPanel();
-  void StartNewStage();
-  void ClearEditorBoard();
-  void CountEditorStones();
-  void StoreStageRows();
-  void ForgetUnsavedChangesOfSavedStage();
   // Stones on the board that a save would keep and leaving would drop.
   bool HasUnsavedStones() const;
   // Asks before they are dropped, with `then` saying what happens next; true to go on.
@@ -71,17 +71,10 @@ class Editor : public BoardClickTaker {
   // Whether the solver proves, within its budget, that no path clears the stage on the board.
   bool ProvenUnclearable() const;
 
-  GameData& d_;
   Store& store_;
   Screen& screen_;
   GameView& view_;
-  Play& play_;
-  int stoneCount_ = 0;
-  // The level of the stage last saved in this visit to the editor: the only saved stage the
-  // editor can still change.
-  int savedLevel_ = 1;
-  // The stage was changed since it was begun or last saved.
-  bool changedSinceSave_ = false;
+  std::optional<EditorStage> stage_;
 };
 
 }  // namespace pebron

@@ -1,37 +1,81 @@
-// The whole game core in one object: the data, its files, the screen state, the play engine,
-// the resets and the stage editor, wired to one view. The Qt window owns one; tests and tools build one
-// over a folder of their own.
+// The whole game core behind one face: the puzzle set and its records with their files, the
+// play engine, the resets and the stage editor, wired to one view. The window talks to the
+// game through these methods only: it hands on the player's clicks and commands, asks what may
+// be done, and draws what the screen state says. The Qt window owns one; tests and tools build
+// one over a folder of their own.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/editor.h"
+#include "game/command.h"
+#include "game/hint_answer.h"
 #include "play/data_resets.h"
 #include "play/game_view.h"
-#include "play/play.h"
+#include "play/play_engine.h"
 #include "play/screen.h"
-#include "store/game_data.h"
 #include "store/store.h"
 
 namespace pebron {
 
-struct Game {
-  Game(std::string folder, GameView& view)
-      : dataOnHeap(std::make_unique<GameData>()),
-        data(*dataOnHeap),
-        store(data, std::move(folder)),
-        play(data, store, screen, view),
-        resets(data, store, view, play),
-        editor(data, store, screen, view, play) {}
+class Game {
+ public:
+  // `folder` holds the two data files and ends in "/".
+  Game(std::string folder, GameView& view);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
-  std::unique_ptr<GameData> dataOnHeap;  // a few hundred kilobytes: too much for a stack
-  GameData& data;
-  Store store;
-  Screen screen;
-  Play play;
-  DataResets resets;
-  Editor editor;
+  // --- before the start ---
+  // Installed: the set the game came with, which the stage data reset may bring back.
+  void SetBundledSet(std::string path) { store_.SetBundledSet(std::move(path)); }
+  // This run writes nothing at all.
+  void WriteNothing() { store_.WriteNothing(); }
+  // Removes what killed writes of the data files left behind (data_file.h).
+  void RemoveLeftoverTemporaryFiles() const { store_.RemoveLeftoverTemporaryFiles(); }
+
+  // --- the start and the end ---
+  // The start-up sequence. False when a data file could not be read: the view has been told,
+  // and the game is to end.
+  bool StartUp();
+  // Whether the game may end now: the author of a stage with stones not saved is asked first.
+  bool MayEnd();
+
+  // --- the player's actions ---
+  // A click on a board point, by its index 0..255: a take in play, a stone placed or removed
+  // in the editor.
+  void ClickPoint(int point);
+  // Whether `command` may be given now. A command that may not be given does nothing.
+  bool CanGive(Command command) const;
+  // Carries out a command of the game's. The window's own commands (the secondary windows, the
+  // hint's mark, the end, the sound switch, the keyboard cursor) are the window's to carry out.
+  void Give(Command command);
+  // The hint for the play under way; it changes nothing.
+  HintAnswer Hint() const;
+
+  // --- what the window shows and asks ---
+  bool InEditor() const { return editor_.Active(); }
+  bool CanUndo() const { return !InEditor() && engine_.CurrentPlay().CanUndo(); }
+  bool CanRedo() const { return !InEditor() && engine_.CurrentPlay().CanRedo(); }
+  const Screen& ScreenState() const { return screen_; }
+  // What changed on the screen since the window last drew; the window calls it after every
+  // event and draws that.
+  ScreenChanges TakeScreenChanges() { return screen_.TakeChanges(); }
+  // The puzzle set and its records, as the records window shows them.
+  const StoredData& Data() const { return store_.Data(); }
+  const Play& CurrentPlay() const { return engine_.CurrentPlay(); }
+  int PuzzleNumber() const { return engine_.PuzzleNumber(); }
+  const StageFilters& Filters() const { return engine_.Filters(); }
+  const std::optional<EditorStage>& EditorStageShown() const { return editor_.Stage(); }
+  const std::string& DataFolder() const { return store_.Folder(); }
+
+ private:
+  Store store_;
+  Screen screen_;
+  GameView& view_;
+  PlayEngine engine_;
+  DataResets resets_;
+  Editor editor_;
 };
 
 }  // namespace pebron

@@ -1,28 +1,22 @@
 #include "game/hint_answer.h"
 
-#include <vector>
-
 #include "play/game_texts.h"
 #include "play/play.h"
 #include "solver/hint.h"
-#include "store/board.h"
 
 namespace pebron {
 
-HintAnswer AnswerHint(const GameData& data, const Play& play) {
-  // Once cleared, the play is over until the puzzle is shown again.
+HintAnswer AnswerHint(const Play& play) {
+  // Once cleared, the play is over until a stone is given back.
   if (play.Cleared()) return {std::nullopt, HintClearedMessage};
-  const int p = data.CurrentPuzzle;
-  std::vector<solver::Point> taken;
-  for (int k = 1; k < data.TakenCount; ++k) taken.push_back({data.PathX[k], data.PathY[k]});
-  const solver::StoneBoard puzzle = solver::StoneBoard::FromCells(data.PuzzleCells[p]);
+  const solver::StoneBoard puzzle = solver::StoneBoard::FromPuzzle(play.PuzzlePlayed());
   // An empty stage, or the empty board of an empty set: nothing to take, rather than nothing
   // that can be cleared.
   if (puzzle.Count() == 0) return {std::nullopt, HintNoStonesMessage};
-  const solver::Hint hint = solver::FindHint(puzzle, taken);
+  const solver::Hint hint = solver::FindHint(puzzle, play.Path());
   switch (hint.verdict) {
     case solver::HintVerdict::TakeNext:
-      return {PointIndex(hint.next.x, hint.next.y), {}};
+      return {hint.next, {}};
     case solver::HintVerdict::NoLongerClearable:
       return {std::nullopt, HintNoLongerClearableMessage};
     case solver::HintVerdict::NeverClearable:

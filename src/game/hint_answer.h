@@ -7,19 +7,19 @@
 #include <optional>
 #include <string>
 
+#include "store/point.h"
+
 namespace pebron {
 
 class Play;
-struct GameData;
 
 struct HintAnswer {
-  // The point, by its index 0..255, of the stone to take next; nothing when `message` says why
-  // there is none.
-  std::optional<int> point;
+  // The stone to take next; nothing when `message` says why there is none.
+  std::optional<Point> stone;
   std::string message;
 };
 
-// The hint for the puzzle on the board after the stones taken so far in `play`.
-HintAnswer AnswerHint(const GameData& data, const Play& play);
+// The hint for the play under way.
+HintAnswer AnswerHint(const Play& play);
 
 }  // namespace pebron

@@ -10,7 +10,7 @@ namespace pebron {
 
 void DataResets::ResetRecords() {
   const std::string question =
-      ResetRecordsQuestionBefore + std::to_string(d_.ClearedCount) + ResetRecordsQuestionAfter;
+      ResetRecordsQuestionBefore + std::to_string(store_.RecordsOfSet().clearedCount) + ResetRecordsQuestionAfter;
   if (view_.Ask(question, {YesAnswer, NoAnswer}) != 0) return;
   Store::KeptFiles kept;
   if (auto error = store_.ResetRecords(std::time(nullptr), kept)) {
@@ -21,7 +21,7 @@ void DataResets::ResetRecords() {
 }
 
 void DataResets::ResetStageData() {
-  std::string question = ResetStageDataQuestionBefore + std::to_string(d_.PuzzleCount) + ResetStageDataQuestionAfter;
+  std::string question = ResetStageDataQuestionBefore + std::to_string(store_.Set().Count()) + ResetStageDataQuestionAfter;
   bool bundled = false;
   if (store_.HasBundledSet()) {
     question += std::string(ResetStageDataChoice) + ResetStageDataKeeping;
@@ -40,10 +40,7 @@ void DataResets::ResetStageData() {
   }
   // The old puzzles are gone from memory too: the board shows what the next start will show,
   // rather than stones that can no longer be taken.
-  d_.ClearFilter = 1;
-  d_.LevelFilter = 0;
-  play_.ChooseStartPuzzle();
-  play_.ShowPuzzle();
+  engine_.StartFromFirstUncleared();
   TellDone(bundled ? BundledSetRestored : StageDataResetDone, kept);
 }
 

@@ -9,16 +9,14 @@
 #include <string>
 
 #include "play/game_view.h"
-#include "play/play.h"
-#include "store/game_data.h"
+#include "play/play_engine.h"
 #include "store/store.h"
 
 namespace pebron {
 
 class DataResets {
  public:
-  DataResets(GameData& data, Store& store, GameView& view, Play& play)
-      : d_(data), store_(store), view_(view), play_(play) {}
+  DataResets(Store& store, GameView& view, PlayEngine& engine) : store_(store), view_(view), engine_(engine) {}
 
   // Every puzzle uncleared. The board goes on showing what it showed until a puzzle is shown
   // again.
@@ -32,10 +30,9 @@ class DataResets {
   void TellDone(const char* done, const Store::KeptFiles& kept);
   void TellFailed(const StoreError& error);
 
-  GameData& d_;
   Store& store_;
   GameView& view_;
-  Play& play_;
+  PlayEngine& engine_;
 };
 
 }  // namespace pebron

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "store/game_data.h"
+#include "store/point.h"
 
 namespace pebron {
 
@@ -35,10 +35,10 @@ inline constexpr const char* MarkUp = "↑";
 inline constexpr const char* MarkRight = "→";
 inline constexpr const char* MarkLeft = "←";
 
-// --- the coordinate labels: the numbers of the columns and rows 1..16 (index 0 unused), one
+// --- the coordinate labels: the numbers of the columns and rows, 1 to 16 in this order, one
 // to nine in full-width digits ---
-inline constexpr std::array<const char*, BoardSize + 1> CoordinateCaptions = {
-    "", "１", "２", "３", "４", "５", "６", "７", "８", "９", "10", "11", "12", "13", "14", "15", "16"};
+inline constexpr std::array<const char*, BoardSize> CoordinateCaptions = {
+    "１", "２", "３", "４", "５", "６", "７", "８", "９", "10", "11", "12", "13", "14", "15", "16"};
 
 // --- the stage editor's messages, each in a message box ---
 inline constexpr const char* NoMorePuzzlesMessage = "これ以上面を作れません";

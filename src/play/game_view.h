@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "play/stage_filters.h"
 #include "store/store_error.h"
 
 namespace pebron {
-
-// The two filters of the stage selection: LevelFilter (0 any, 1..5) and ClearFilter (0 any,
-// 1 not cleared, 2 cleared).
-struct StageFilters {
-  int level = 0;
-  int clear = 0;
-  bool operator==(const StageFilters&) const = default;
-};
 
 // The sounds the game makes: a stone taken, and a puzzle cleared. Which file plays which sound
 // is the window's business.

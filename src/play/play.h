@@ -1,106 +1,74 @@
-// The game in play: start-up and the choice of the start puzzle, showing a puzzle and its
-// status, judging and taking stones, the arrow marks of the path, the clear and the record,
-// undo and restart, moving through the set, and listing a recorded path.
+// A play: one puzzle being played, the stones taken so far as a path of points, and the
+// history that undo and redo move along.
 //
-// Every procedure works on the shared game data and on the screen state, and reports sounds,
-// beeps and messages through the GameView. The public procedures are the player's actions,
-// which the window triggers, and the few steps the stage editor shares; the state of the play
-// under way is the engine's own.
+// A take is judged by the move rules (move_rules.h) and returns their verdict, so the caller
+// learns from one call whether the stone was taken, why it was refused, or that it cleared the
+// puzzle. Undo gives back the last stone taken, after a clear too; redo takes again the stone
+// last given back, and a new take drops what could be redone. A play holds its puzzle as a
+// value: it plays any puzzle, whether or not the set holds it.
 #pragma once
 
-#include "play/game_view.h"
+#include <bitset>
+#include <optional>
+#include <vector>
+
 #include "play/move_rules.h"
-#include "play/screen.h"
-#include "store/game_data.h"
-#include "store/store.h"
+#include "store/point.h"
+#include "store/puzzle.h"
 
 namespace pebron {
 
-// The stage editor takes the board clicks while it is active.
-class BoardClickTaker {
- public:
-  virtual ~BoardClickTaker() = default;
-  // The point clicked, by its index 0..255 (store/board.h).
-  virtual void ToggleStone(int point) = 0;
+enum class TakeVerdict {
+  Taken,    // the stone is taken and the play goes on
+  Cleared,  // the stone is taken, and with it the puzzle is cleared
+  // --- refused ---
+  NoStone,   // no stone is left at the point
+  PlayOver,  // the puzzle is cleared already, or the path holds as many stones as a path may
+  OffLine,       // the move rules': along neither the row nor the column of the last stone
+  StoneBetween,  // a stone still on the board lies between
+  Backward,      // back along the line of the previous move
 };
+constexpr bool IsTaken(TakeVerdict verdict) {
+  return verdict == TakeVerdict::Taken || verdict == TakeVerdict::Cleared;
+}
 
 class Play {
  public:
-  Play(GameData& data, Store& store, Screen& screen, GameView& view);
+  // A play of nothing: an empty board, on which nothing can be taken.
+  Play() = default;
+  explicit Play(const Puzzle& puzzle) : puzzle_(puzzle) {}
 
-  // The stage editor, when there is one, to hand board clicks to while EditorMode is 1.
-  void SetEditor(BoardClickTaker* editor) { editor_ = editor; }
-
-  // --- start-up and the start puzzle ---
-  // The start-up sequence: filters to their start values, coordinate labels, both data files
-  // loaded, the start puzzle chosen and shown. Runs at program start and whenever the editor
-  // is left. Returns false when a data file could not be loaded (the view has been told, and
-  // the game is to end).
-  bool StartUp();
-  // The first puzzle that passes the selection filters, or puzzle 1 with both filters reset.
-  void ChooseStartPuzzle();
-
-  // --- the puzzle on the board and its status ---
-  // The current puzzle with every stone back, a fresh play and its status in the side panel.
-  void ShowPuzzle();
-  void ShowNumber();
-  void ShowLevel();
-  void ShowStoneCount();
-
-  // --- the player's actions ---
-  // A click on a board point: takes the stone there, when the move rules allow it, or beeps;
-  // while the editor is active, hands the point to the editor instead.
-  void ClickPoint(int point);
-  void Undo();
-  void Restart();
-  void PreviousPuzzle();
-  void NextPuzzle();
-  void StartFromFirst();
-  void StartFromFirstUncleared();
-  // Opens the stage selection and starts from the first puzzle that passes its filters.
-  void StartFromSelection();
-  // Lists the recorded path of the current puzzle in the path cells, when it has been cleared.
-  void ShowRecordPath();
-
-  // --- the play under way ---
+  const Puzzle& PuzzlePlayed() const { return puzzle_; }
+  // The stones taken, in the order taken.
+  const std::vector<Point>& Path() const { return path_; }
+  // Whether a stone of the puzzle is still on the board at `p`.
+  bool StoneLeft(Point p) const { return OnBoard(p) && puzzle_.HasStone(p) && !taken_.test(PointIndex(p)); }
   // The grid steps of the path taken so far.
-  int PathLength() const { return pathLength_; }
-  // Whether the puzzle on the board has been cleared in this play: the play is then over.
-  bool Cleared() const { return cleared_; }
+  int Length() const { return length_; }
+  // Every stone the puzzle states is taken: the play is over until a stone is given back.
+  bool Cleared() const { return !path_.empty() && static_cast<int>(path_.size()) >= puzzle_.stoneTotal; }
+  bool CanUndo() const { return !path_.empty(); }
+  bool CanRedo() const { return !undone_.empty(); }
+  // The move that reached the stone at `step` of the path: none for the first stone.
+  std::optional<rules::Step> MoveInto(size_t step) const;
+
+  // Takes the stone at `p` when the rules allow it; a stone taken drops what could be redone.
+  TakeVerdict Take(Point p);
+  // Gives back the last stone taken, which redo may take again; nothing when none is taken.
+  std::optional<Point> Undo();
+  // Takes again the stone last given back; nothing when there is none. The verdict is that of
+  // any take of that stone: taken, or cleared.
+  std::optional<TakeVerdict> Redo();
 
  private:
-  void ShowCoordinates();
-  void FindByClear();
-  void FindByLevel();
-  void FindByLevelAndClear();
-  void ResetPlay();
-  void ClearRecordPath();
-  void ShowClearStatus();
-  void WrapAround();
-  void TakeStone();
-  void CheckMove();
-  void MarkPath();
-  void FinishPuzzle();
-  void ShowClearMessage();
-  void UpdateRecord();
-  void ListRecordPath();
+  TakeVerdict Judge(Point p) const;
+  TakeVerdict TakeJudged(Point p);
 
-  GameData& d_;
-  Store& store_;
-  Screen& screen_;
-  GameView& view_;
-  BoardClickTaker* editor_ = nullptr;
-
-  // The point clicked last, by its index, column and row.
-  int clickIndex_ = 0;
-  int clickX_ = 0;
-  int clickY_ = 0;
-  // The move just judged, from the last stone taken to the clicked one, and whether the rules
-  // refused it.
-  rules::Step move_;
-  bool moveRefused_ = false;
-  int pathLength_ = 0;
-  bool cleared_ = false;
+  Puzzle puzzle_;
+  std::vector<Point> path_;
+  std::bitset<PointCount> taken_;
+  int length_ = 0;
+  std::vector<Point> undone_;  // the stones given back, the last given back at the end
 };
 
 }  // namespace pebron

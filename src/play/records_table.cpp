@@ -14,11 +14,11 @@ std::string Field(int n, size_t width) {
 
 }  // namespace
 
-std::string RecordRowText(const GameData& data, int p) {
-  std::string row = RecordRowNumberBefore + Field(p, 2) + RecordRowNumberAfter + NumberText(data.PuzzleLevel[p]);
-  if (data.ClearFlag[p] == 0) return row + RecordRowNotCleared;
-  const std::string& date = data.ClearDate[p];
-  const int length = data.RecordLength[p];
+std::string RecordRowText(int number, const Puzzle& puzzle, const Record& record) {
+  std::string row = RecordRowNumberBefore + Field(number, 2) + RecordRowNumberAfter + NumberText(puzzle.level);
+  if (!record.cleared) return row + RecordRowNotCleared;
+  const std::string& date = record.date;
+  const int length = record.length;
   // A length of four digits or more keeps its blank, so that it never runs into the date.
   return row + " " + (date.size() > 8 ? date.substr(date.size() - 8) : date) +
          (length < 1000 ? LastOfNumberText(length, 3) : NumberText(length));

@@ -8,16 +8,17 @@
 #include <string>
 
 #include "play/game_texts.h"
-#include "store/game_data.h"
+#include "store/puzzle.h"
+#include "store/records.h"
 
 namespace pebron {
 
 inline constexpr int RecordsRowsPerColumn = 25;
 inline constexpr int RecordsColumnWidth = 200;  // pixels of the window's outer width per column
 
-// The row of puzzle p. Puzzle 100 is shown whole rather than cut to "00", and a length of 1000
-// or more whole, after a blank.
-std::string RecordRowText(const GameData& data, int p);
+// The row of the puzzle numbered `number`. Puzzle 100 is shown whole rather than cut to "00",
+// and a length of 1000 or more whole, after a blank.
+std::string RecordRowText(int number, const Puzzle& puzzle, const Record& record);
 
 // Columns in use: 1 for 0..25 puzzles, 2 for 26..50, 3 for 51..75, 4 for 76..100.
 int RecordsColumns(int puzzleCount);

@@ -2,20 +2,15 @@
 
 namespace pebron {
 
-// The window's design state, before any code runs: every circle shows its empty outline, every
-// label that the design shows is visible, the editor buttons and path cells are hidden, and
-// every menu item is enabled. Start-up changes most of it before the window first shows. The
-// captions the core never changes (the buttons') are the window's own.
+// The window's design state, before any code runs: every circle shows its empty outline, the
+// coordinate labels show, the side panel's texts are empty and it offers the play's buttons,
+// and the path cells are hidden. Start-up changes most of it before the window first shows.
 Screen::Screen() {
   circles_.fill(CircleLook::Ring);
   for (auto& label : columnNumbers_) label.visible = true;
   for (auto& label : rowNumbers_) label.visible = true;
-  for (auto& label : panel_) label.visible = true;
-  panel_[static_cast<int>(PanelLabel::ClearStageButton)].visible = false;
-  panel_[static_cast<int>(PanelLabel::SaveStageButton)].visible = false;
-  menus_.fill(true);
   changes_.points.set();
-  changes_.panel = changes_.pathCells = changes_.coordinates = changes_.menus = true;
+  changes_.panel = changes_.pathCells = changes_.coordinates = true;
 }
 
 void Screen::SetCircle(int point, CircleLook look) {
@@ -51,25 +46,17 @@ void Screen::SetPathCell(int i, const std::string& caption, bool visible) {
   changes_.pathCells = true;
 }
 
-void Screen::SetCaption(PanelLabel label, const std::string& caption) {
-  auto& state = panel_[static_cast<int>(label)];
-  if (state.caption == caption) return;
-  state.caption = caption;
+void Screen::SetText(PanelText text, const std::string& caption) {
+  std::string& shown = panel_[static_cast<int>(text)];
+  if (shown == caption) return;
+  shown = caption;
   changes_.panel = true;
 }
 
-void Screen::SetVisible(PanelLabel label, bool visible) {
-  auto& state = panel_[static_cast<int>(label)];
-  if (state.visible == visible) return;
-  state.visible = visible;
+void Screen::SetButtons(PanelButtons buttons) {
+  if (buttons_ == buttons) return;
+  buttons_ = buttons;
   changes_.panel = true;
-}
-
-void Screen::SetMenuEnabled(Menu menu, bool enabled) {
-  auto& state = menus_[static_cast<int>(menu)];
-  if (state == enabled) return;
-  state = enabled;
-  changes_.menus = true;
 }
 
 ScreenChanges Screen::TakeChanges() {

@@ -1,7 +1,8 @@
-// What the main window shows that changes while the game runs, as plain data: the looks of the
-// 256 circles, the path marks, the captions and visibility of the side-panel labels and of the
-// recorded path cells, the coordinate labels and the enabled state of the menus. The core
-// writes it; the Qt window draws it. Everything else on the window is fixed by its layout.
+// What the main window shows that changes while the game runs, as plain data in the game's
+// words: the look of each of the 256 points and the arrow on a taken stone, the side panel's
+// texts and which buttons it offers, the cells that list a recorded path, and the numbers of
+// the columns and rows. The core writes it; the Qt window draws it. Everything else on the
+// window is fixed by its layout.
 //
 // Every change is noted, so that the window repaints only what changed: one point for a take
 // or an undo, the whole board for a new puzzle.
@@ -11,51 +12,37 @@
 #include <bitset>
 #include <string>
 
-#include "store/game_data.h"
+#include "store/point.h"
 
 namespace pebron {
 
-// The three looks of a board circle.
+// The three looks of a board point.
 enum class CircleLook {
   Hidden,  // no stone here, in play
   Stone,   // solid black: a stone still on the board
   Ring,    // outline only: a stone taken in this play, or an empty point in the editor
 };
 
-// A label whose caption and visibility change at run time.
+// A text shown beside the board, and whether it shows at all.
 struct LabelState {
   std::string caption;
   bool visible = false;
   bool operator==(const LabelState&) const = default;
 };
 
-// The labels of the side panel that change at run time: the first five in caption and
-// visibility, the buttons in visibility only.
-enum class PanelLabel {
+// The texts of the side panel that change as the game runs.
+enum class PanelText {
   PuzzleNumber,
   Level,
   StoneCount,
-  Status,            // the status line
-  RecordLength,      // the length of the recorded path, beside the path cells
-  ClearStageButton,  // the editor's "面の消去"
-  SaveStageButton,   // the editor's "面の保存"
-  UndoButton,
-  RestartButton,
-  PreviousButton,    // the previous puzzle
-  NextButton,        // the next puzzle
+  Status,        // the status line
+  RecordLength,  // the length of the listed recorded path, beside its cells
 };
-inline constexpr int PanelLabelCount = static_cast<int>(PanelLabel::NextButton) + 1;
+inline constexpr int PanelTextCount = static_cast<int>(PanelText::RecordLength) + 1;
 
-// The menu items whose enabled state changes: they are greyed while the editor is active.
-enum class Menu {
-  PuzzleMenu,          // the top-level menu "パズル"
-  HelpMenu,            // the top-level menu "ヘルプ"
-  EditorItem,          // "面エディタ", which enters the editor
-  ShowRecordsItem,     // "記録の表示"
-  ResetRecordsItem,    // "記録の初期化"
-  ResetStageDataItem,  // "面データの初期化"
-};
-inline constexpr int MenuCount = static_cast<int>(Menu::ResetStageDataItem) + 1;
+// The commands the side panel offers as buttons: the play's (一手戻る, やり直し, 前の問題,
+// 次の問題) or the stage editor's (面の消去, 面の保存).
+enum class PanelButtons { Play, Editor };
 
 // The column numbers and the row numbers each: 0..15 above the board (columns) or left of it
 // (rows), 16..31 below it or right of it.
@@ -65,12 +52,11 @@ inline constexpr int PathCellCount = 50;
 
 // What changed since the window last drew.
 struct ScreenChanges {
-  std::bitset<PointCount> points;  // circles and path marks, by point index
-  bool panel = false;              // side-panel labels and the record length
+  std::bitset<PointCount> points;  // looks and arrows, by point index
+  bool panel = false;              // the side panel's texts and buttons
   bool pathCells = false;
   bool coordinates = false;        // column and row numbers
-  bool menus = false;
-  bool Any() const { return points.any() || panel || pathCells || coordinates || menus; }
+  bool Any() const { return points.any() || panel || pathCells || coordinates; }
 };
 
 class Screen {
@@ -83,17 +69,16 @@ class Screen {
   const LabelState& ColumnNumber(int i) const { return columnNumbers_[i]; }
   const LabelState& RowNumber(int i) const { return rowNumbers_[i]; }
   const LabelState& PathCell(int i) const { return pathCells_[i]; }
-  const LabelState& Panel(PanelLabel label) const { return panel_[static_cast<int>(label)]; }
-  bool MenuEnabled(Menu menu) const { return menus_[static_cast<int>(menu)]; }
+  const std::string& Text(PanelText text) const { return panel_[static_cast<int>(text)]; }
+  PanelButtons Buttons() const { return buttons_; }
 
   void SetCircle(int point, CircleLook look);
   void SetPathMark(int point, const std::string& mark);
   void SetColumnNumber(int i, const std::string& caption, bool visible);
   void SetRowNumber(int i, const std::string& caption, bool visible);
   void SetPathCell(int i, const std::string& caption, bool visible);
-  void SetCaption(PanelLabel label, const std::string& caption);
-  void SetVisible(PanelLabel label, bool visible);
-  void SetMenuEnabled(Menu menu, bool enabled);
+  void SetText(PanelText text, const std::string& caption);
+  void SetButtons(PanelButtons buttons);
 
   // What changed since the last call; the window calls it after every event and draws that.
   ScreenChanges TakeChanges();
@@ -105,8 +90,8 @@ class Screen {
   std::array<LabelState, CoordinateLabelCount> columnNumbers_;
   std::array<LabelState, CoordinateLabelCount> rowNumbers_;
   std::array<LabelState, PathCellCount> pathCells_;
-  std::array<LabelState, PanelLabelCount> panel_;
-  std::array<bool, MenuCount> menus_;
+  std::array<std::string, PanelTextCount> panel_;
+  PanelButtons buttons_ = PanelButtons::Play;
   ScreenChanges changes_;
 };
 

@@ -9,8 +9,6 @@
 namespace pebron::solver {
 namespace {
 
-bool OnBoard(Point p) { return p.x >= 1 && p.x <= BoardSize && p.y >= 1 && p.y <= BoardSize; }
-
 // The position after `taken`, judged click by click as the game judges them; none when a click
 // would have been refused.
 std::optional<PlayPosition> PositionAfter(const StoneBoard& puzzle,

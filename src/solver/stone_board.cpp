@@ -4,11 +4,10 @@
 
 namespace pebron::solver {
 
-StoneBoard StoneBoard::FromCells(const PuzzleBoard& cells) {
+StoneBoard StoneBoard::FromPuzzle(const Puzzle& puzzle) {
   StoneBoard board;
-  for (int x = 1; x <= BoardSize; ++x)
-    for (int y = 1; y <= BoardSize; ++y)
-      if (cells[x][y] == 1) board.Put({x, y});
+  for (int i = 0; i < PointCount; ++i)
+    if (puzzle.digits[i] == 1) board.Put(PointAt(i));
   return board;
 }
 
@@ -34,18 +33,13 @@ std::vector<Point> StoneBoard::Stones() const {
   return stones;
 }
 
-PuzzleBoard StoneBoard::ToCells() const {
-  PuzzleBoard cells{};
+Puzzle StoneBoard::ToPuzzle(int level) const {
+  Puzzle puzzle;
+  puzzle.level = level;
   for (int y = 1; y <= BoardSize; ++y)
-    for (int x = 1; x <= BoardSize; ++x) cells[x][y] = Has({x, y}) ? 1 : 0;
-  return cells;
-}
-
-PerLine<std::string> StoneBoard::ToRows() const {
-  const PuzzleBoard cells = ToCells();
-  PerLine<std::string> rows{};
-  for (int y = 1; y <= BoardSize; ++y) rows[y] = RowText(cells, y);
-  return rows;
+    for (int x = 1; x <= BoardSize; ++x) puzzle.SetStone({x, y}, Has({x, y}));
+  puzzle.stoneTotal = Count();
+  return puzzle;
 }
 
 std::string StoneBoard::ToPicture() const {

@@ -1,5 +1,6 @@
 // The stones of one puzzle as sixteen 16-bit rows: the compact form the solver, the puzzle tools
-// and their tests share. Bit x − 1 of row y − 1 is the point at column x, row y (both 1..16).
+// and their tests share. Bit x − 1 of row y − 1 is the point at column x, row y (both 1..16, as
+// the board numbers them: store/point.h).
 #pragma once
 
 #include <array>
@@ -7,23 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "store/board.h"
+#include "store/point.h"
+#include "store/puzzle.h"
 
 namespace pebron::solver {
 
-// A board point, column x and row y, both 1..16 as the game counts them.
-struct Point {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Point&) const = default;
-};
+// A board point, column x and row y, both 1..16: the game's own.
+using Point = pebron::Point;
 
 class StoneBoard {
  public:
   StoneBoard() = default;
 
-  // The stones of one puzzle of the game data: only the cell value 1 is a stone.
-  static StoneBoard FromCells(const PuzzleBoard& cells);
+  // The stones of a puzzle: only the digit 1 is a stone.
+  static StoneBoard FromPuzzle(const Puzzle& puzzle);
   // A drawing, one text per row from the top: 'o' is a stone, any other character an empty
   // point. Rows and columns beyond 16 are ignored.
   static StoneBoard FromPicture(const std::vector<std::string>& picture);
@@ -40,10 +38,8 @@ class StoneBoard {
   // Row y (1..16): bit x − 1 set where column x holds a stone.
   uint16_t Row(int y) const { return rows_[y - 1]; }
 
-  // The stones as a puzzle's cells, and as the 16 row texts of the puzzle set file, rows[1..16]
-  // (rows[0] stays empty).
-  PuzzleBoard ToCells() const;
-  PerLine<std::string> ToRows() const;
+  // A puzzle of `level` with these stones, stating their count.
+  Puzzle ToPuzzle(int level) const;
   // Sixteen lines of 'o' and '.', for looking at a puzzle in a terminal.
   std::string ToPicture() const;
 

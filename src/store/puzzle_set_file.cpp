@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "store/board.h"
-#include "store/field_reader.h"
 
 namespace pebron {
 namespace {
@@ -24,54 +22,48 @@ const std::string RowNameAfter = " 段目 (" + std::to_string(BoardSize) + " 桁
 
 }  // namespace
 
-std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::string& path,
-                                         PuzzleSetContents& out) {
+bool TakePuzzle(FieldReader& in, int number, Puzzle& out) {
+  if (!in.TakeInt(1, MaxLevel, {.before = LevelName.c_str(), .puzzle = number, .field = Field::Level}, out.level))
+    return false;
+  if (!in.TakeInt(0, MaxStones, {.before = StoneTotalName.c_str(), .puzzle = number, .field = Field::StoneTotal},
+                  out.stoneTotal))
+    return false;
+  std::string row;
+  for (int y = 1; y <= BoardSize; ++y) {
+    if (!in.TakeText({"", number, y, RowNameAfter.c_str(), Field::Row}, row, IsRow)) return false;
+    for (int x = 1; x <= BoardSize; ++x) out.digits[PointIndex(x, y)] = static_cast<std::int8_t>(row[x - 1] - '0');
+  }
+  return true;
+}
+
+std::optional<StoreError> ParsePuzzleSet(std::string_view text, const std::string& path, PuzzleSet& out) {
   FieldReader in(text, path);
   out.puzzles.clear();
   int count = 0;
   if (!in.TakeInt(0, MaxPuzzles, {.before = PuzzleCountName.c_str(), .field = Field::PuzzleCount}, count))
     return in.Error();
   out.puzzles.resize(count);
-  for (int p = 1; p <= count; ++p) {
-    StoredPuzzle& puzzle = out.puzzles[p - 1];
-    if (!in.TakeInt(1, MaxLevel, {.before = LevelName.c_str(), .puzzle = p, .field = Field::Level},
-                    puzzle.level))
-      return in.Error();
-    if (!in.TakeInt(0, MaxStones, {.before = StoneTotalName.c_str(), .puzzle = p, .field = Field::StoneTotal},
-                    puzzle.stoneTotal))
-      return in.Error();
-    for (int y = 1; y <= BoardSize; ++y) {
-      if (!in.TakeText({"", p, y, RowNameAfter.c_str(), Field::Row}, puzzle.rows[y], IsRow))
-        return in.Error();
-    }
-  }
+  for (int number = 1; number <= count; ++number)
+    if (!TakePuzzle(in, number, out.puzzles[number - 1])) return in.Error();
   if (!in.TakeEnd({.before = "ファイルの終わり", .field = Field::FileEnd})) return in.Error();
   return std::nullopt;
 }
 
-void ApplyPuzzleSet(const PuzzleSetContents& set, GameData& data) {
-  data.PuzzleCount = static_cast<int>(set.puzzles.size());
-  for (int p = 1; p <= data.PuzzleCount; ++p) {
-    const StoredPuzzle& puzzle = set.puzzles[p - 1];
-    data.PuzzleLevel[p] = puzzle.level;
-    data.StoneTotal[p] = puzzle.stoneTotal;
-    for (int y = 1; y <= BoardSize; ++y) {
-      data.PuzzleRows[p][y] = puzzle.rows[y];
-      SetRowCells(data.PuzzleCells[p], y, puzzle.rows[y]);
-    }
-    data.PlayCells[p] = data.PuzzleCells[p];
+std::string PuzzleLines(const Puzzle& puzzle) {
+  std::string text = std::to_string(puzzle.level) + "\r\n" + std::to_string(puzzle.stoneTotal) + "\r\n";
+  for (int y = 1; y <= BoardSize; ++y) {
+    text += '"';
+    for (int x = 1; x <= BoardSize; ++x) text += static_cast<char>('0' + puzzle.digits[PointIndex(x, y)]);
+    text += "\"\r\n";
   }
+  return text;
 }
 
-std::string FormatPuzzleSet(const GameData& data) {
+std::string FormatPuzzleSet(const PuzzleSet& set) {
   std::string text;
-  text.reserve(8 + static_cast<size_t>(data.PuzzleCount) * (8 + BoardSize * 20));
-  text += std::to_string(data.PuzzleCount) + "\r\n";
-  for (int p = 1; p <= data.PuzzleCount; ++p) {
-    text += std::to_string(data.PuzzleLevel[p]) + "\r\n";
-    text += std::to_string(data.StoneTotal[p]) + "\r\n";
-    for (int y = 1; y <= BoardSize; ++y) text += "\"" + data.PuzzleRows[p][y] + "\"\r\n";
-  }
+  text.reserve(8 + set.puzzles.size() * (8 + BoardSize * 20));
+  text += std::to_string(set.Count()) + "\r\n";
+  for (const Puzzle& puzzle : set.puzzles) text += PuzzleLines(puzzle);
   return text;
 }
 

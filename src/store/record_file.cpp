@@ -27,71 +27,54 @@ const std::string StepRowAfter = " 手目の行 " + WholeNumberWords(0, BoardSiz
 
 }  // namespace
 
-std::optional<StoreError> ParseRecords(std::string_view text, const std::string& path,
-                                       const PuzzleSetContents& set, RecordContents& out) {
+std::optional<StoreError> ParseRecords(std::string_view text, const std::string& path, const PuzzleSet& set,
+                                       Records& out) {
   FieldReader in(text, path);
-  out.records.clear();
-  if (!in.TakeInt(0, MaxPuzzles, {ClearedCountName.c_str()}, out.clearedCount))
-    return in.Error();
-  out.records.resize(set.puzzles.size());
+  out.ofPuzzles.clear();
+  if (!in.TakeInt(0, MaxPuzzles, {ClearedCountName.c_str()}, out.clearedCount)) return in.Error();
+  out.ofPuzzles.resize(set.puzzles.size());
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
-    const int p = static_cast<int>(i) + 1;
-    StoredRecord& record = out.records[i];
-    if (!in.TakeInt(0, 1, {"クリア印 (0 か 1)", p}, record.clearFlag)) return in.Error();
-    if (!in.TakeText({"クリア年月日 (空か yy-mm-dd)", p}, record.clearDate, IsDate))
-      return in.Error();
-    if (!in.TakeInt(0, kMaxRecordLength, {"記録の長さ (0 以上の整数)", p}, record.recordLength))
-      return in.Error();
-    const int steps = set.puzzles[i].stoneTotal;
-    record.pathX.resize(steps);
-    record.pathY.resize(steps);
-    for (int k = 1; k <= steps; ++k) {
-      if (!in.TakeOptionalInt(0, BoardSize, {"記録の ", p, k, StepColumnAfter.c_str()},
-                              record.pathX[k - 1]))
+    const int number = static_cast<int>(i) + 1;
+    Record& record = out.ofPuzzles[i];
+    int cleared = 0;
+    if (!in.TakeInt(0, 1, {"クリア印 (0 か 1)", number}, cleared)) return in.Error();
+    record.cleared = cleared == 1;
+    if (!in.TakeText({"クリア年月日 (空か yy-mm-dd)", number}, record.date, IsDate)) return in.Error();
+    if (!in.TakeInt(0, kMaxRecordLength, {"記録の長さ (0 以上の整数)", number}, record.length)) return in.Error();
+    record.path.resize(set.puzzles[i].stoneTotal);
+    for (int k = 1; k <= set.puzzles[i].stoneTotal; ++k) {
+      std::optional<int> column;
+      int row = 0;
+      if (!in.TakeOptionalInt(0, BoardSize, {"記録の ", number, k, StepColumnAfter.c_str()}, column))
         return in.Error();
-      if (!in.TakeInt(0, BoardSize, {"記録の ", p, k, StepRowAfter.c_str()}, record.pathY[k - 1]))
-        return in.Error();
+      if (!in.TakeInt(0, BoardSize, {"記録の ", number, k, StepRowAfter.c_str()}, row)) return in.Error();
+      RecordedStep& step = record.path[k - 1];
+      if (column) step.column = static_cast<std::int8_t>(*column);
+      step.row = static_cast<std::int8_t>(row);
     }
   }
   if (!in.TakeEnd({"ファイルの終わり (これより先は別の問題集の記録です)"})) return in.Error();
   return std::nullopt;
 }
 
-RecordContents NoRecords(const PuzzleSetContents& set) {
-  RecordContents none;
-  none.records.resize(set.puzzles.size());
-  for (size_t i = 0; i < set.puzzles.size(); ++i) {
-    none.records[i].pathX.assign(set.puzzles[i].stoneTotal, std::nullopt);
-    none.records[i].pathY.assign(set.puzzles[i].stoneTotal, 0);
-  }
+Records NoRecords(const PuzzleSet& set) {
+  Records none;
+  none.ofPuzzles.reserve(set.puzzles.size());
+  for (const Puzzle& puzzle : set.puzzles) none.ofPuzzles.push_back(Record::None(puzzle.stoneTotal));
   return none;
 }
 
-void ApplyRecords(const RecordContents& records, GameData& data) {
-  data.ClearedCount = records.clearedCount;
-  for (size_t i = 0; i < records.records.size(); ++i) {
-    const int p = static_cast<int>(i) + 1;
-    const StoredRecord& record = records.records[i];
-    data.ClearFlag[p] = record.clearFlag;
-    data.ClearDate[p] = record.clearDate;
-    data.RecordLength[p] = record.recordLength;
-    for (size_t k = 0; k < record.pathX.size(); ++k) {
-      data.RecordPathX[p][k + 1] = record.pathX[k];
-      data.RecordPathY[p][k + 1] = record.pathY[k];
-    }
-  }
-}
-
-std::string FormatRecords(const GameData& data) {
+std::string FormatRecords(const Records& records, const PuzzleSet& set) {
   std::string text;
-  text += std::to_string(data.ClearedCount) + "\r\n";
-  for (int p = 1; p <= data.PuzzleCount; ++p) {
-    text += std::to_string(data.ClearFlag[p]) + ",\"" + data.ClearDate[p] + "\"," +
-            std::to_string(data.RecordLength[p]) + "\r\n";
-    for (int k = 1; k <= data.StoneTotal[p]; ++k) {
-      const StoredColumn& x = data.RecordPathX[p][k];
-      text += (x ? std::to_string(*x) : std::string()) + "," +
-              std::to_string(data.RecordPathY[p][k]) + "\r\n";
+  text += std::to_string(records.clearedCount) + "\r\n";
+  const Record none;
+  for (size_t i = 0; i < set.puzzles.size(); ++i) {
+    const Record& record = i < records.ofPuzzles.size() ? records.ofPuzzles[i] : none;
+    text += std::string(record.cleared ? "1" : "0") + ",\"" + record.date + "\"," + std::to_string(record.length) +
+            "\r\n";
+    for (size_t k = 0; k < static_cast<size_t>(set.puzzles[i].stoneTotal); ++k) {
+      const RecordedStep step = k < record.path.size() ? record.path[k] : RecordedStep{};
+      text += (step.column ? std::to_string(*step.column) : std::string()) + "," + std::to_string(step.row) + "\r\n";
     }
   }
   return text;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
@@ -13,7 +12,7 @@
 
 namespace pebron {
 
-Store::Store(GameData& data, std::string folder) : data_(data), folder_(std::move(folder)) {
+Store::Store(std::string folder) : folder_(std::move(folder)) {
   if (folder_.empty() || folder_.back() != '/') folder_ += '/';
 }
 
@@ -21,25 +20,23 @@ std::optional<StoreError> Store::LoadData() {
   std::string text;
   bool exists = false;
 
-  PuzzleSetContents set;
+  StoredData loaded;
   if (auto error = ReadDataFile(PuzzleSetPath(), text, exists)) return error;
   if (exists) {
-    if (auto error = ParsePuzzleSet(text, PuzzleSetPath(), set)) return error;
+    if (auto error = ParsePuzzleSet(text, PuzzleSetPath(), loaded.set)) return error;
   }
 
-  RecordContents records;
   exists = false;
   if (!withoutRecords_) {
     if (auto error = ReadDataFile(RecordPath(), text, exists)) return error;
   }
   if (exists) {
-    if (auto error = ParseRecords(text, RecordPath(), set, records)) return error;
+    if (auto error = ParseRecords(text, RecordPath(), loaded.set, loaded.records)) return error;
   } else {
-    records = NoRecords(set);
+    loaded.records = NoRecords(loaded.set);
   }
 
-  ApplyPuzzleSet(set, data_);
-  ApplyRecords(records, data_);
+  data_ = std::move(loaded);
   return std::nullopt;
 }
 
@@ -51,17 +48,32 @@ std::optional<StoreError> Store::NotWritten(const std::string& path) const {
   return error;
 }
 
-std::optional<StoreError> Store::SavePuzzleSet() {
-  if (auto error = NotWritten(PuzzleSetPath())) return error;
-  return ReplaceDataFile(PuzzleSetPath(), FormatPuzzleSet(data_));
+std::optional<StoreError> Store::KeepRecord(std::size_t index, Record record) {
+  data_.records.Put(index, std::move(record));
+  return SaveRecords();
+}
+
+std::optional<StoreError> Store::SaveStage(std::size_t index, const Puzzle& stage) {
+  StoredData next = data_;
+  if (index < next.set.puzzles.size()) {
+    next.set.puzzles[index] = stage;
+  } else {
+    next.set.puzzles.push_back(stage);
+    next.records.ofPuzzles.push_back(Record::None(stage.stoneTotal));
+  }
+  if (auto error = WritePair(next)) return error;
+  data_ = std::move(next);
+  return std::nullopt;
 }
 
 std::optional<StoreError> Store::SaveRecords() {
   if (auto error = NotWritten(RecordPath())) return error;
-  return ReplaceDataFile(RecordPath(), FormatRecords(data_));
+  return ReplaceDataFile(RecordPath(), FormatRecords(data_.records, data_.set));
 }
 
-std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
+std::optional<StoreError> Store::SavePuzzleSetAndRecords() { return WritePair(data_); }
+
+std::optional<StoreError> Store::WritePair(const StoredData& data) {
   if (auto error = NotWritten(PuzzleSetPath())) return error;
   std::string previousSet;
   bool hadSet = false;
@@ -73,8 +85,8 @@ std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
   }
   PendingReplacement set;
   PendingReplacement records;
-  if (auto error = PrepareReplacement(PuzzleSetPath(), FormatPuzzleSet(data_), set)) return error;
-  if (auto error = PrepareReplacement(RecordPath(), FormatRecords(data_), records)) {
+  if (auto error = PrepareReplacement(PuzzleSetPath(), FormatPuzzleSet(data.set), set)) return error;
+  if (auto error = PrepareReplacement(RecordPath(), FormatRecords(data.records, data.set), records)) {
     AbandonReplacement(set);
     return error;
   }
@@ -117,67 +129,31 @@ void Store::RemoveLeftoverTemporaryFiles() const {
   pebron::RemoveLeftoverTemporaryFiles(RecordPath());
 }
 
-std::optional<StoreError> Store::ReplaceData(const GameData& next, bool withSet, std::time_t when,
-                                             KeptFiles& kept, const std::string* setBytes) {
+std::optional<StoreError> Store::ReplaceData(StoredData next, bool withSet, std::time_t when, KeptFiles& kept,
+                                             const std::string* setBytes) {
   kept = {};
   if (auto error = NotWritten(withSet ? PuzzleSetPath() : RecordPath())) return error;
   std::vector<KeptReplacement> files;
-  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next)});
-  files.push_back({RecordPath(), FormatRecords(next)});
+  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next.set)});
+  files.push_back({RecordPath(), FormatRecords(next.records, next.set)});
   if (auto error = ReplaceKeepingOld(files, when)) return error;
   if (withSet) kept.puzzleSet = files.front().asidePath;
   kept.records = files.back().asidePath;
-  data_ = next;
+  data_ = std::move(next);
   return std::nullopt;
 }
 
-namespace {
-
-// Every puzzle of the set uncleared. A reset record has columns 0, not unset: its path lines
-// read "0,0".
-void ClearAllRecords(GameData& data) {
-  data.ClearedCount = 0;
-  for (int p = 1; p <= data.PuzzleCount; ++p) {
-    data.ClearFlag[p] = 0;
-    data.ClearDate[p].clear();
-    data.RecordLength[p] = 0;
-    for (int k = 1; k <= data.StoneTotal[p]; ++k) {
-      data.RecordPathX[p][k] = 0;
-      data.RecordPathY[p][k] = 0;
-    }
-  }
-}
-
-// Every puzzle slot back to its state at program start: no puzzle, no record.
-void EmptyEveryPuzzle(GameData& data) {
-  data.PuzzleCount = 0;
-  data.ClearedCount = 0;
-  for (int p = 1; p <= MaxPuzzles; ++p) {
-    data.PuzzleLevel[p] = 0;
-    data.StoneTotal[p] = 0;
-    data.PuzzleRows[p] = {};
-    data.PuzzleCells[p] = {};
-    data.PlayCells[p] = {};
-    data.ClearFlag[p] = 0;
-    data.ClearDate[p].clear();
-    data.RecordLength[p] = 0;
-    data.RecordPathX[p] = {};
-    data.RecordPathY[p] = {};
-  }
-}
-
-}  // namespace
-
 std::optional<StoreError> Store::ResetRecords(std::time_t when, KeptFiles& kept) {
-  const auto next = std::make_unique<GameData>(data_);
-  ClearAllRecords(*next);
-  return ReplaceData(*next, false, when, kept);
+  // A reset record has columns 0, not unset: its path lines read "0,0".
+  StoredData next = data_;
+  next.records.clearedCount = 0;
+  for (size_t i = 0; i < next.set.puzzles.size(); ++i)
+    next.records.ofPuzzles[i] = Record::Reset(next.set.puzzles[i].stoneTotal);
+  return ReplaceData(std::move(next), false, when, kept);
 }
 
 std::optional<StoreError> Store::ResetStageData(std::time_t when, KeptFiles& kept) {
-  const auto next = std::make_unique<GameData>(data_);
-  EmptyEveryPuzzle(*next);
-  return ReplaceData(*next, true, when, kept);
+  return ReplaceData(StoredData{}, true, when, kept);
 }
 
 std::optional<StoreError> Store::RestoreBundledSet(std::time_t when, KeptFiles& kept) {
@@ -191,14 +167,11 @@ std::optional<StoreError> Store::RestoreBundledSet(std::time_t when, KeptFiles& 
     error.path = bundledSet_;
     return error;
   }
-  PuzzleSetContents set;
-  if (auto error = ParsePuzzleSet(bytes, bundledSet_, set)) return error;
-  const auto next = std::make_unique<GameData>(data_);
-  EmptyEveryPuzzle(*next);
-  ApplyPuzzleSet(set, *next);
-  ApplyRecords(NoRecords(set), *next);
+  StoredData next;
+  if (auto error = ParsePuzzleSet(bytes, bundledSet_, next.set)) return error;
+  next.records = NoRecords(next.set);
   // The player's set becomes the bundled file byte for byte, as the first start copies it.
-  return ReplaceData(*next, true, when, kept, &bytes);
+  return ReplaceData(std::move(next), true, when, kept, &bytes);
 }
 
 }  // namespace pebron

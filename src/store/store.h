@@ -1,17 +1,21 @@
-// The puzzle store: loading the set and the records into the data model, writing them back,
-// and the resets that replace them, keeping the old files.
+// The puzzle store: the puzzle set and its records, loaded from the two data files and written
+// back, and the resets that replace them, keeping the old files.
 //
-// Loading parses both files completely before anything in memory changes, so a damaged file
-// leaves the game as it was. Every write replaces its file whole (data_file.h); where a set
-// and its records must change together, a failure of the second write puts the first file
-// back, so the two files on disk always belong together.
+// The store owns what the files hold; the rest of the game reads it and changes it only
+// through the store, which writes the files as it does. Loading parses both files completely
+// before anything in memory changes, so a damaged file leaves the game as it was. Every write
+// replaces its file whole (data_file.h); where a set and its records must change together, a
+// failure of the second write puts the first file back, so the two files on disk always
+// belong together.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <string>
 
-#include "store/game_data.h"
+#include "store/puzzle_set.h"
+#include "store/records.h"
 #include "store/store_error.h"
 
 namespace pebron {
@@ -19,23 +23,39 @@ namespace pebron {
 inline constexpr const char* PuzzleSetFileName = "MENDATA.txt";
 inline constexpr const char* RecordFileName = "MYDATA.txt";
 
+// What the two data files hold: the set, and a record for each of its puzzles.
+struct StoredData {
+  PuzzleSet set;
+  Records records;
+  bool operator==(const StoredData&) const = default;
+};
+
 class Store {
  public:
-  // `folder` ends in "/"; the game passes Mypath(), tests a folder of their own.
-  Store(GameData& data, std::string folder);
+  // `folder` ends in "/"; the game passes its data folder, tests a folder of their own.
+  explicit Store(std::string folder);
 
   const std::string& Folder() const { return folder_; }
   std::string PuzzleSetPath() const { return folder_ + PuzzleSetFileName; }
   std::string RecordPath() const { return folder_ + RecordFileName; }
 
+  const StoredData& Data() const { return data_; }
+  const PuzzleSet& Set() const { return data_.set; }
+  const Records& RecordsOfSet() const { return data_.records; }
+
   // Reads "MENDATA.txt" and then "MYDATA.txt". A missing set file gives an empty set, a
   // missing record file no records. On an error nothing in memory has changed.
   std::optional<StoreError> LoadData();
 
-  // Writes "MENDATA.txt" from the count, levels, stone totals and rows of puzzles
-  // 1..PuzzleCount. The record file must be written right after: use SavePuzzleSetAndRecords.
-  std::optional<StoreError> SavePuzzleSet();
-  // Writes "MYDATA.txt" from the records of puzzles 1..PuzzleCount.
+  // Makes `record` the record of the puzzle at `index` and writes "MYDATA.txt". The record
+  // stays in memory when the file cannot be written: the next write tries again.
+  std::optional<StoreError> KeepRecord(std::size_t index, Record record);
+  // Puts `stage` into the set at `index`, after the last puzzle as a new puzzle without a
+  // record, or over the last puzzle, and writes both files as a pair. On failure memory and
+  // both files stay as they were.
+  std::optional<StoreError> SaveStage(std::size_t index, const Puzzle& stage);
+
+  // Writes "MYDATA.txt" from the records in memory.
   std::optional<StoreError> SaveRecords();
   // Writes the set and the records as a pair: both are written and flushed first and then
   // renamed into place one right after the other; if the second cannot be put in place, the
@@ -54,6 +74,7 @@ class Store {
   // From now on, this run of the game writes nothing: every write reports so instead, and
   // every file stays as it is. For a game that cannot make sure it runs alone on its folder.
   void WriteNothing() { writeNothing_ = true; }
+  bool WritesNothing() const { return writeNothing_; }
   // The same, and the record file is no longer read: the game goes on without records, and
   // the record file stays as it is. For a damaged record file that could not be set aside.
   void StartWithoutRecords() {
@@ -79,9 +100,7 @@ class Store {
   // names of the files set aside.
   // "記録の初期化": every puzzle uncleared; the record file is replaced.
   std::optional<StoreError> ResetRecords(std::time_t when, KeptFiles& kept);
-  // "面データの初期化": an empty set and no records; both files are replaced. The puzzles in
-  // memory are emptied too, so that nothing of the old set can still be played, cleared or
-  // attach its record to a stage saved later.
+  // "面データの初期化": an empty set and no records; both files are replaced.
   std::optional<StoreError> ResetStageData(std::time_t when, KeptFiles& kept);
   // The same, but the set becomes the bundled one, byte for byte, with no records, as at the
   // first start. Only with a bundled set.
@@ -89,13 +108,15 @@ class Store {
 
  private:
   // Writes the record file of `next`, after the set file (`setBytes` or that of `next`) when
-  // `withSet`, keeping the old files; then `next` becomes the game's data.
-  std::optional<StoreError> ReplaceData(const GameData& next, bool withSet, std::time_t when, KeptFiles& kept,
+  // `withSet`, keeping the old files; then `next` becomes the store's data.
+  std::optional<StoreError> ReplaceData(StoredData next, bool withSet, std::time_t when, KeptFiles& kept,
                                         const std::string* setBytes = nullptr);
+  // Writes both files of `data` as a pair (SavePuzzleSetAndRecords).
+  std::optional<StoreError> WritePair(const StoredData& data);
   // The error a write reports once the game writes nothing.
   std::optional<StoreError> NotWritten(const std::string& path) const;
 
-  GameData& data_;
+  StoredData data_;
   std::string folder_;
   bool writeNothing_ = false;
   bool withoutRecords_ = false;

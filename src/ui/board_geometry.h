@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "store/game_data.h"
+#include "store/point.h"
 
 namespace pebron::ui {
 

@@ -24,12 +24,12 @@ StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCop
     return StartOutcome::Failed;
   }
   // Installed, the stage data reset may bring the bundled set back.
-  window.Run([&folders](Game& game) { game.store.SetBundledSet(folders.bundledSet); });
+  window.Run([&folders](Game& game) { game.SetBundledSet(folders.bundledSet); });
   // One running copy per data folder: a second copy would write its records over the first
   // one's.
   switch (guard.Take(folders.data)) {
     case SingleCopyGuard::Outcome::Taken:
-      window.game().store.RemoveLeftoverTemporaryFiles();
+      window.game().RemoveLeftoverTemporaryFiles();
       guard.AnswerRequests([&window] { window.BringForward(); });
       break;
     case SingleCopyGuard::Outcome::OtherCopyRuns:
@@ -40,7 +40,7 @@ StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCop
       // Playing is still safe as long as nothing is written.
       window.MessageBox(std::string(GameName) + OtherCopyUnknown + "\n" + folders.data + "\n" +
                         OtherCopyUnknownWay);
-      window.Run([](Game& game) { game.store.WriteNothing(); });
+      window.Run([](Game& game) { game.WriteNothing(); });
       break;
   }
   return window.StartUp() ? StartOutcome::Play : StartOutcome::Failed;

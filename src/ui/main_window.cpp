@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
+#include "ui/command_table.h"
 #include "ui/desktop_bell.h"
 #include "ui/keyboard_play.h"
 #include "ui/label_widget.h"
@@ -51,11 +53,13 @@ void Show(LabelWidget* label, const LabelState& state) {
 }  // namespace
 
 struct MainWindow::ScreenControls {
-  std::array<LabelWidget*, PanelLabelCount> panel{};
+  std::array<LabelWidget*, PanelTextCount> panelTexts{};
+  std::vector<std::pair<PanelButtons, LabelWidget*>> buttons;
   std::array<LabelWidget*, CoordinateLabelCount> columnNumbers{};
   std::array<LabelWidget*, CoordinateLabelCount> rowNumbers{};
   std::array<LabelWidget*, PathCellCount> pathCells{};
-  std::vector<std::pair<Menu, QAction*>> menus;
+  std::vector<std::pair<Command, QAction*>> items;
+  std::vector<QMenu*> menus;
 };
 
 MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
@@ -79,7 +83,7 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   clientPlace_ = QPoint(ClientScreenX, ClientScreenY);
 
   BuildLabels();
-  board_ = new BoardWidget(game_->screen, client_);
+  board_ = new BoardWidget(game_->ScreenState(), client_);
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
   BuildMenus();
   // The design's size until PlaceOnScreen fits it to the screen: Qt would otherwise open the
@@ -103,9 +107,11 @@ void MainWindow::BuildLabels() {
     switch (source.kind) {
       case RunTimeSource::Kind::Fixed:
         break;
-      case RunTimeSource::Kind::Panel:
-      case RunTimeSource::Kind::PanelShown:
-        controls_->panel[static_cast<int>(source.panel)] = label;
+      case RunTimeSource::Kind::PanelText:
+        controls_->panelTexts[static_cast<int>(source.text)] = label;
+        break;
+      case RunTimeSource::Kind::Button:
+        controls_->buttons.emplace_back(source.buttons, label);
         break;
       case RunTimeSource::Kind::ColumnNumber:
         controls_->columnNumbers[source.index] = label;
@@ -123,79 +129,73 @@ void MainWindow::BuildLabels() {
 void MainWindow::BuildMenus() {
   QMenu* menu = nullptr;
   for (const MenuDesign& design : MainWindowMenus()) {
-    QAction* action = nullptr;
     switch (design.kind) {
       case MenuDesign::Kind::Menu:
         menu = menuBar()->addMenu(design.caption);
         menu->setObjectName(QString::fromUtf8(design.name));
-        action = menu->menuAction();
-        break;
-      case MenuDesign::Kind::Item:
-        action = menu->addAction(design.caption);
-        break;
-      case MenuDesign::Kind::CheckItem:
-        action = menu->addAction(design.caption);
-        action->setCheckable(true);
+        menu->menuAction()->setObjectName(QString::fromUtf8(design.name));
+        controls_->menus.push_back(menu);
         break;
       case MenuDesign::Kind::Separator:
-        action = menu->addSeparator();
+        menu->addSeparator()->setObjectName(QString::fromUtf8(design.name));
         break;
+      case MenuDesign::Kind::Item:
+      case MenuDesign::Kind::CheckItem: {
+        const CommandDesign& command = DesignOf(*design.command);
+        QAction* action = menu->addAction(command.MenuText());
+        action->setObjectName(QString::fromUtf8(command.name));
+        action->setShortcuts(command.keys);
+        action->setCheckable(design.kind == MenuDesign::Kind::CheckItem);
+        controls_->items.emplace_back(command.command, action);
+        if (command.command == Command::SwitchSoundEffects) {
+          soundEffectsItem_ = action;
+          action->setChecked(soundEffects_->On());
+        }
+        connect(action, &QAction::triggered, this, [this, command = command.command] { Execute(command); });
+        break;
+      }
     }
-    action->setObjectName(QString::fromUtf8(design.name));
-    if (design.enabledBy) controls_->menus.emplace_back(*design.enabledBy, action);
-    if (design.command == Command::SwitchSoundEffects) {
-      soundEffectsItem_ = action;
-      action->setChecked(soundEffects_->On());
-    }
-    if (design.command)
-      connect(action, &QAction::triggered, this, [this, command = *design.command] { Execute(command); });
   }
 }
 
 bool MainWindow::StartUp() {
   for (LabelWidget* cell : controls_->pathCells) cell->SetTextColour(PathCellText);
-  const bool loaded = game_->play.StartUp();
+  const bool loaded = game_->StartUp();
   DrawChanges();
   return loaded;
 }
 
 void MainWindow::Execute(Command command) {
   ClearHint();
-  Play& play = game_->play;
-  Editor& editor = game_->editor;
+  if (!game_->CanGive(command)) return;
   switch (command) {
-    case Command::Undo: play.Undo(); break;
-    case Command::Restart: play.Restart(); break;
-    case Command::PreviousPuzzle: play.PreviousPuzzle(); break;
-    case Command::NextPuzzle: play.NextPuzzle(); break;
-    case Command::ShowRecordPath: play.ShowRecordPath(); break;
-    case Command::StartFromFirst: play.StartFromFirst(); break;
-    case Command::StartFromFirstUncleared: play.StartFromFirstUncleared(); break;
-    case Command::StartFromSelection: play.StartFromSelection(); break;
-    case Command::ResetRecords: game_->resets.ResetRecords(); break;
-    case Command::ResetStageData: game_->resets.ResetStageData(); break;
-    case Command::ShowHint: ShowHint(); return;
-    case Command::EnterEditor: editor.EnterEditor(); break;
-    case Command::LeaveEditor: editor.LeaveEditor(); break;
-    case Command::RaiseLevel: editor.RaiseLevel(); break;
-    case Command::StartEmptyStage: editor.StartEmptyStage(); break;
-    case Command::SaveStage: editor.SaveStage(); break;
     // These leave the game as it is: nothing to draw.
+    case Command::ShowHint: ShowHint(); return;
     case Command::ShowRules: ShowRules(this); return;
     case Command::ShowPlayHelp: ShowPlayHelp(this); return;
     case Command::ShowEditorHelp: ShowEditorHelp(this); return;
-    case Command::ShowRecords: ShowRecords(this, game_->data); return;
+    case Command::ShowRecords: ShowRecords(this, game_->Data()); return;
     case Command::ShowVersion: ShowVersion(this); return;
     case Command::QuitGame: QuitGame(); return;
     case Command::SwitchSoundEffects: SwitchSoundEffects(); return;
+    case Command::MoveCursorLeft: MoveCursorBy(-1, 0); return;
+    case Command::MoveCursorRight: MoveCursorBy(1, 0); return;
+    case Command::MoveCursorUp: MoveCursorBy(0, -1); return;
+    case Command::MoveCursorDown: MoveCursorBy(0, 1); return;
+    case Command::ClickCursor:
+      if (board_->Marks().cursor) ClickPoint(*board_->Marks().cursor);
+      return;
+    default:
+      game_->Give(command);
+      break;
   }
   DrawChanges();
 }
 
-// While the editor is active the play engine hands the point on to the editor.
+// A take in play, a stone placed or removed in the editor: the game knows which.
 void MainWindow::ClickPoint(int point) {
   ClearHint();
-  game_->play.ClickPoint(point);
+  game_->ClickPoint(point);
   DrawChanges();
 }
 
@@ -213,17 +213,15 @@ void MainWindow::SwitchSoundEffects() {
   if (on && shownOnce_) sounds_->Cache();
 }
 
-// The menu item is greyed in the editor with the whole パズル menu; a command given another way
-// there does nothing either.
+// The menu item is greyed in the editor with the whole パズル menu.
 void MainWindow::ShowHint() {
-  if (game_->data.EditorMode == 1) return;
-  const HintAnswer answer = AnswerHint(game_->data, game_->play);
-  if (!answer.point) {
+  const HintAnswer answer = game_->Hint();
+  if (!answer.stone) {
     MessageBox(answer.message);
     return;
   }
   BoardMarks marks = board_->Marks();
-  marks.hint = answer.point;
+  marks.hint = PointIndex(*answer.stone);
   board_->SetMarks(marks);
 }
 
@@ -247,26 +245,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       break;
   }
   ClearHint();
-  const KeyAction action = ActionForKey(*event);
-  switch (action.kind) {
-    case KeyAction::Kind::None:
-      QMainWindow::keyPressEvent(event);
-      return;
-    case KeyAction::Kind::MoveCursor: {
-      BoardMarks marks = board_->Marks();
-      marks.cursor = MoveCursor(marks.cursor, action.dx, action.dy);
-      board_->SetMarks(marks);
-      break;
-    }
-    case KeyAction::Kind::ClickCursor:
-      if (board_->Marks().cursor) ClickPoint(*board_->Marks().cursor);
-      break;
-    case KeyAction::Kind::Give:
-      // A hidden button gives nothing: the key does what a click on it could.
-      if (game_->screen.Panel(action.button).visible) Execute(action.command);
-      break;
+  // The keys of the menu items are their shortcuts, which Qt hands to the item while it is
+  // enabled; the others are the cursor's.
+  if (const CommandDesign* design = KeyCommand(event->key(), event->modifiers())) {
+    Execute(design->command);
+    event->accept();
+    return;
   }
-  event->accept();
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::MoveCursorBy(int dx, int dy) {
+  BoardMarks marks = board_->Marks();
+  marks.cursor = MoveCursor(marks.cursor, dx, dy);
+  board_->SetMarks(marks);
 }
 
 void MainWindow::BringForward() {
@@ -277,23 +269,20 @@ void MainWindow::BringForward() {
 }
 
 void MainWindow::DrawChanges() {
-  const ScreenChanges changes = game_->screen.TakeChanges();
-  const Screen& screen = game_->screen;
+  const ScreenChanges changes = game_->TakeScreenChanges();
+  const Screen& screen = game_->ScreenState();
   if (changes.points.all()) {
     board_->update();
   } else {
     for (int i = 0; i < PointCount; ++i)
       if (changes.points.test(i)) board_->UpdatePoint(i);
   }
-  if (changes.panel)
-    for (int k = 0; k < PanelLabelCount; ++k) {
-      LabelWidget* label = controls_->panel[k];
-      const LabelState& state = screen.Panel(static_cast<PanelLabel>(k));
-      // The buttons keep their design captions: the game only shows and hides them.
-      if (label->Design().source.kind == RunTimeSource::Kind::Panel)
-        label->SetCaption(QString::fromStdString(state.caption));
-      label->setVisible(state.visible);
-    }
+  if (changes.panel) {
+    for (int k = 0; k < PanelTextCount; ++k)
+      controls_->panelTexts[k]->SetCaption(QString::fromStdString(screen.Text(static_cast<PanelText>(k))));
+    // The buttons keep their design captions: the game only shows and hides them.
+    for (const auto& [buttons, label] : controls_->buttons) label->setVisible(screen.Buttons() == buttons);
+  }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
       Show(controls_->columnNumbers[i], screen.ColumnNumber(i));
@@ -301,8 +290,17 @@ void MainWindow::DrawChanges() {
     }
   if (changes.pathCells)
     for (int i = 0; i < PathCellCount; ++i) Show(controls_->pathCells[i], screen.PathCell(i));
-  if (changes.menus)
-    for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
+  EnableCommands();
+}
+
+// A menu with no item to give is greyed whole, as the editor greys パズル and ヘルプ.
+void MainWindow::EnableCommands() {
+  for (const auto& [command, item] : controls_->items) item->setEnabled(game_->CanGive(command));
+  for (QMenu* menu : controls_->menus) {
+    const QList<QAction*> items = menu->actions();
+    menu->menuAction()->setEnabled(
+        std::any_of(items.begin(), items.end(), [](const QAction* item) { return !item->isSeparator() && item->isEnabled(); }));
+  }
 }
 
 void MainWindow::PlaceOnScreen() {
@@ -366,7 +364,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Closing the window ends the game: a stage with stones not saved is asked about first. The
 // size the window ends at is kept for the next start.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const bool mayEnd = game_->editor.MayEndGame();
+  const bool mayEnd = game_->MayEnd();
   DrawChanges();
   if (!mayEnd) {
     event->ignore();

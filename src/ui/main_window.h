@@ -1,15 +1,16 @@
 // The main window: the board, the side panel, the coordinate labels, the recorded path
 // cells and the menu bar, over one game.
 //
-// The window holds no rules. A click on a board point goes to the play engine; a click on a
-// label or a menu item, or a key of keyboard_play.h, gives the command its row of the layout
-// tables names (command.h), which Execute hands to the game core (the play engine or the stage
-// editor) or carries out itself (the secondary windows, the hint, the end of the program, the
-// sound effects switch). After each the window draws what the core's screen state says changed,
-// and nothing more; it carries out the effects the core asks for (beep, sounds, message boxes,
-// the stage selection dialog, the date) as the core's GameView. Whether the sounds are heard is
-// the player's setting of the window's own (オプション > 効果音), which the core never sees. The
-// keyboard cursor and the hint's mark are the window's own too (board_marks.h).
+// The window holds no rules. A click on a board point goes to the game; a click on a label or a
+// menu item, or a key, gives the command its row of the command table names (command_table.h),
+// which Execute hands to the game or carries out itself (the secondary windows, the hint's mark,
+// the end of the program, the sound effects switch, the keyboard cursor). After each the window
+// draws what the game's screen state says changed, and greys each menu item whose command the
+// game says may not be given now; it carries out the effects the game asks for (beep, sounds,
+// message boxes, the stage selection dialog, the date) as the game's GameView. Whether the
+// sounds are heard is the player's setting of the window's own (オプション > 効果音), which the
+// game never sees. The keyboard cursor and the hint's mark are the window's own too
+// (board_marks.h).
 #pragma once
 
 #include <QMainWindow>
@@ -19,12 +20,12 @@
 #include <vector>
 
 #include "play/game_view.h"
-#include "ui/command.h"
+#include "game/command.h"
 
 class QAction;
 
 namespace pebron {
-struct Game;
+class Game;
 class SoundPlayer;
 }  // namespace pebron
 
@@ -59,7 +60,8 @@ class MainWindow : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
-  // Carries out a command, as a click on its label or its menu item does.
+  // Carries out a command, as a click on its label or its menu item does, when the game says it
+  // may be given now.
   void Execute(Command command);
   // A click on a board point, by its index 0..255.
   void ClickPoint(int point);
@@ -84,7 +86,8 @@ class MainWindow : public QMainWindow, public GameView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // The keys of keyboard_play.h; any key takes a hint's mark away.
+  // The keys of the commands that have no menu item (the keyboard cursor's); any key takes a
+  // hint's mark away.
   void keyPressEvent(QKeyEvent* event) override;
   // Watches the client area for the window's first frame, and it and the board for a press
   // that takes a hint's mark away.
@@ -102,8 +105,11 @@ class MainWindow : public QMainWindow, public GameView {
   void ShowHint();
   void ClearHint();
 
-  // Repaints exactly what the screen state reports as changed since the last drawing.
+  // Repaints exactly what the screen state reports as changed since the last drawing, and
+  // greys the menu items of the commands that may not be given now.
   void DrawChanges();
+  void EnableCommands();
+  void MoveCursorBy(int dx, int dy);
 
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;

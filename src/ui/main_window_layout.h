@@ -1,6 +1,7 @@
 // The design of the main window as data: its size and colours, every label around the board
 // with its rectangle, colours, font, caption, alignment and border and the command a click on
-// it gives, the two panel shapes, and the menu tree with the command of each item. The window
+// it gives, the two panel shapes, and the menu tree with the command of each item (whose words
+// and keys are the command table's, command_table.h). The window
 // is built from these tables in one place; the tests hold the same tables up against the built
 // window.
 //
@@ -19,7 +20,7 @@
 #include "play/game_texts.h"
 #include "play/screen.h"
 #include "ui/board_geometry.h"
-#include "ui/command.h"
+#include "game/command.h"
 #include "ui/control_look.h"
 #include "ui/design_fonts.h"
 
@@ -49,14 +50,15 @@ inline QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height};
 struct RunTimeSource {
   enum class Kind {
     Fixed,         // the design's caption, always shown
-    Panel,         // caption and visibility: Screen::Panel(panel)
-    PanelShown,    // the design's caption, shown as Screen::Panel(panel) says
+    PanelText,     // the caption Screen::Text(text), always shown
+    Button,        // the design's caption, shown while the panel offers `buttons`
     ColumnNumber,  // Screen::ColumnNumber(index)
     RowNumber,     // Screen::RowNumber(index)
     PathCell,      // Screen::PathCell(index)
   };
   Kind kind = Kind::Fixed;
-  PanelLabel panel = PanelLabel::PuzzleNumber;
+  PanelText text = PanelText::PuzzleNumber;
+  PanelButtons buttons = PanelButtons::Play;
   int index = 0;
 };
 
@@ -98,15 +100,16 @@ inline constexpr QRgb PathMarkColour = 0xFFFF0000;
 FontSpec PathMarkFont(int point);
 
 // One entry of the menu bar: a top-level menu, an item of the menu above it, a checkable item
-// (a setting of the window's own), or a separator.
+// (a setting of the window's own), or a separator. An item is named and worded by its command's
+// row of the command table; an item is greyed while its command may not be given, and a menu
+// while none of its items may.
 struct MenuDesign {
   enum class Kind { Menu, Item, CheckItem, Separator };
   Kind kind;
-  const char* name;    // by its role
+  const char* name;    // by its role: a menu's or a separator's
   const char* design;  // in the window's design
-  QString caption;     // with its access key after "&"
+  QString caption;     // a menu's, with its access key after "&"
   std::optional<Command> command = std::nullopt;  // what the item does
-  std::optional<Menu> enabledBy = std::nullopt;   // greyed while the editor is active
 };
 // The menu tree in bar order, each menu followed by its items.
 const std::vector<MenuDesign>& MainWindowMenus();

@@ -3,24 +3,24 @@
 #include <QTimer>
 
 #include "play/records_table.h"
-#include "store/game_data.h"
 #include "ui/label_widget.h"
 #include "ui/secondary_layouts.h"
 
 namespace pebron::ui {
 
-RecordsWindow::RecordsWindow(const GameData& data, QWidget* parent) : SecondaryWindow(RecordsWindowDesign, parent) {
+RecordsWindow::RecordsWindow(const StoredData& data, QWidget* parent) : SecondaryWindow(RecordsWindowDesign, parent) {
   const auto& labels = RecordsLabels();
   for (int k = 0; k < RecordsHeaderCount; ++k) AddLabel(labels[k]);
   for (int j = 0; j < RecordsCellCount; ++j) rows_[j] = AddLabel(labels[RecordsHeaderCount + j]);
   FillTable(data);
 }
 
-void RecordsWindow::FillTable(const GameData& data) {
-  outerWidth_ = qRound(RecordsColumnWidth * RecordsColumns(data.PuzzleCount) * Scale().factor);
+void RecordsWindow::FillTable(const StoredData& data) {
+  outerWidth_ = qRound(RecordsColumnWidth * RecordsColumns(data.set.Count()) * Scale().factor);
   FitOuterWidth();
-  for (int p = 1; p <= data.PuzzleCount; ++p)
-    rows_[p - 1]->SetCaption(QString::fromStdString(RecordRowText(data, p)));
+  for (size_t i = 0; i < data.set.puzzles.size(); ++i)
+    rows_[i]->SetCaption(QString::fromStdString(
+        RecordRowText(static_cast<int>(i) + 1, data.set.puzzles[i], data.records.ofPuzzles[i])));
 }
 
 void RecordsWindow::FitOuterWidth() {

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "store/store.h"
 #include "ui/secondary_layouts.h"
 #include "ui/secondary_window.h"
 
@@ -19,7 +20,7 @@ class RecordsWindow : public SecondaryWindow {
 
  public:
   // Builds the window and fills its table from `data`.
-  RecordsWindow(const GameData& data, QWidget* parent);
+  RecordsWindow(const StoredData& data, QWidget* parent);
 
   // The outer width the table chose, frame included.
   int OuterWidth() const { return outerWidth_; }
@@ -30,7 +31,7 @@ class RecordsWindow : public SecondaryWindow {
 
  private:
   // The columns in use set the window's width; each puzzle's row goes into its cell.
-  void FillTable(const GameData& data);
+  void FillTable(const StoredData& data);
   // Sizes the client area so that the frame, once the platform has put one round the window,
   // makes up the outer width.
   void FitOuterWidth();

@@ -12,7 +12,7 @@
 #include <QSize>
 #include <vector>
 
-#include "store/game_data.h"
+#include "store/puzzle_set.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window_layout.h"
 

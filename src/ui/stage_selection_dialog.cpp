@@ -81,17 +81,19 @@ void StageSelectionDialog::BuildControls() {
   for (size_t k = 1; k < tabOrder.size(); ++k) QWidget::setTabOrder(tabOrder[k - 1].second, tabOrder[k].second);
 }
 
+// The option buttons stand in the order of the filters' values: any level, then levels 1 to 5;
+// any, not cleared, cleared.
 void StageSelectionDialog::ShowFilters() {
-  levelOptions_[shown_.level]->setChecked(true);
-  clearOptions_[shown_.clear]->setChecked(true);
+  levelOptions_[shown_.level.value_or(0)]->setChecked(true);
+  clearOptions_[static_cast<int>(shown_.clear)]->setChecked(true);
 }
 
 void StageSelectionDialog::KeepChoice() {
   StageFilters chosen = shown_;
   for (int n = 0; n < LevelOptionCount; ++n)
-    if (levelOptions_[n]->isChecked()) chosen.level = n;
+    if (levelOptions_[n]->isChecked()) chosen.level = n == 0 ? std::nullopt : std::optional<int>(n);
   for (int n = 0; n < ClearOptionCount; ++n)
-    if (clearOptions_[n]->isChecked()) chosen.clear = n;
+    if (clearOptions_[n]->isChecked()) chosen.clear = static_cast<ClearFilter>(n);
   chosen_ = chosen;
   accept();
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "store/game_data.h"
+#include "store/puzzle.h"
 #include "ui/control_look.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window_layout.h"
@@ -18,8 +18,8 @@ namespace pebron::ui {
 inline constexpr WindowDesign StageSelectionDesign{"StageSelectionDialog", "Form4", "面選択", {433, 371},
                                                    0xFFC0FFC0};
 
-// The two filters the dialog sets, each by a frame of option buttons: the index of the selected
-// button is the filter's value.
+// The two filters the dialog sets (play/stage_filters.h), each by a frame of option buttons in the
+// order of the filter's values: any level, then levels 1 to 5; any, not cleared, cleared.
 enum class FilterGroup { Level, Clear };
 inline constexpr int LevelOptionCount = 6;  // any level, Level 1..Level 5
 inline constexpr int ClearOptionCount = 3;  // any, not cleared, cleared

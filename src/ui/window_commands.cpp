@@ -28,7 +28,7 @@ void ShowEditorHelp(QWidget* owner) {
   window.exec();
 }
 
-void ShowRecords(QWidget* owner, const GameData& data) {
+void ShowRecords(QWidget* owner, const StoredData& data) {
   RecordsWindow window(data, owner);
   window.exec();
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "store/game_data.h"
+#include "store/store.h"
 
 namespace pebron::ui {
 
@@ -18,7 +18,7 @@ void ShowPlayHelp(QWidget* owner);
 // オプション > 面エディタ操作方法: the stage editor explained, in a picture window.
 void ShowEditorHelp(QWidget* owner);
 // オプション > 記録の表示: the records window, filled from `data` as it is now.
-void ShowRecords(QWidget* owner, const GameData& data);
+void ShowRecords(QWidget* owner, const StoredData& data);
 // ヘルプ > バージョン情報: the version box, until the player presses OK.
 void ShowVersion(QWidget* owner);
 // パズル > "…の終了", with the game's name: every window closes and the program ends. Nothing is written: the

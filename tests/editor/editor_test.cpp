@@ -24,78 +24,81 @@ std::string NoRecordsFor(int count) {
 
 struct EditorGame : PlayHarness {
   explicit EditorGame(int puzzles) : PlayHarness(SetOf(puzzles), NoRecordsFor(puzzles)) {}
-  Editor& editor = game.editor;
-  void Enter() { editor.EnterEditor(); }
-  bool MenuEnabled(Menu menu) const { return game.screen.MenuEnabled(menu); }
+  void Enter() { Give(Command::EnterEditor); }
+  bool InEditor() const { return game.InEditor(); }
+  const EditorStage& Stage() const { return *game.EditorStageShown(); }
 };
 
-const PanelLabel kPlayButtons[] = {PanelLabel::UndoButton, PanelLabel::RestartButton, PanelLabel::PreviousButton,
-                                   PanelLabel::NextButton};
-const Menu kGreyedInEditor[] = {Menu::PuzzleMenu, Menu::HelpMenu, Menu::EditorItem, Menu::ShowRecordsItem,
-                                Menu::ResetRecordsItem, Menu::ResetStageDataItem};
+// The commands of the menus the design greys in the editor: the whole パズル and ヘルプ menus,
+// and the editor's own item, the records and the two resets of オプション.
+const Command kGreyedInEditor[] = {Command::StartFromFirst, Command::StartFromFirstUncleared,
+                                   Command::StartFromSelection, Command::Restart,
+                                   Command::PreviousPuzzle,   Command::NextPuzzle,
+                                   Command::ShowHint,         Command::QuitGame,
+                                   Command::ShowRules,        Command::ShowPlayHelp,
+                                   Command::ShowVersion,      Command::EnterEditor,
+                                   Command::ShowRecords,      Command::ResetRecords,
+                                   Command::ResetStageData};
 
 TEST(EditorMode, EnteringShowsAnEmptyStageAfterTheLastPuzzle) {
   EditorGame game(20);
   game.Click(1, 1);  // a play in progress
   game.Enter();
-  EXPECT_EQ(game.data.EditorMode, 1);
-  EXPECT_EQ(game.data.CurrentPuzzle, 21);
-  EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), "21");
-  EXPECT_EQ(game.Caption(PanelLabel::Level), "1");
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "0");
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "面エディタ");
-  for (PanelLabel label : {PanelLabel::ClearStageButton, PanelLabel::SaveStageButton, PanelLabel::PuzzleNumber,
-                           PanelLabel::Level, PanelLabel::StoneCount, PanelLabel::Status})
-    EXPECT_TRUE(game.Visible(label));
-  for (PanelLabel label : kPlayButtons) EXPECT_FALSE(game.Visible(label));
+  EXPECT_TRUE(game.InEditor());
+  EXPECT_EQ(game.Stage().number, 21);
+  EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), "21");
+  EXPECT_EQ(game.Caption(PanelText::Level), "1");
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "0");
+  EXPECT_EQ(game.Caption(PanelText::Status), "面エディタ");
+  EXPECT_EQ(game.screen().Buttons(), PanelButtons::Editor);
   for (int i = 0; i < 256; ++i) {
-    EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Ring);
-    EXPECT_EQ(game.game.screen.PathMark(i), "");
+    EXPECT_EQ(game.screen().Circle(i), CircleLook::Ring);
+    EXPECT_EQ(game.screen().PathMark(i), "");
   }
-  for (Menu menu : kGreyedInEditor) EXPECT_FALSE(game.MenuEnabled(menu));
+  for (Command command : kGreyedInEditor) EXPECT_FALSE(game.game.CanGive(command));
+  for (Command command : {Command::ShowEditorHelp, Command::SwitchSoundEffects, Command::SaveStage})
+    EXPECT_TRUE(game.game.CanGive(command));
 }
 
 TEST(EditorMode, LeavingDropsWhatWasNotSavedAndStartsAsAtProgramStart) {
   EditorGame game(20);
   const std::string setBefore = game.folder.Read("MENDATA.txt");
-  game.data.LevelFilter = 3;
+  game.SetFilters({1, ClearFilter::Any}, 3);
   game.Enter();
   game.Click(5, 5);
-  game.editor.RaiseLevel();
+  game.Give(Command::RaiseLevel);
   game.view.answers = {"はい"};
-  game.editor.LeaveEditor();
+  game.Give(Command::LeaveEditor);
 
-  EXPECT_EQ(game.data.EditorMode, 0);
-  EXPECT_EQ(game.data.PuzzleCount, 20);
-  EXPECT_EQ(game.data.CurrentPuzzle, 1);
-  EXPECT_EQ(game.data.LevelFilter, 0);
-  EXPECT_EQ(game.data.ClearFilter, 1);
+  EXPECT_FALSE(game.InEditor());
+  EXPECT_EQ(game.data().set.Count(), 20);
+  EXPECT_EQ(game.game.PuzzleNumber(), 1);
+  EXPECT_EQ(game.game.Filters(), FirstUnclearedFilters);
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), setBefore);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
   EXPECT_EQ(game.Look(5, 5), CircleLook::Hidden);
-  EXPECT_FALSE(game.Visible(PanelLabel::ClearStageButton));
-  for (PanelLabel label : kPlayButtons) EXPECT_TRUE(game.Visible(label));
-  for (Menu menu : kGreyedInEditor) EXPECT_TRUE(game.MenuEnabled(menu));
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+  EXPECT_EQ(game.screen().Buttons(), PanelButtons::Play);
+  for (Command command : kGreyedInEditor) EXPECT_TRUE(game.game.CanGive(command));
+  EXPECT_EQ(game.Caption(PanelText::Status), "---");
 }
 
 TEST(EditorMode, StatusLineClickInPlayAndEditorButtonsInPlayDoNothing) {
   EditorGame game(3);
-  game.game.screen.TakeChanges();
-  game.editor.LeaveEditor();
-  game.editor.StartEmptyStage();
-  game.editor.RaiseLevel();
-  EXPECT_FALSE(game.game.screen.TakeChanges().Any());
-  EXPECT_EQ(game.data.PuzzleLevel[1], 1);
-  EXPECT_EQ(game.data.CurrentPuzzle, 1);
+  game.game.TakeScreenChanges();
+  game.Give(Command::LeaveEditor);
+  game.Give(Command::StartEmptyStage);
+  game.Give(Command::RaiseLevel);
+  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
+  EXPECT_EQ(game.data().set.puzzles[0].level, 1);
+  EXPECT_EQ(game.game.PuzzleNumber(), 1);
 }
 
 TEST(EditorMode, AFullSetRefusesEntry) {
   EditorGame game(100);
   game.Enter();
   EXPECT_EQ(game.view.messages, std::vector<std::string>{"これ以上面を作れません"});
-  EXPECT_EQ(game.data.EditorMode, 0);
-  for (Menu menu : kGreyedInEditor) EXPECT_TRUE(game.MenuEnabled(menu));
+  EXPECT_FALSE(game.InEditor());
+  for (Command command : kGreyedInEditor) EXPECT_TRUE(game.game.CanGive(command));
   game.Click(1, 1);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Ring) << "play goes on";
 }
@@ -103,8 +106,8 @@ TEST(EditorMode, AFullSetRefusesEntry) {
 TEST(EditorMode, AnEmptySetStartsAtStageOne) {
   EditorGame game(0);
   game.Enter();
-  EXPECT_EQ(game.data.CurrentPuzzle, 1);
-  EXPECT_EQ(game.data.ClearFlag[1], 0);
+  EXPECT_EQ(game.Stage().number, 1);
+  EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), "1");
 }
 
 TEST(EditStones, AClickTogglesAStoneAndTheCountFollows) {
@@ -112,32 +115,32 @@ TEST(EditStones, AClickTogglesAStoneAndTheCountFollows) {
   game.Enter();
   game.Click(3, 5);
   EXPECT_EQ(game.Look(3, 5), CircleLook::Stone);
-  EXPECT_EQ(game.data.PuzzleCells[1][3][5], 1);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "1");
+  EXPECT_TRUE(game.Stage().puzzle.HasStone({3, 5}));
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "1");
   game.Click(4, 5);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "2");
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "2");
   game.Click(3, 5);
   EXPECT_EQ(game.Look(3, 5), CircleLook::Ring);
-  EXPECT_EQ(game.data.PuzzleCells[1][3][5], 0);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "1");
-  EXPECT_EQ(game.data.StoneTotal[1], 1);
+  EXPECT_FALSE(game.Stage().puzzle.HasStone({3, 5}));
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "1");
+  EXPECT_EQ(game.Stage().puzzle.stoneTotal, 1);
   EXPECT_EQ(game.view.beeps, 0);
 }
 
 TEST(EditStones, TheHundredthStoneIsTheLast) {
   EditorGame game(0);
   game.Enter();
-  for (int i = 0; i < 100; ++i) game.game.play.ClickPoint(i);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "100");
+  for (int i = 0; i < 100; ++i) game.game.ClickPoint(i);
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "100");
   EXPECT_TRUE(game.view.messages.empty());
 
-  game.game.play.ClickPoint(100);
+  game.game.ClickPoint(100);
   EXPECT_EQ(game.view.messages, std::vector<std::string>{"これ以上石を置けません"});
-  EXPECT_EQ(game.game.screen.Circle(100), CircleLook::Ring);
-  EXPECT_EQ(game.editor.StoneCount(), 100);
+  EXPECT_EQ(game.screen().Circle(100), CircleLook::Ring);
+  EXPECT_EQ(game.Stage().puzzle.stoneTotal, 100);
 
-  game.game.play.ClickPoint(7);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "99") << "a placed stone can still be removed";
+  game.game.ClickPoint(7);
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "99") << "a placed stone can still be removed";
 }
 
 TEST(EditStones, TheLevelCyclesOneToFive) {
@@ -145,8 +148,8 @@ TEST(EditStones, TheLevelCyclesOneToFive) {
   game.Enter();
   std::vector<std::string> shown;
   for (int i = 0; i < 6; ++i) {
-    game.editor.RaiseLevel();
-    shown.push_back(game.Caption(PanelLabel::Level));
+    game.Give(Command::RaiseLevel);
+    shown.push_back(game.Caption(PanelText::Level));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5", "1", "2"}));
 }
@@ -155,26 +158,26 @@ TEST(SaveStage, AnEmptyBoardWritesNothing) {
   EditorGame game(20);
   std::filesystem::remove(game.folder.File("MYDATA.txt"));
   game.Enter();
-  game.editor.SaveStage();
-  EXPECT_EQ(game.data.PuzzleCount, 20);
+  game.Give(Command::SaveStage);
+  EXPECT_EQ(game.data().set.Count(), 20);
   EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
 }
 
 TEST(SaveStage, AppendsTheStageAndRewritesBothFiles) {
   EditorGame game(20);
   game.Enter();
-  game.editor.RaiseLevel();  // level 2
+  game.Give(Command::RaiseLevel);  // level 2
   game.Click(3, 5);
   game.Click(16, 5);
-  game.editor.SaveStage();
+  game.Give(Command::SaveStage);
 
-  EXPECT_EQ(game.data.PuzzleCount, 21);
+  EXPECT_EQ(game.data().set.Count(), 21);
   std::vector<DrawnPuzzle> expected = SetOf(20);
   expected.push_back({2, {"", "", "", "", "..o............o"}});
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), SetFileOf(expected));
-  EXPECT_EQ(game.data.PuzzleRows[21][5], "0010000000000001");
+  EXPECT_EQ(game.data().set.puzzles[20].Stones(), (std::vector<Point>{{3, 5}, {16, 5}}));
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf(NoRecordsFor(20) + "0,\"\",0\n,0\n,0\n"));
-  EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), "21") << "the stage stays on the board";
+  EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), "21") << "the stage stays on the board";
   EXPECT_EQ(game.Look(3, 5), CircleLook::Stone);
 }
 
@@ -194,18 +197,18 @@ TEST(NewStage, EmptyStageBeforeAndAfterASave) {
     SCOPED_TRACE(c.name);
     EditorGame game(20);
     game.Enter();
-    game.editor.RaiseLevel();
+    game.Give(Command::RaiseLevel);
     game.Click(2, 2);
-    if (c.saveFirst) game.editor.SaveStage();
-    game.editor.StartEmptyStage();
+    if (c.saveFirst) game.Give(Command::SaveStage);
+    game.Give(Command::StartEmptyStage);
 
-    EXPECT_EQ(game.data.CurrentPuzzle, c.expectedStage);
-    EXPECT_EQ(game.data.PuzzleCount, c.saveFirst ? 21 : 20);
-    EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), std::to_string(c.expectedStage));
-    EXPECT_EQ(game.Caption(PanelLabel::Level), "1");
-    EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "0");
+    EXPECT_EQ(game.Stage().number, c.expectedStage);
+    EXPECT_EQ(game.data().set.Count(), c.saveFirst ? 21 : 20);
+    EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), std::to_string(c.expectedStage));
+    EXPECT_EQ(game.Caption(PanelText::Level), "1");
+    EXPECT_EQ(game.Caption(PanelText::StoneCount), "0");
     EXPECT_EQ(game.Look(2, 2), CircleLook::Ring);
-    EXPECT_EQ(game.editor.StoneCount(), 0);
+    EXPECT_EQ(game.Stage().puzzle.stoneTotal, 0);
   }
 }
 
@@ -213,18 +216,18 @@ TEST(NewStage, AfterStageHundredIsRefusedButTheStageCanStillBeSaved) {
   EditorGame game(99);
   game.Enter();
   game.Click(1, 1);
-  game.editor.SaveStage();
-  ASSERT_EQ(game.data.PuzzleCount, 100);
+  game.Give(Command::SaveStage);
+  ASSERT_EQ(game.data().set.Count(), 100);
 
-  game.editor.StartEmptyStage();
+  game.Give(Command::StartEmptyStage);
   EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第100問を保存しました。", "これ以上面を作れません"}));
-  EXPECT_EQ(game.data.CurrentPuzzle, 100);
+  EXPECT_EQ(game.Stage().number, 100);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 
   game.Click(2, 1);
-  game.editor.SaveStage();
-  EXPECT_EQ(game.data.PuzzleCount, 100);
-  EXPECT_EQ(game.data.PuzzleRows[100][1], "1100000000000000");
+  game.Give(Command::SaveStage);
+  EXPECT_EQ(game.data().set.Count(), 100);
+  EXPECT_EQ(game.data().set.puzzles[99].Stones(), (std::vector<Point>{{1, 1}, {2, 1}}));
 }
 
 // A saved stage changed afterwards and left without saving again must not end up in the file
@@ -233,14 +236,14 @@ TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   EditorGame game(20);
   game.Enter();
   game.ClickAll({{1, 1}, {2, 1}});
-  game.editor.RaiseLevel();
-  game.editor.SaveStage();  // stage 21: two stones, level 2
+  game.Give(Command::RaiseLevel);
+  game.Give(Command::SaveStage);  // stage 21: two stones, level 2
   game.ClickAll({{3, 1}, {4, 1}, {5, 1}});  // changed, not saved
-  game.editor.RaiseLevel();
-  game.editor.RaiseLevel();
-  game.editor.StartEmptyStage();
+  game.Give(Command::RaiseLevel);
+  game.Give(Command::RaiseLevel);
+  game.Give(Command::StartEmptyStage);
   game.Click(9, 9);
-  game.editor.SaveStage();  // stage 22
+  game.Give(Command::SaveStage);  // stage 22
 
   std::vector<DrawnPuzzle> expected = SetOf(20);
   expected.push_back({2, {"oo"}});
@@ -248,8 +251,7 @@ TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), SetFileOf(expected));
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf(NoRecordsFor(21) + "0,\"\",0\n,0\n"));
 
-  auto reloaded = std::make_unique<GameData>();
-  Store store(*reloaded, game.folder.Path());
+  Store store(game.folder.Path());
   ASSERT_FALSE(store.LoadData());
 }
 
@@ -258,9 +260,9 @@ TEST(SaveStage, TellsTheStageSaved) {
   EditorGame game(20);
   game.Enter();
   game.Click(1, 1);
-  game.editor.SaveStage();
+  game.Give(Command::SaveStage);
   game.Click(1, 2);
-  game.editor.SaveStage();
+  game.Give(Command::SaveStage);
   EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第21問を保存しました。", "第21問を保存しました。"}));
   EXPECT_TRUE(game.view.questions.empty()) << "a stage that can be cleared is saved without a question";
 }
@@ -274,12 +276,12 @@ TEST(SaveStage, AStageThatCannotBeClearedIsSavedOnlyWhenTheAuthorSaysSo) {
     game.Enter();
     game.ClickAll({{1, 1}, {2, 2}});
     game.view.answers = {answer};
-    game.editor.SaveStage();
+    game.Give(Command::SaveStage);
     ASSERT_EQ(game.view.questions.size(), 1u);
     EXPECT_EQ(game.view.questions[0].text, "この面はクリアできません");
     EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"保存する", "保存しない"}));
     const bool saved = std::string(answer) == "保存する";
-    EXPECT_EQ(game.data.PuzzleCount, saved ? 21 : 20);
+    EXPECT_EQ(game.data().set.Count(), saved ? 21 : 20);
     EXPECT_EQ(game.view.messages, saved ? std::vector<std::string>{"第21問を保存しました。"} : std::vector<std::string>{});
     if (!saved) {
       EXPECT_EQ(game.folder.Snapshot(), before);
@@ -298,12 +300,12 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
   };
   const Case cases[] = {
       {"nothing placed", [](EditorGame&) {}, false},
-      {"a level raised on an empty board", [](EditorGame& g) { g.editor.RaiseLevel(); }, false},
+      {"a level raised on an empty board", [](EditorGame& g) { g.Give(Command::RaiseLevel); }, false},
       {"stones placed", [](EditorGame& g) { g.ClickAll({{1, 1}, {3, 1}}); }, true},
-      {"saved and not changed since", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); }, false},
-      {"saved, then changed", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); g.Click(1, 2); }, true},
-      {"saved, then its level raised", [](EditorGame& g) { g.Click(1, 1); g.editor.SaveStage(); g.editor.RaiseLevel(); }, true},
-      {"placed, then erased", [](EditorGame& g) { g.Click(1, 1); g.editor.StartEmptyStage(); }, false},
+      {"saved and not changed since", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); }, false},
+      {"saved, then changed", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); g.Click(1, 2); }, true},
+      {"saved, then its level raised", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); g.Give(Command::RaiseLevel); }, true},
+      {"placed, then erased", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::StartEmptyStage); }, false},
   };
   for (const Case& c : cases) {
     for (bool leave : {true, false}) {
@@ -311,10 +313,10 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
       EditorGame game(20);
       game.Enter();
       c.edit(game);
-      const int stage = game.data.CurrentPuzzle;
-      const int stones = game.editor.StoneCount();
+      const int stage = game.Stage().number;
+      const int stones = game.Stage().puzzle.stoneTotal;
       game.view.answers = {"いいえ"};
-      const bool mayEnd = leave ? (game.editor.LeaveEditor(), game.data.EditorMode == 0) : game.editor.MayEndGame();
+      const bool mayEnd = leave ? (game.Give(Command::LeaveEditor), !game.InEditor()) : game.game.MayEnd();
       ASSERT_EQ(game.view.questions.size(), c.asked ? 1u : 0u);
       EXPECT_EQ(mayEnd, !c.asked);
       if (!c.asked) continue;
@@ -322,22 +324,22 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
                                                  (leave ? "保存しないで面エディタを終わりますか？"
                                                         : "保存しないでゲームを終わりますか？"));
       EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
-      EXPECT_EQ(game.data.EditorMode, 1);
-      EXPECT_EQ(game.data.CurrentPuzzle, stage);
-      EXPECT_EQ(game.editor.StoneCount(), stones);
-      EXPECT_EQ(game.Caption(PanelLabel::Status), "面エディタ");
+      EXPECT_TRUE(game.InEditor());
+      EXPECT_EQ(game.Stage().number, stage);
+      EXPECT_EQ(game.Stage().puzzle.stoneTotal, stones);
+      EXPECT_EQ(game.Caption(PanelText::Status), "面エディタ");
 
       game.view.answers = {"はい"};
       if (leave) {
-        game.editor.LeaveEditor();
-        EXPECT_EQ(game.data.EditorMode, 0);
+        game.Give(Command::LeaveEditor);
+        EXPECT_FALSE(game.InEditor());
       } else {
-        EXPECT_TRUE(game.editor.MayEndGame());
+        EXPECT_TRUE(game.game.MayEnd());
       }
     }
   }
   EditorGame inPlay(3);
-  EXPECT_TRUE(inPlay.editor.MayEndGame());
+  EXPECT_TRUE(inPlay.game.MayEnd());
   EXPECT_TRUE(inPlay.view.questions.empty());
 }
 
@@ -348,27 +350,27 @@ TEST(SaveStage, AFailedWriteIsReportedAndTheStageStaysUnsaved) {
   game.Click(4, 4);
   std::filesystem::remove(game.folder.File("MYDATA.txt"));
   std::filesystem::create_directory(game.folder.File("MYDATA.txt"));
-  game.editor.SaveStage();
+  game.Give(Command::SaveStage);
 
   ASSERT_EQ(game.view.saveErrors.size(), 1u);
-  EXPECT_EQ(game.data.PuzzleCount, 20);
+  EXPECT_EQ(game.data().set.Count(), 20);
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), setBefore);
 
   // Once the folder is writable again, the same stage saves as stage 21.
   std::filesystem::remove(game.folder.File("MYDATA.txt"));
-  game.editor.SaveStage();
-  EXPECT_EQ(game.data.PuzzleCount, 21);
+  game.Give(Command::SaveStage);
+  EXPECT_EQ(game.data().set.Count(), 21);
 }
 
 TEST(EditorMode, TheRecordPathButtonsActOnTheStageNumber) {
   PlayHarness game({{1, {"oo"}}}, "1\n1,\"07-08-16\",1\n1,1\n2,1\n");
-  game.play.ShowRecordPath();
-  ASSERT_TRUE(game.game.screen.PathCell(0).visible);
-  game.game.editor.EnterEditor();
-  EXPECT_TRUE(game.game.screen.PathCell(0).visible) << "a list shown before stays while editing";
-  game.game.screen.TakeChanges();
-  game.play.ShowRecordPath();
-  EXPECT_FALSE(game.game.screen.TakeChanges().Any()) << "stage 2 has no record";
+  game.Give(Command::ShowRecordPath);
+  ASSERT_TRUE(game.screen().PathCell(0).visible);
+  game.Give(Command::EnterEditor);
+  EXPECT_TRUE(game.screen().PathCell(0).visible) << "a list shown before stays while editing";
+  game.game.TakeScreenChanges();
+  game.Give(Command::ShowRecordPath);
+  EXPECT_FALSE(game.game.TakeScreenChanges().Any()) << "stage 2 has no record";
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // Any bytes either give the store's error or records that save and load back unchanged.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "store/game_data.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
 
@@ -19,18 +17,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool SameRecords(const RecordContents& a, const RecordContents& b) {
-  if (a.clearedCount != b.clearedCount || a.records.size() != b.records.size()) return false;
-  for (size_t i = 0; i < a.records.size(); ++i) {
-    const StoredRecord& r = a.records[i];
-    const StoredRecord& s = b.records[i];
-    if (r.clearFlag != s.clearFlag || r.clearDate != s.clearDate ||
-        r.recordLength != s.recordLength || r.pathX != s.pathX || r.pathY != s.pathY)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -38,23 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   // Byte 0: puzzles (0..100); the next bytes: stones of each (0..100).
   const size_t puzzles = bytes[0] % (MaxPuzzles + 1);
   if (size < 1 + puzzles) return 0;
-  PuzzleSetContents set;
+  PuzzleSet set;
   set.puzzles.resize(puzzles);
   for (size_t i = 0; i < puzzles; ++i) set.puzzles[i].stoneTotal = bytes[1 + i] % (MaxStones + 1);
   const std::string_view text(reinterpret_cast<const char*>(bytes + 1 + puzzles), size - 1 - puzzles);
 
-  RecordContents records;
+  Records records;
   if (auto error = ParseRecords(text, "MYDATA.txt", set, records)) {
     Check(error->kind == StoreError::Kind::Damaged && error->line >= 1 && !error->expected.empty());
     return 0;
   }
-  auto data = std::make_unique<GameData>();
-  ApplyPuzzleSet(set, *data);
-  ApplyRecords(records, *data);
-  const std::string saved = FormatRecords(*data);
+  const std::string saved = FormatRecords(records, set);
 
-  RecordContents again;
+  Records again;
   Check(!ParseRecords(saved, "MYDATA.txt", set, again));
-  Check(SameRecords(records, again));
+  Check(again == records);
   return 0;
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   std::string text;
   bool exists = false;
-  PuzzleSetContents set;
+  PuzzleSet set;
   if (auto error = ReadDataFile(argv[2], text, exists); error || !exists) {
     std::fprintf(stderr, "first_puzzle: cannot read %s\n", argv[2]);
     return 1;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_puzzle: %s holds no puzzle\n", argv[2]);
     return 1;
   }
-  const solver::StoneBoard stones = tools::StonesOf(set.puzzles.front());
+  const solver::StoneBoard stones = solver::StoneBoard::FromPuzzle(set.puzzles.front());
 
   if (mode == "stones") {
     for (int y = 1; y <= ui::BoardLines; ++y) {

@@ -20,18 +20,18 @@ const std::vector<testing::DrawnPuzzle> kSet = {
 
 TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
   PlayHarness game(kSet);
-  ASSERT_EQ(game.data.CurrentPuzzle, 1);
+  ASSERT_EQ(game.game.PuzzleNumber(), 1);
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
 
-  EXPECT_TRUE(game.play.Cleared());
+  EXPECT_TRUE(game.play().Cleared());
   EXPECT_EQ(game.view.sounds,
             (std::vector<GameSound>{GameSound::StoneTaken, GameSound::StoneTaken, GameSound::StoneTaken,
                                     GameSound::Cleared}));
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! 記録更新");
-  EXPECT_EQ(game.data.ClearFlag[1], 1);
-  EXPECT_EQ(game.data.ClearDate[1], "07-08-16");
-  EXPECT_EQ(game.data.RecordLength[1], 3);
-  EXPECT_EQ(game.data.ClearedCount, 1);
+  EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
+  EXPECT_EQ(game.RecordOf(1).cleared, true);
+  EXPECT_EQ(game.RecordOf(1).date, "07-08-16");
+  EXPECT_EQ(game.RecordOf(1).length, 3);
+  EXPECT_EQ(game.data().records.clearedCount, 1);
   EXPECT_EQ(game.folder.Read("MYDATA.txt"),
             Crlf("1\n1,\"07-08-16\",3\n1,1\n3,1\n3,2\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n"));
   EXPECT_TRUE(game.view.saveErrors.empty());
@@ -56,34 +56,33 @@ TEST(Clear, OnlyALongerPathReplacesTheRecordButEveryClearWritesTheFile) {
   };
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.today);
-    game.play.Restart();
+    game.Give(Command::Restart);
     game.view.today = round.today;
     std::filesystem::remove(game.folder.File("MYDATA.txt"));
     for (auto [x, y] : round.path) game.Click(x, y);
 
     EXPECT_EQ(game.view.beeps, 0);
-    EXPECT_EQ(game.Caption(PanelLabel::Status), round.message);
-    EXPECT_EQ(game.data.RecordLength[1], round.recordLength);
-    EXPECT_EQ(game.data.ClearDate[1], round.recordDate);
-    EXPECT_EQ(game.data.RecordPathX[1][1], round.recordStart.first);
-    EXPECT_EQ(game.data.RecordPathY[1][1], round.recordStart.second);
-    EXPECT_EQ(game.data.ClearedCount, 1);
+    EXPECT_EQ(game.Caption(PanelText::Status), round.message);
+    EXPECT_EQ(game.RecordOf(1).length, round.recordLength);
+    EXPECT_EQ(game.RecordOf(1).date, round.recordDate);
+    EXPECT_EQ(game.RecordOf(1).path[0].column, round.recordStart.first);
+    EXPECT_EQ(game.RecordOf(1).path[0].row, round.recordStart.second);
+    EXPECT_EQ(game.data().records.clearedCount, 1);
     EXPECT_TRUE(game.folder.Exists("MYDATA.txt")) << "the record file is written on every clear";
   }
-  game.play.Restart();
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "26-02-03 ｸﾘｱ") << "restart shows the new date";
+  game.Give(Command::Restart);
+  EXPECT_EQ(game.Caption(PanelText::Status), "26-02-03 ｸﾘｱ") << "restart shows the new date";
 }
 
 TEST(Clear, ASingleStoneClearsWithLengthZeroAndNoRecord) {
   PlayHarness game(kSet);
-  game.data.CurrentPuzzle = 3;
-  game.play.ShowPuzzle();
+  game.GoTo(3);
   game.Click(2, 3);
-  EXPECT_TRUE(game.play.Cleared());
-  EXPECT_EQ(game.play.PathLength(), 0);
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! おめでとう");
-  EXPECT_EQ(game.data.ClearFlag[3], 0);
-  EXPECT_EQ(game.data.ClearedCount, 0);
+  EXPECT_TRUE(game.play().Cleared());
+  EXPECT_EQ(game.play().Length(), 0);
+  EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! おめでとう");
+  EXPECT_EQ(game.RecordOf(3).cleared, false);
+  EXPECT_EQ(game.data().records.clearedCount, 0);
   EXPECT_TRUE(game.folder.Exists("MYDATA.txt"));
 }
 
@@ -94,9 +93,7 @@ TEST(Clear, HappensExactlyOnceAndThePlayIsOverAfterIt) {
   game.ClickAll({{1, 1}, {3, 2}, {9, 9}});
   EXPECT_EQ(game.view.beeps, beeps + 3);
   EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 1);
-
-  game.play.Undo();
-  EXPECT_EQ(game.data.TakenCount, 4) << "undo does nothing after a clear";
+  EXPECT_EQ(game.play().Path().size(), 3u);
   EXPECT_EQ(game.Look(3, 2), CircleLook::Ring);
   EXPECT_EQ(game.Mark(3, 2), "↓") << "the whole path stays marked";
 }
@@ -107,18 +104,18 @@ TEST(Clear, FollowsTheStatedStoneCount) {
     SCOPED_TRACE("fewer stated than drawn: the clear comes early and the rest cannot be taken");
     PlayHarness game({{1, {"o.o.o"}, 2}});
     game.ClickAll({{1, 1}, {3, 1}});
-    EXPECT_TRUE(game.play.Cleared());
-    EXPECT_EQ(game.Caption(PanelLabel::Status), "ｸﾘｱ! 記録更新");
+    EXPECT_TRUE(game.play().Cleared());
+    EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
     game.Click(5, 1);
     EXPECT_EQ(game.view.beeps, 1);
-    EXPECT_EQ(game.data.PlayCells[1][5][1], 1);
-    EXPECT_EQ(game.data.TakenCount, 3);
+    EXPECT_EQ(game.play().StoneLeft({5, 1}), true);
+    EXPECT_EQ(game.play().Path().size(), 2u);
   }
   {
     SCOPED_TRACE("more stated than drawn: no clear");
     PlayHarness game({{1, {"o.o"}, 3}});
     game.ClickAll({{1, 1}, {3, 1}});
-    EXPECT_FALSE(game.play.Cleared());
+    EXPECT_FALSE(game.play().Cleared());
     EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
   }
 }
@@ -129,9 +126,9 @@ TEST(Clear, AFailedRecordWriteIsReportedAndPlayGoesOn) {
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
   ASSERT_EQ(game.view.saveErrors.size(), 1u);
   EXPECT_EQ(game.view.saveErrors[0].FileName(), "MYDATA.txt");
-  EXPECT_EQ(game.data.ClearFlag[1], 1) << "the record stands in memory";
-  game.play.NextPuzzle();
-  EXPECT_EQ(game.data.CurrentPuzzle, 2);
+  EXPECT_EQ(game.RecordOf(1).cleared, true) << "the record stands in memory";
+  game.Give(Command::NextPuzzle);
+  EXPECT_EQ(game.game.PuzzleNumber(), 2);
 }
 
 }  // namespace

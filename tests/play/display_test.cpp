@@ -33,51 +33,47 @@ TEST(ShowPuzzle, ShowsNumberLevelCountAndStatus) {
   };
   for (const Expect& c : cases) {
     SCOPED_TRACE(c.puzzle);
-    game.data.CurrentPuzzle = c.puzzle;
-    game.play.ShowPuzzle();
-    EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), c.number);
-    EXPECT_EQ(game.Caption(PanelLabel::Level), c.level);
-    EXPECT_EQ(game.Caption(PanelLabel::StoneCount), c.stones);
-    EXPECT_EQ(game.Caption(PanelLabel::Status), c.status);
-    for (PanelLabel label : {PanelLabel::PuzzleNumber, PanelLabel::Level, PanelLabel::StoneCount,
-                             PanelLabel::Status, PanelLabel::RecordLength})
-      EXPECT_TRUE(game.Visible(label));
+    game.GoTo(c.puzzle);
+    EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), c.number);
+    EXPECT_EQ(game.Caption(PanelText::Level), c.level);
+    EXPECT_EQ(game.Caption(PanelText::StoneCount), c.stones);
+    EXPECT_EQ(game.Caption(PanelText::Status), c.status);
+    EXPECT_EQ(game.screen().Buttons(), PanelButtons::Play);
   }
-  game.data.CurrentPuzzle = 2;
-  game.play.ShowPuzzle();
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
+  game.GoTo(2);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
 }
 
 TEST(ShowPuzzle, InTheMiddleOfAPlayBringsEverythingBack) {
   PlayHarness game({{1, {"o..o", "", "...o", "", "", "o"}}});
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
-  game.play.ShowPuzzle();
+  game.Give(Command::Restart);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
   EXPECT_EQ(game.Look(4, 3), CircleLook::Stone);
   EXPECT_EQ(game.Look(2, 2), CircleLook::Hidden);
   EXPECT_EQ(game.Mark(4, 1), "");
   EXPECT_EQ(game.Mark(4, 3), "");
-  EXPECT_EQ(game.play.PathLength(), 0);
-  EXPECT_EQ(game.data.TakenCount, 1);
-  for (int k = 1; k <= 100; ++k) EXPECT_EQ(game.data.PathX[k], 0);
+  EXPECT_EQ(game.play().Length(), 0);
+  EXPECT_EQ(game.play().Path().size(), 0u);
+  EXPECT_FALSE(game.play().CanRedo()) << "a fresh play: nothing to take again";
 }
 
 // The window repaints only what changed: one point for a take, the board for a new puzzle.
 TEST(ShowPuzzle, ReportsOnlyWhatChanged) {
   PlayHarness game({{1, {"o..o", "", "...o"}}, {1, {"", "oo"}}});
-  game.game.screen.TakeChanges();
+  game.game.TakeScreenChanges();
   game.Click(1, 1);
-  ScreenChanges changes = game.game.screen.TakeChanges();
+  ScreenChanges changes = game.game.TakeScreenChanges();
   EXPECT_EQ(changes.points.count(), 1u);
   EXPECT_TRUE(changes.points.test(0));
   EXPECT_FALSE(changes.panel);
 
   game.Click(4, 1);
-  changes = game.game.screen.TakeChanges();
+  changes = game.game.TakeScreenChanges();
   EXPECT_EQ(changes.points.count(), 1u) << "ring and arrow on the same point";
 
-  game.play.NextPuzzle();
-  changes = game.game.screen.TakeChanges();
+  game.Give(Command::NextPuzzle);
+  changes = game.game.TakeScreenChanges();
   EXPECT_TRUE(changes.panel);
   EXPECT_EQ(changes.points.count(), 5u) << "three stones gone, two new ones shown";
 }

@@ -26,16 +26,16 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
   const auto links = folder.Snapshot();
   testing::FakeView view;
   Game game(folder.Path(), view);
-  ASSERT_TRUE(game.play.StartUp());
+  ASSERT_TRUE(game.StartUp());
 
-  game.play.ClickPoint(PointIndex(1, 1));
-  game.play.ClickPoint(PointIndex(2, 1));
+  game.ClickPoint(PointIndex(1, 1));
+  game.ClickPoint(PointIndex(2, 1));
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("records.txt"), testing::Crlf("1\n1,\"07-08-16\",1\n1,1\n2,1\n"));
 
-  game.editor.EnterEditor();
-  game.play.ClickPoint(PointIndex(3, 5));
-  game.editor.SaveStage();
+  game.Give(Command::EnterEditor);
+  game.ClickPoint(PointIndex(3, 5));
+  game.Give(Command::SaveStage);
   EXPECT_TRUE(view.saveErrors.empty());
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("set.txt"), testing::SetFileOf({{1, {"oo"}}, {1, {"", "", "", "", "..o"}}}));
@@ -43,9 +43,9 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
   EXPECT_EQ(synced.Snapshot().size(), 2u) << "no temporary file left beside them";
 
   // Leaving the editor reads both back through the links.
-  game.editor.LeaveEditor();
-  EXPECT_EQ(game.data.PuzzleCount, 2);
-  EXPECT_EQ(game.data.ClearFlag[1], 1);
+  game.Give(Command::LeaveEditor);
+  EXPECT_EQ(game.Data().set.Count(), 2);
+  EXPECT_TRUE(game.Data().records.ofPuzzles[0].cleared);
 }
 
 }  // namespace

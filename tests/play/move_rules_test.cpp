@@ -65,25 +65,24 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
     const int beepsBefore = game.view.beeps;
     const size_t soundsBefore = game.view.sounds.size();
     const CircleLook lookBefore = game.Look(step.x, step.y);
-    const Cells cellsBefore = game.data.PlayCells;
-    const int lengthBefore = game.play.PathLength();
+    const std::vector<Point> pathBefore = game.play().Path();
+    const int lengthBefore = game.play().Length();
     game.Click(step.x, step.y);
     if (step.verdict == Take) {
       ++taken;
       EXPECT_EQ(game.view.beeps, beepsBefore);
       EXPECT_EQ(game.view.sounds.at(soundsBefore), GameSound::StoneTaken);
       EXPECT_EQ(game.Look(step.x, step.y), CircleLook::Ring);
-      EXPECT_EQ(game.data.PlayCells[1][step.x][step.y], 0);
-      EXPECT_EQ(game.data.PathX[taken], step.x);
-      EXPECT_EQ(game.data.PathY[taken], step.y);
+      EXPECT_EQ(game.play().StoneLeft({step.x, step.y}), false);
+      EXPECT_EQ(game.play().Path().back(), (Point{step.x, step.y}));
     } else {
       EXPECT_EQ(game.view.beeps, beepsBefore + 1);
       EXPECT_EQ(game.view.sounds.size(), soundsBefore);
       EXPECT_EQ(game.Look(step.x, step.y), lookBefore);
-      EXPECT_EQ(game.data.PlayCells, cellsBefore);
-      EXPECT_EQ(game.play.PathLength(), lengthBefore);
+      EXPECT_EQ(game.play().Path(), pathBefore);
+      EXPECT_EQ(game.play().Length(), lengthBefore);
     }
-    EXPECT_EQ(game.data.TakenCount, taken + 1);
+    EXPECT_EQ(game.play().Path().size(), static_cast<size_t>(taken));
   }
 }
 
@@ -124,11 +123,11 @@ TEST(JudgeMove, NamesTheFirstRuleThatRefuses) {
 TEST(PathLength, IsTheSumOfTheGridStepsOfEachMove) {
   PlayHarness game({{1, {"o..o", "", "...o", "", "", "", "", "", "o"}}});
   game.Click(1, 1);
-  EXPECT_EQ(game.play.PathLength(), 0);
+  EXPECT_EQ(game.play().Length(), 0);
   game.Click(4, 1);
-  EXPECT_EQ(game.play.PathLength(), 3);
+  EXPECT_EQ(game.play().Length(), 3);
   game.Click(4, 3);
-  EXPECT_EQ(game.play.PathLength(), 5);
+  EXPECT_EQ(game.play().Length(), 5);
 }
 
 // The arrow on each taken stone after the first shows the direction of the move that reached it.
@@ -147,24 +146,19 @@ TEST(PathMarks, EachMoveMarksItsStoneWithItsDirection) {
   EXPECT_EQ(game.Mark(3, 3), "") << "the first stone never gets a mark";
   EXPECT_EQ(game.view.beeps, 0);
 
-  game.play.Undo();
+  game.Give(Command::Undo);
   EXPECT_EQ(game.Mark(4, 2), "") << "undo removes the mark of the stone given back";
   EXPECT_EQ(game.Mark(9, 2), "↑") << "and only that one";
 }
 
 TEST(EditorClicks, NeverBeepOrTakeWhileTheEditorHasTheBoard) {
-  struct Taker : BoardClickTaker {
-    void ToggleStone(int point) override { points.push_back(point); }
-    std::vector<int> points;
-  } editor;
   PlayHarness game({{1, {"oo"}}});
-  game.play.SetEditor(&editor);
-  game.data.EditorMode = 1;
+  game.Give(Command::EnterEditor);
   game.Click(1, 1);
   game.Click(5, 5);
-  EXPECT_EQ(editor.points, (std::vector<int>{PointIndex(1, 1), PointIndex(5, 5)}));
+  EXPECT_EQ(game.game.EditorStageShown()->puzzle.Stones(), (std::vector<Point>{{1, 1}, {5, 5}}));
   EXPECT_EQ(game.view.beeps, 0);
-  EXPECT_EQ(game.data.PlayCells[1][1][1], 1);
+  EXPECT_EQ(game.play().StoneLeft({1, 1}), true);
 }
 
 }  // namespace

@@ -21,22 +21,24 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
   const Case cases[] = {
       {20, 1, false, 20}, {20, 20, true, 1}, {20, 7, true, 8}, {20, 7, false, 6},
       {1, 1, false, 1},   {1, 1, true, 1},
-      // An empty set: previous lands on slot 0, an empty board; next on slot 1.
+      // An empty set: previous lands on number 0, an empty board; next on number 1.
       {0, 1, false, 0},   {0, 1, true, 1}, {0, 0, true, 1}, {0, 0, false, 0},
   };
+  const StageFilters filters{1, ClearFilter::NotCleared};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " puzzles, from " + std::to_string(c.from) +
                  (c.next ? " next" : " previous"));
     PlayHarness game(SetOf(c.count));
-    game.data.LevelFilter = 3;
-    game.data.ClearFilter = 2;
-    game.data.CurrentPuzzle = c.from;
-    c.next ? game.play.NextPuzzle() : game.play.PreviousPuzzle();
-    EXPECT_EQ(game.data.CurrentPuzzle, c.to);
-    EXPECT_EQ(game.data.LevelFilter, 3);
-    EXPECT_EQ(game.data.ClearFilter, 2);
+    game.SetFilters(filters, 1);
+    if (c.from == 0) game.Give(Command::PreviousPuzzle);
+    while (game.game.PuzzleNumber() != c.from) game.Give(Command::NextPuzzle);
+    const StageFilters before = game.game.Filters();
+    ASSERT_EQ(before, c.count ? filters : StageFilters{}) << "an empty set has no puzzle to pass them";
+    game.Give(c.next ? Command::NextPuzzle : Command::PreviousPuzzle);
+    EXPECT_EQ(game.game.PuzzleNumber(), c.to);
+    EXPECT_EQ(game.game.Filters(), before);
     if (c.count == 0) {
-      for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
+      for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
     }
   }
 }
@@ -44,50 +46,51 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
 TEST(PreviousNext, StartAFreshPlayEvenOfTheSamePuzzle) {
   PlayHarness game(SetOf(1));
   game.Click(1, 1);
-  game.play.NextPuzzle();
+  game.Give(Command::NextPuzzle);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
-  EXPECT_EQ(game.data.TakenCount, 1);
+  EXPECT_TRUE(game.play().Path().empty());
 }
 
 // Puzzles of levels 1, 2, 3, 2, 5: which puzzle each command shows and the filters it leaves.
 TEST(StartCommands, ChooseByTheFiltersTheySet) {
+  const StageFilters any;
+  const StageFilters unclearedOfAnyLevel{std::nullopt, ClearFilter::NotCleared};
   struct Case {
     const char* name;
     std::vector<int> cleared;
-    void (Play::*command)();
-    int dialogLevel, dialogClear;  // chosen in the dialog; -1: closed with its close box
-    int puzzle, levelFilter, clearFilter;
+    Command command;
+    std::optional<StageFilters> chosen;  // in the dialog; nothing: closed with its close box
+    int puzzle;
+    StageFilters filters;
   };
   const Case cases[] = {
-      {"first puzzle", {1, 2}, &Play::StartFromFirst, 0, 0, 1, 0, 0},
-      {"first uncleared", {1, 2, 3}, &Play::StartFromFirstUncleared, 0, 0, 4, 0, 1},
-      {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, &Play::StartFromFirstUncleared, 0, 0, 1, 0, 0},
-      {"selected: level 2, cleared", {1, 4}, &Play::StartFromSelection, 2, 2, 4, 2, 2},
-      {"selected: level 2, uncleared", {2}, &Play::StartFromSelection, 2, 1, 4, 2, 1},
-      {"selected: level 5, cleared, none passes", {1}, &Play::StartFromSelection, 5, 2, 1, 0, 0},
-      {"selected: close box keeps the filters", {}, &Play::StartFromSelection, -1, -1, 3, 3, 1},
+      {"first puzzle", {1, 2}, Command::StartFromFirst, {}, 1, any},
+      {"first uncleared", {1, 2, 3}, Command::StartFromFirstUncleared, {}, 4, unclearedOfAnyLevel},
+      {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, Command::StartFromFirstUncleared, {}, 1, any},
+      {"selected: level 2, cleared", {1, 4}, Command::StartFromSelection, StageFilters{2, ClearFilter::Cleared}, 4,
+       {2, ClearFilter::Cleared}},
+      {"selected: level 2, uncleared", {2}, Command::StartFromSelection, StageFilters{2, ClearFilter::NotCleared}, 4,
+       {2, ClearFilter::NotCleared}},
+      {"selected: level 5, cleared, none passes", {1}, Command::StartFromSelection,
+       StageFilters{5, ClearFilter::Cleared}, 1, any},
+      {"selected: close box keeps the filters", {}, Command::StartFromSelection, std::nullopt, 3,
+       {3, ClearFilter::NotCleared}},
   };
+  const std::vector<DrawnPuzzle> set = {{1, {"oo"}}, {2, {"oo"}}, {3, {"oo"}}, {2, {"oo"}}, {5, {"oo"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayHarness game({{1, {"oo"}}, {2, {"oo"}}, {3, {"oo"}}, {2, {"oo"}}, {5, {"oo"}}});
-    for (int p : c.cleared) game.data.ClearFlag[p] = 1;
-    game.data.LevelFilter = 3;
-    game.data.ClearFilter = 1;
-    game.view.onStageSelection = [&c]() -> std::optional<StageFilters> {
-      if (c.dialogLevel < 0) return std::nullopt;
-      return StageFilters{c.dialogLevel, c.dialogClear};
-    };
-    game.data.CurrentPuzzle = 2;
+    PlayHarness game(set, testing::RecordsClearing(set, c.cleared));
+    game.SetFilters({3, ClearFilter::NotCleared}, 2);
+    game.view.onStageSelection = [&c] { return c.chosen; };
     game.Click(1, 1);  // a play in progress is abandoned
-    (game.play.*c.command)();
-    EXPECT_EQ(game.data.CurrentPuzzle, c.puzzle);
-    EXPECT_EQ(game.data.LevelFilter, c.levelFilter);
-    EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
-    EXPECT_EQ(game.data.TakenCount, 1);
-    EXPECT_EQ(game.view.stageSelections, c.command == &Play::StartFromSelection ? 1 : 0);
+    game.Give(c.command);
+    EXPECT_EQ(game.game.PuzzleNumber(), c.puzzle);
+    EXPECT_EQ(game.game.Filters(), c.filters);
+    EXPECT_TRUE(game.play().Path().empty());
+    EXPECT_EQ(game.view.stageSelections, c.command == Command::StartFromSelection ? 1 : 0);
     // The dialog opens on the filters as they stood.
     if (game.view.stageSelections == 1) {
-      EXPECT_EQ(game.view.shownFilters, (StageFilters{3, 1}));
+      EXPECT_EQ(game.view.shownFilters, (StageFilters{3, ClearFilter::NotCleared}));
     }
   }
 }

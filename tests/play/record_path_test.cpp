@@ -27,7 +27,7 @@ struct Recorded {
     }
     return text;
   }
-  const LabelState& Cell(int i) const { return game.game.screen.PathCell(i); }
+  const LabelState& Cell(int i) const { return game.screen().PathCell(i); }
 };
 
 TEST(RecordPath, CellAndLengthTexts) {
@@ -46,10 +46,10 @@ TEST(RecordPath, CellAndLengthTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     Recorded r(3, c.length, {c.step});
-    r.game.play.ShowRecordPath();
+    r.game.Give(Command::ShowRecordPath);
     EXPECT_EQ(r.Cell(0).caption, c.cell);
     EXPECT_TRUE(r.Cell(0).visible);
-    EXPECT_EQ(r.game.Caption(PanelLabel::RecordLength), c.lengthText);
+    EXPECT_EQ(r.game.Caption(PanelText::RecordLength), c.lengthText);
   }
 }
 
@@ -57,7 +57,7 @@ TEST(RecordPath, ShowsOneCellPerStepUpToFifty) {
   for (int stones : {12, 50, 51, 100}) {
     SCOPED_TRACE(stones);
     Recorded r(stones, 99, {});
-    r.game.play.ShowRecordPath();
+    r.game.Give(Command::ShowRecordPath);
     const int shown = std::min(stones, 50);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(r.Cell(i).visible, i < shown) << i;
     // The last cell shown is step `shown`, at column (shown - 1) % 16 + 1, row (shown - 1) / 16 + 1.
@@ -69,37 +69,37 @@ TEST(RecordPath, ShowsOneCellPerStepUpToFifty) {
 
 TEST(RecordPath, NothingForAnUnclearedPuzzle) {
   PlayHarness game({{1, {"oo"}}});
-  game.game.screen.TakeChanges();
-  game.play.ShowRecordPath();
-  game.play.ShowRecordPath();
-  EXPECT_FALSE(game.game.screen.TakeChanges().Any());
+  game.game.TakeScreenChanges();
+  game.Give(Command::ShowRecordPath);
+  game.Give(Command::ShowRecordPath);
+  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
 }
 
 TEST(RecordPath, IsEmptiedByShowingAPuzzle) {
   Recorded r(12, 20, {});
-  r.game.play.ShowRecordPath();
+  r.game.Give(Command::ShowRecordPath);
   ASSERT_TRUE(r.Cell(11).visible);
-  r.game.play.Restart();
+  r.game.Give(Command::Restart);
   EXPECT_FALSE(r.Cell(0).visible);
   EXPECT_EQ(r.Cell(0).caption, "");
-  EXPECT_EQ(r.game.Caption(PanelLabel::RecordLength), "");
+  EXPECT_EQ(r.game.Caption(PanelText::RecordLength), "");
 
-  r.game.play.ShowRecordPath();
-  r.game.play.NextPuzzle();
+  r.game.Give(Command::ShowRecordPath);
+  r.game.Give(Command::NextPuzzle);
   EXPECT_FALSE(r.Cell(11).visible);
 }
 
 // A new record set while the list is shown appears only at the next click.
 TEST(RecordPath, StaysAsItWasUntilClickedAgain) {
   PlayHarness game({{1, {"o..o", "o..o"}}}, "1\n1,\"07-08-16\",5\n4,2\n4,1\n1,1\n1,2\n");
-  game.play.ShowRecordPath();
+  game.Give(Command::ShowRecordPath);
   game.ClickAll({{1, 1}, {4, 1}, {4, 2}, {1, 2}});
-  ASSERT_EQ(game.data.RecordLength[1], 7);
-  EXPECT_EQ(game.game.screen.PathCell(0).caption, " 4, 2");
-  EXPECT_EQ(game.Caption(PanelLabel::RecordLength), " 5");
-  game.play.ShowRecordPath();
-  EXPECT_EQ(game.game.screen.PathCell(0).caption, " 1, 1");
-  EXPECT_EQ(game.Caption(PanelLabel::RecordLength), " 7");
+  ASSERT_EQ(game.RecordOf(1).length, 7);
+  EXPECT_EQ(game.screen().PathCell(0).caption, " 4, 2");
+  EXPECT_EQ(game.Caption(PanelText::RecordLength), " 5");
+  game.Give(Command::ShowRecordPath);
+  EXPECT_EQ(game.screen().PathCell(0).caption, " 1, 1");
+  EXPECT_EQ(game.Caption(PanelText::RecordLength), " 7");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The rows and the width of the records window.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "play/records_table.h"
 
 namespace pebron {
@@ -26,12 +24,10 @@ TEST(RecordsTable, RowTexts) {
       {34, 4, 1, "26-12-13", 1234, "第34問 4 26-12-13 1234"},  // whole, and apart from the date
   };
   for (const Case& c : cases) {
-    auto data = std::make_unique<GameData>();
-    data->PuzzleLevel[c.p] = c.level;
-    data->ClearFlag[c.p] = c.flag;
-    data->ClearDate[c.p] = c.date;
-    data->RecordLength[c.p] = c.length;
-    EXPECT_EQ(RecordRowText(*data, c.p), c.row);
+    Puzzle puzzle;
+    puzzle.level = c.level;
+    const Record record{c.flag == 1, c.date, c.length, {}};
+    EXPECT_EQ(RecordRowText(c.p, puzzle, record), c.row);
   }
 }
 

@@ -29,11 +29,11 @@ TEST(ResetCommands, NoAndCancelChangeNothing) {
   for (const char* answer : {static_cast<const char*>("いいえ"), static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(answer ? answer : "Escape");
     PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-    game.play.StartFromFirst();
+    game.Give(Command::StartFromFirst);
     const auto before = game.folder.Snapshot();
     if (answer) game.view.answers = {answer, answer};
-    game.game.resets.ResetRecords();
-    game.game.resets.ResetStageData();
+    game.Give(Command::ResetRecords);
+    game.Give(Command::ResetStageData);
     ASSERT_EQ(game.view.questions.size(), 2u);
     EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
     EXPECT_NE(game.view.questions[0].text.find("クリアした1面の記録"), std::string::npos) << game.view.questions[0].text;
@@ -41,19 +41,19 @@ TEST(ResetCommands, NoAndCancelChangeNothing) {
         << game.view.questions[1].text;
     EXPECT_TRUE(game.view.messages.empty());
     EXPECT_EQ(game.folder.Snapshot(), before);
-    EXPECT_EQ(game.data.PuzzleCount, 2);
-    EXPECT_EQ(game.data.ClearFlag[1], 1);
-    EXPECT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+    EXPECT_EQ(game.data().set.Count(), 2);
+    EXPECT_EQ(game.RecordOf(1).cleared, true);
+    EXPECT_EQ(game.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   }
 }
 
 TEST(ResetCommands, RecordsResetKeepsTheOldFileAndLeavesTheStatusLineUntilThePuzzleIsShownAgain) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-  game.play.StartFromFirst();
-  ASSERT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+  game.Give(Command::StartFromFirst);
+  ASSERT_EQ(game.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   game.view.answers = {"はい"};
-  game.game.resets.ResetRecords();
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+  game.Give(Command::ResetRecords);
+  EXPECT_EQ(game.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("0\n0,\"\",0\n0,0\n0,0\n0,\"\",0\n0,0\n"));
   const auto kept = KeptNames(game);
   ASSERT_EQ(kept.size(), 1u);
@@ -62,18 +62,18 @@ TEST(ResetCommands, RecordsResetKeepsTheOldFileAndLeavesTheStatusLineUntilThePuz
   ASSERT_EQ(game.view.messages.size(), 1u);
   EXPECT_EQ(game.view.messages[0], "記録を初期化しました。\nこれまでのファイルは次の名前で残しました。\n" + game.folder.File(kept[0]));
 
-  game.play.Restart();
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
-  game.play.StartFromFirstUncleared();
-  EXPECT_EQ(game.data.CurrentPuzzle, 1) << "puzzle 1 is the first uncleared one now";
+  game.Give(Command::Restart);
+  EXPECT_EQ(game.Caption(PanelText::Status), "---");
+  game.Give(Command::StartFromFirstUncleared);
+  EXPECT_EQ(game.game.PuzzleNumber(), 1) << "puzzle 1 is the first uncleared one now";
 }
 
 TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-  game.play.NextPuzzle();
+  game.Give(Command::NextPuzzle);
   game.Click(1, 1);
   game.view.answers = {"はい"};
-  game.game.resets.ResetStageData();
+  game.Give(Command::ResetStageData);
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), "0\r\n");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "0\r\n");
   const auto kept = KeptNames(game);
@@ -84,13 +84,12 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   EXPECT_EQ(game.view.messages[0], "面データを初期化しました。\nこれまでのファイルは次の名前で残しました。\n" +
                                        game.folder.File(kept[0]) + "\n" + game.folder.File(kept[1]));
 
-  EXPECT_EQ(game.data.CurrentPuzzle, 1);
-  EXPECT_EQ(game.data.LevelFilter, 0);
-  EXPECT_EQ(game.data.ClearFilter, 0);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "0");
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
-  game.play.NextPuzzle();
+  EXPECT_EQ(game.game.PuzzleNumber(), 1);
+  EXPECT_EQ(game.game.Filters(), StageFilters{});
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "0");
+  EXPECT_EQ(game.Caption(PanelText::Status), "---");
+  game.Give(Command::NextPuzzle);
   game.Click(1, 1);
   EXPECT_EQ(game.view.beeps, 1) << "nothing of the old set can be played";
 }
@@ -107,20 +106,20 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
   for (const Case& c : {Case{"キャンセル", -1}, Case{"空にする", 0}, Case{"同梱の問題集に戻す", 3}}) {
     SCOPED_TRACE(c.answer);
     PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-    game.game.store.SetBundledSet(shared.File("MENDATA.txt"));
-    game.play.NextPuzzle();
-    const int shown = game.data.CurrentPuzzle;
+    game.game.SetBundledSet(shared.File("MENDATA.txt"));
+    game.Give(Command::NextPuzzle);
+    const int shown = game.game.PuzzleNumber();
     const auto before = game.folder.Snapshot();
     game.view.answers = {c.answer};
-    game.game.resets.ResetStageData();
+    game.Give(Command::ResetStageData);
     ASSERT_EQ(game.view.questions.size(), 1u);
     EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"同梱の問題集に戻す", "空にする", "キャンセル"}));
     if (c.puzzles < 0) {
       EXPECT_EQ(game.folder.Snapshot(), before);
-      EXPECT_EQ(game.data.CurrentPuzzle, shown);
+      EXPECT_EQ(game.game.PuzzleNumber(), shown);
       continue;
     }
-    EXPECT_EQ(game.data.PuzzleCount, c.puzzles);
+    EXPECT_EQ(game.data().set.Count(), c.puzzles);
     EXPECT_EQ(KeptNames(game).size(), 2u);
     ASSERT_EQ(game.view.messages.size(), 1u);
     EXPECT_TRUE(game.view.messages[0].starts_with(c.puzzles ? "同梱の問題集に戻しました。" : "面データを初期化しました。"))
@@ -128,9 +127,9 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
     if (c.puzzles == 0) continue;
     EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
     // As the next start shows it: the first puzzle, not cleared, with every stone.
-    EXPECT_EQ(game.data.CurrentPuzzle, 1);
-    EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
-    EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+    EXPECT_EQ(game.game.PuzzleNumber(), 1);
+    EXPECT_EQ(game.Caption(PanelText::Level), "3");
+    EXPECT_EQ(game.Caption(PanelText::Status), "---");
     EXPECT_EQ(game.Look(2, 2), CircleLook::Stone);
     EXPECT_EQ(game.Look(2, 1), CircleLook::Hidden);
   }
@@ -141,20 +140,20 @@ int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::RenameWithout
 // The old file cannot be kept: nothing is reset, and the player is told which file and why.
 TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-  game.play.StartFromFirst();
+  game.Give(Command::StartFromFirst);
   const auto before = game.folder.Snapshot();
   game.view.answers = {"はい", "はい"};
   SetReplaceFaultForTesting(RefuseSetAside);
-  game.game.resets.ResetRecords();
-  game.game.resets.ResetStageData();
+  game.Give(Command::ResetRecords);
+  game.Give(Command::ResetStageData);
   SetReplaceFaultForTesting(nullptr);
   EXPECT_EQ(game.folder.Snapshot(), before);
   ASSERT_EQ(game.view.messages.size(), 2u);
   EXPECT_EQ(game.view.messages[0], "データファイル「MYDATA.txt」を別の名前で残せません。\n" + game.folder.File("MYDATA.txt") +
                                        "\n書き込む権限がありません。\n何も初期化していません。");
   EXPECT_NE(game.view.messages[1].find("「MENDATA.txt」を別の名前で残せません。"), std::string::npos) << game.view.messages[1];
-  EXPECT_EQ(game.data.PuzzleCount, 2);
-  EXPECT_EQ(game.data.ClearFlag[1], 1);
+  EXPECT_EQ(game.data().set.Count(), 2);
+  EXPECT_EQ(game.RecordOf(1).cleared, true);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 }
 

@@ -18,40 +18,39 @@ using testing::PlayHarness;
 // Five puzzles of levels 1, 2, 2, 3 and 6; `cleared` says which have a record.
 struct Search {
   const char* name;
-  int levelFilter, clearFilter;
+  StageFilters filters;
   std::vector<int> cleared;
-  int expectedPuzzle;
-  int expectedLevelFilter, expectedClearFilter;
+  StartChoice expected;
 };
 
 void PrintTo(const Search& s, std::ostream* out) { *out << s.name; }
 
+constexpr auto Any = ClearFilter::Any;
+constexpr auto NotCleared = ClearFilter::NotCleared;
+constexpr auto Cleared = ClearFilter::Cleared;
 const Search kSearches[] = {
-    {"any puzzle", 0, 0, {1, 2}, 1, 0, 0},
-    {"first uncleared", 0, 1, {1, 2}, 3, 0, 1},
-    {"first cleared", 0, 2, {3, 4}, 3, 0, 2},
-    {"every puzzle cleared: none uncleared", 0, 1, {1, 2, 3, 4, 5}, 1, 0, 0},
-    {"first of level 2", 2, 0, {}, 2, 2, 0},
-    {"no puzzle of level 4", 4, 0, {}, 1, 0, 0},
-    {"level 6 is never found by a level search", 5, 0, {}, 1, 0, 0},
-    {"cleared of level 2 passes over other levels and uncleared ones", 2, 2, {1, 3}, 3, 2, 2},
-    {"uncleared of level 2", 2, 1, {2}, 3, 2, 1},
-    {"cleared of level 3 when none is", 3, 2, {1, 2}, 1, 0, 0},
+    {"any puzzle", {std::nullopt, Any}, {1, 2}, {1, {std::nullopt, Any}}},
+    {"first uncleared", {std::nullopt, NotCleared}, {1, 2}, {3, {std::nullopt, NotCleared}}},
+    {"first cleared", {std::nullopt, Cleared}, {3, 4}, {3, {std::nullopt, Cleared}}},
+    {"every puzzle cleared: none uncleared", {std::nullopt, NotCleared}, {1, 2, 3, 4, 5}, {1, {}}},
+    {"first of level 2", {2, Any}, {}, {2, {2, Any}}},
+    {"no puzzle of level 4", {4, Any}, {}, {1, {}}},
+    {"level 6 is never found by a level search", {5, Any}, {}, {1, {}}},
+    {"cleared of level 2 passes over other levels and uncleared ones", {2, Cleared}, {1, 3}, {3, {2, Cleared}}},
+    {"uncleared of level 2", {2, NotCleared}, {2}, {3, {2, NotCleared}}},
+    {"cleared of level 3 when none is", {3, Cleared}, {1, 2}, {1, {}}},
 };
 
 class StartPuzzle : public ::testing::TestWithParam<Search> {};
 
 TEST_P(StartPuzzle, FollowsTheFilters) {
   const Search& s = GetParam();
-  PlayHarness game({{1, {"o"}}, {2, {"o"}}, {2, {"o"}}, {3, {"o"}}, {6, {"o"}}});
-  for (int p : s.cleared) game.data.ClearFlag[p] = 1;
-  game.data.LevelFilter = s.levelFilter;
-  game.data.ClearFilter = s.clearFilter;
-  game.data.CurrentPuzzle = 4;
-  game.play.ChooseStartPuzzle();
-  EXPECT_EQ(game.data.CurrentPuzzle, s.expectedPuzzle);
-  EXPECT_EQ(game.data.LevelFilter, s.expectedLevelFilter);
-  EXPECT_EQ(game.data.ClearFilter, s.expectedClearFilter);
+  PuzzleSet set;
+  for (int level : {1, 2, 2, 3, 6}) set.puzzles.push_back(Puzzle{level, 1, {}});
+  Records records;
+  records.ofPuzzles.resize(set.puzzles.size());
+  for (int p : s.cleared) records.ofPuzzles[p - 1].cleared = true;
+  EXPECT_EQ(ChooseStartPuzzle(set, records, s.filters), s.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, StartPuzzle, ::testing::ValuesIn(kSearches));
@@ -66,22 +65,22 @@ std::string RecordsClearing(int count, int cleared) {
 TEST(StartUp, StartsAtTheFirstUnclearedPuzzle) {
   struct Case {
     int cleared;
-    int puzzle, levelFilter, clearFilter;
+    int puzzle;
+    StageFilters filters;
   };
-  for (const Case c : {Case{0, 1, 0, 1}, Case{4, 5, 0, 1}, Case{6, 1, 0, 0}}) {
+  for (const Case c : {Case{0, 1, FirstUnclearedFilters}, Case{4, 5, FirstUnclearedFilters}, Case{6, 1, {}}}) {
     SCOPED_TRACE(c.cleared);
     PlayHarness game(std::vector<DrawnPuzzle>(6, DrawnPuzzle{1, {"oo"}}), RecordsClearing(6, c.cleared));
     ASSERT_TRUE(game.started);
-    EXPECT_EQ(game.data.CurrentPuzzle, c.puzzle);
-    EXPECT_EQ(game.data.LevelFilter, c.levelFilter);
-    EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
-    EXPECT_EQ(game.data.EditorMode, 0);
+    EXPECT_EQ(game.game.PuzzleNumber(), c.puzzle);
+    EXPECT_EQ(game.game.Filters(), c.filters);
+    EXPECT_FALSE(game.game.InEditor());
   }
 }
 
 TEST(StartUp, PutsTheStartPuzzleOnTheBoard) {
   PlayHarness game({{3, {"o..o", "", ".o"}}});
-  const Screen& s = game.game.screen;
+  const Screen& s = game.screen();
   for (int i = 0; i < 16; ++i) {
     const char* expected[] = {"１", "２", "３", "４", "５", "６", "７", "８",
                               "９", "10", "11", "12", "13", "14", "15", "16"};
@@ -101,19 +100,18 @@ TEST(StartUp, PutsTheStartPuzzleOnTheBoard) {
   EXPECT_EQ(game.Look(4, 1), CircleLook::Stone);
   EXPECT_EQ(game.Look(2, 3), CircleLook::Stone);
   for (int i = 0; i < 50; ++i) EXPECT_FALSE(s.PathCell(i).visible);
-  EXPECT_EQ(game.Caption(PanelLabel::PuzzleNumber), "1");
-  EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
-  EXPECT_EQ(game.Caption(PanelLabel::StoneCount), "3");
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+  EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), "1");
+  EXPECT_EQ(game.Caption(PanelText::Level), "3");
+  EXPECT_EQ(game.Caption(PanelText::StoneCount), "3");
+  EXPECT_EQ(game.Caption(PanelText::Status), "---");
 }
 
 TEST(StartUp, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
   PlayHarness game({});
   ASSERT_TRUE(game.started);
-  EXPECT_EQ(game.data.CurrentPuzzle, 1);
-  EXPECT_EQ(game.data.LevelFilter, 0);
-  EXPECT_EQ(game.data.ClearFilter, 0);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.game.screen.Circle(i), CircleLook::Hidden);
+  EXPECT_EQ(game.game.PuzzleNumber(), 1);
+  EXPECT_EQ(game.game.Filters(), StageFilters{});
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
   game.Click(1, 1);
   EXPECT_EQ(game.view.beeps, 1);
 }
@@ -150,7 +148,7 @@ TEST(StartUp, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRec
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
 
-  ASSERT_TRUE(game.play.StartUp());
+  ASSERT_TRUE(game.StartUp());
   ASSERT_EQ(view.setAsideOffers.size(), 1u);
   const std::vector<std::string> aside = FilesStartingWith(folder, "MYDATA-");
   ASSERT_EQ(aside.size(), 1u);
@@ -159,9 +157,9 @@ TEST(StartUp, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRec
   EXPECT_NE(view.messages[0].find("「" + aside[0] + "」"), std::string::npos) << view.messages[0];
   EXPECT_FALSE(folder.Exists("MYDATA.txt"));
   EXPECT_TRUE(view.loadErrors.empty());
-  EXPECT_EQ(game.data.PuzzleCount, 2);
-  EXPECT_EQ(game.data.ClearFlag[1], 0);
-  EXPECT_EQ(game.screen.Panel(PanelLabel::Status).caption, "---");
+  EXPECT_EQ(game.Data().set.Count(), 2);
+  EXPECT_FALSE(game.Data().records.ofPuzzles[0].cleared);
+  EXPECT_EQ(game.ScreenState().Text(PanelText::Status), "---");
 }
 
 // The name is found by the rename itself: a file that takes the name while the box stands open
@@ -184,7 +182,7 @@ TEST(StartUp, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
     }
   };
   Game game(folder.Path(), view);
-  ASSERT_TRUE(game.play.StartUp());
+  ASSERT_TRUE(game.StartUp());
 
   const std::map<std::string, std::string> after = folder.Snapshot();
   std::vector<std::string> added;
@@ -216,7 +214,7 @@ TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWri
   view.setRecordsAside = true;
   Game game(folder.Path(), view);
   SetReplaceFaultForTesting(RenameRefused);
-  const bool started = game.play.StartUp();
+  const bool started = game.StartUp();
   SetReplaceFaultForTesting(nullptr);
 
   ASSERT_TRUE(started);
@@ -224,22 +222,22 @@ TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWri
   EXPECT_NE(view.messages[0].find("「MYDATA.txt」を別の名前で残せません。"), std::string::npos) << view.messages[0];
   EXPECT_NE(view.messages[0].find("書き込む権限がありません。"), std::string::npos) << view.messages[0];
   EXPECT_NE(view.messages[0].find("この回は何も書き込みません。"), std::string::npos) << view.messages[0];
-  EXPECT_EQ(game.data.ClearFlag[1], 0);
+  EXPECT_EQ(game.Data().records.ofPuzzles[0].cleared, false);
 
-  game.play.ClickPoint(PointIndex(1, 1));
-  game.play.ClickPoint(PointIndex(2, 1));
+  game.ClickPoint(PointIndex(1, 1));
+  game.ClickPoint(PointIndex(2, 1));
   ASSERT_EQ(view.saveErrors.size(), 1u) << "the clear tells that nothing was written";
   EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
   view.answers = {"はい", "はい"};
-  game.resets.ResetRecords();
-  game.resets.ResetStageData();
+  game.Give(Command::ResetRecords);
+  game.Give(Command::ResetStageData);
   ASSERT_EQ(view.messages.size(), 3u);
   for (int i : {1, 2}) {
     EXPECT_NE(view.messages[i].find("には書き込みません。"), std::string::npos) << view.messages[i];
     EXPECT_NE(view.messages[i].find("何も初期化していません。"), std::string::npos) << view.messages[i];
   }
   // The start-up again, as leaving the editor runs it: no second offer, still no records.
-  ASSERT_TRUE(game.play.StartUp());
+  ASSERT_TRUE(game.StartUp());
   EXPECT_EQ(view.setAsideOffers.size(), 1u);
   EXPECT_EQ(folder.Snapshot(), before);
 }
@@ -257,7 +255,7 @@ TEST(StartUp, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   view.setRecordsAside = true;
   Game game(disk.Path(), view);
 
-  ASSERT_TRUE(game.play.StartUp());
+  ASSERT_TRUE(game.StartUp());
   ASSERT_EQ(view.setAsideOffers.size(), 1u);
   const std::optional<StoreError>& cannot = view.setAsideOffers[0].second;
   ASSERT_TRUE(cannot);
@@ -265,9 +263,9 @@ TEST(StartUp, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   EXPECT_TRUE(view.messages.empty()) << "the box said it all before the choice";
   EXPECT_TRUE(view.loadErrors.empty());
 
-  game.play.ClickPoint(PointIndex(1, 1));
-  game.play.ClickPoint(PointIndex(2, 1));
-  EXPECT_EQ(game.data.ClearFlag[1], 1) << "the clear counts while the game runs";
+  game.ClickPoint(PointIndex(1, 1));
+  game.ClickPoint(PointIndex(2, 1));
+  EXPECT_TRUE(game.Data().records.ofPuzzles[0].cleared) << "the clear counts while the game runs";
   ASSERT_EQ(view.saveErrors.size(), 1u);
   EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
   EXPECT_EQ(disk.Snapshot(), before);

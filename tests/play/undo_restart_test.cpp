@@ -15,8 +15,8 @@ const std::vector<testing::DrawnPuzzle> kBoard = {
 
 TEST(Undo, BeforeAnyTakeDoesNothing) {
   PlayHarness game(kBoard);
-  game.play.Undo();
-  EXPECT_EQ(game.data.TakenCount, 1);
+  game.Give(Command::Undo);
+  EXPECT_EQ(game.play().Path().size(), 0u);
   EXPECT_EQ(game.view.beeps, 0);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 }
@@ -24,7 +24,7 @@ TEST(Undo, BeforeAnyTakeDoesNothing) {
 TEST(Undo, GivesBackOneStoneAtATime) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
-  ASSERT_EQ(game.play.PathLength(), 5);
+  ASSERT_EQ(game.play().Length(), 5);
   const size_t sounds = game.view.sounds.size();
 
   struct Expect {
@@ -33,13 +33,13 @@ TEST(Undo, GivesBackOneStoneAtATime) {
   };
   const Expect undos[] = {{4, 3, 3}, {4, 1, 0}, {1, 1, 0}};
   for (const Expect& undo : undos) {
-    game.play.Undo();
+    game.Give(Command::Undo);
     EXPECT_EQ(game.Look(undo.x, undo.y), CircleLook::Stone);
     EXPECT_EQ(game.Mark(undo.x, undo.y), "");
-    EXPECT_EQ(game.data.PlayCells[1][undo.x][undo.y], 1);
-    EXPECT_EQ(game.play.PathLength(), undo.length);
+    EXPECT_EQ(game.play().StoneLeft({undo.x, undo.y}), true);
+    EXPECT_EQ(game.play().Length(), undo.length);
   }
-  EXPECT_EQ(game.data.TakenCount, 1);
+  EXPECT_EQ(game.play().Path().size(), 0u);
   EXPECT_EQ(game.view.sounds.size(), sounds) << "undo plays no sound";
   EXPECT_EQ(game.view.beeps, 0);
 }
@@ -49,18 +49,18 @@ TEST(Undo, OfATurnLetsThePathGoStraightOn) {
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
   game.Click(7, 1);
   EXPECT_EQ(game.view.beeps, 1) << "(7,1) is off the line of (4,3)";
-  game.play.Undo();
+  game.Give(Command::Undo);
   game.Click(7, 1);
   EXPECT_EQ(game.view.beeps, 1) << "after the undo, (7,1) lies straight on from (4,1)";
   EXPECT_EQ(game.Mark(7, 1), "→");
-  EXPECT_EQ(game.play.PathLength(), 6);
+  EXPECT_EQ(game.play().Length(), 6);
 }
 
 TEST(Undo, BackToTheStartAfterARefusedClickAcceptsAnyFirstStone) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 3}});  // the second is off the line: refused
   EXPECT_EQ(game.view.beeps, 1);
-  game.play.Undo();
+  game.Give(Command::Undo);
   game.Click(4, 3);
   EXPECT_EQ(game.view.beeps, 1);
   EXPECT_EQ(game.Look(4, 3), CircleLook::Ring);
@@ -70,23 +70,23 @@ TEST(Undo, BackToTheStartAfterARefusedClickAcceptsAnyFirstStone) {
 TEST(Restart, BringsEveryStoneBackAtAnyMoment) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
-  game.play.Restart();
+  game.Give(Command::Restart);
   for (auto [x, y] : {std::pair{1, 1}, {4, 1}, {4, 3}}) {
     EXPECT_EQ(game.Look(x, y), CircleLook::Stone);
     EXPECT_EQ(game.Mark(x, y), "");
   }
-  EXPECT_EQ(game.data.TakenCount, 1);
-  EXPECT_EQ(game.play.PathLength(), 0);
-  EXPECT_EQ(game.data.PlayCells[1], game.data.PuzzleCells[1]);
-  EXPECT_EQ(game.Caption(PanelLabel::Status), "---");
+  EXPECT_EQ(game.play().Path().size(), 0u);
+  EXPECT_EQ(game.play().Length(), 0);
+  EXPECT_TRUE(game.play().Path().empty());
+  EXPECT_EQ(game.Caption(PanelText::Status), "---");
 
   // After a clear too: a puzzle of two stones.
   PlayHarness two({{1, {"oo"}}});
   two.ClickAll({{1, 1}, {2, 1}});
-  ASSERT_TRUE(two.play.Cleared());
-  two.play.Restart();
-  EXPECT_FALSE(two.play.Cleared());
-  EXPECT_EQ(two.Caption(PanelLabel::Status), "07-08-16 ｸﾘｱ");
+  ASSERT_TRUE(two.play().Cleared());
+  two.Give(Command::Restart);
+  EXPECT_FALSE(two.play().Cleared());
+  EXPECT_EQ(two.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   two.Click(2, 1);
   EXPECT_EQ(two.view.beeps, 0);
 }

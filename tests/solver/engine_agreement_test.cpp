@@ -34,17 +34,17 @@ void ExpectEngineClears(PlayHarness& game, const std::vector<Point>& path, int l
   for (size_t k = 0; k < path.size(); ++k) {
     SCOPED_TRACE("step " + std::to_string(k + 1) + " at (" + std::to_string(path[k].x) + "," +
                  std::to_string(path[k].y) + ")");
-    ASSERT_FALSE(game.play.Cleared()) << "cleared before the path ended";
+    ASSERT_FALSE(game.play().Cleared()) << "cleared before the path ended";
     game.Click(path[k].x, path[k].y);
     ASSERT_EQ(game.view.beeps, beepsBefore) << "the engine refused the move";
   }
-  EXPECT_TRUE(game.play.Cleared());
-  EXPECT_EQ(game.play.PathLength(), length);
+  EXPECT_TRUE(game.play().Cleared());
+  EXPECT_EQ(game.play().Length(), length);
 }
 
 // Every clearing path, found by clicking through the engine: each stone is clicked, a refused
-// click (a beep) is passed by, an accepted one is explored and given back with undo. After a
-// clear, undo is closed, so the puzzle is restarted and the path so far clicked again.
+// click (a beep) is passed by, an accepted one is explored and given back with undo, after a
+// clear too.
 class EngineExplorer {
  public:
   EngineExplorer(PlayHarness& game, const StoneBoard& board)
@@ -55,18 +55,13 @@ class EngineExplorer {
       const int beeps = game_.view.beeps;
       game_.Click(stone.x, stone.y);
       if (game_.view.beeps != beeps) continue;
-      path_.push_back(stone);
-      if (game_.play.Cleared()) {
+      if (game_.play().Cleared()) {
         ++paths;
-        longest = std::max(longest, game_.play.PathLength());
-        path_.pop_back();
-        game_.play.Restart();
-        for (const Point& p : path_) game_.Click(p.x, p.y);
+        longest = std::max(longest, game_.play().Length());
       } else {
         Explore();
-        path_.pop_back();
-        game_.play.Undo();
       }
+      game_.Give(Command::Undo);
     }
   }
 
@@ -76,7 +71,6 @@ class EngineExplorer {
  private:
   PlayHarness& game_;
   std::vector<Point> stones_;
-  std::vector<Point> path_;
 };
 
 const std::vector<std::vector<std::string>> kSmallBoards = {
@@ -110,7 +104,7 @@ TEST(SolverAndEngine, EveryClickTriedThroughTheEngineFindsTheSolversPaths) {
     EXPECT_EQ(solution.clearable, engine.paths > 0 ? Clearable::Yes : Clearable::No);
     if (engine.paths == 0) continue;
     EXPECT_EQ(solution.longestLength, engine.longest);
-    game.play.Restart();
+    game.Give(Command::Restart);
     ExpectEngineClears(game, solution.longestPath, solution.longestLength);
   }
 }
@@ -125,20 +119,19 @@ std::string BundledSet() {
 TEST(SolverAndEngine, EngineTakesTheLongestPathOfEveryPuzzleOfTheBundledSet) {
   PlayHarness game({});
   game.folder.Write("MENDATA.txt", BundledSet());
-  ASSERT_TRUE(game.play.StartUp());
-  ASSERT_GT(game.data.PuzzleCount, 0);
+  ASSERT_TRUE(game.game.StartUp());
+  ASSERT_GT(game.data().set.Count(), 0);
 
   Solver solver;
-  for (int p = 1; p <= game.data.PuzzleCount; ++p) {
+  for (int p = 1; p <= game.data().set.Count(); ++p) {
     SCOPED_TRACE("puzzle " + std::to_string(p));
-    const Solution solution = solver.Solve(StoneBoard::FromCells(game.data.PuzzleCells[p]));
+    const Solution solution = solver.Solve(StoneBoard::FromPuzzle(game.data().set.puzzles[p - 1]));
     ASSERT_EQ(solution.clearable, Clearable::Yes);
     ASSERT_TRUE(solution.complete);
-    game.data.CurrentPuzzle = p;
-    game.play.ShowPuzzle();
+    game.GoTo(p);
     ExpectEngineClears(game, solution.longestPath, solution.longestLength);
     // The clear keeps the path as the record: the solver's longest cannot be beaten.
-    EXPECT_EQ(game.data.RecordLength[p], solution.longestLength);
+    EXPECT_EQ(game.RecordOf(p).length, solution.longestLength);
   }
 }
 

@@ -156,20 +156,12 @@ std::vector<StoneBoard> BundledSet() {
   const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
   std::string text;
   bool exists = false;
-  PuzzleSetContents set;
+  PuzzleSet set;
   EXPECT_FALSE(ReadDataFile(path, text, exists));
   EXPECT_TRUE(exists);
   EXPECT_FALSE(ParsePuzzleSet(text, path, set));
   std::vector<StoneBoard> boards;
-  for (const StoredPuzzle& puzzle : set.puzzles) {
-    std::vector<std::string> picture;
-    for (int y = 1; y <= BoardSize; ++y) {
-      std::string row = puzzle.rows[y];
-      std::replace(row.begin(), row.end(), '1', 'o');
-      picture.push_back(row);
-    }
-    boards.push_back(StoneBoard::FromPicture(picture));
-  }
+  for (const Puzzle& puzzle : set.puzzles) boards.push_back(StoneBoard::FromPuzzle(puzzle));
   return boards;
 }
 

@@ -245,15 +245,19 @@ TEST(Solver, TableTooSmallToKeepEverythingGivesTheSameAnswers) {
   EXPECT_TRUE(ClearsBoard(board, found.longestPath));
 }
 
-TEST(StoneBoard, OnlyTheCellValueOneIsAStone) {
-  PerLine<PerLine<Cell>> cells{};
-  cells[1][1] = 1;
-  cells[16][16] = 1;
-  cells[5][7] = 2;  // a digit the set file may hold, which the game never treats as a stone
-  const StoneBoard board = StoneBoard::FromCells(cells);
+TEST(StoneBoard, OnlyTheDigitOneIsAStone) {
+  Puzzle puzzle;
+  puzzle.SetStone({1, 1}, true);
+  puzzle.SetStone({16, 16}, true);
+  puzzle.digits[PointIndex(5, 7)] = 2;  // a digit the set file may hold, which the game never treats as a stone
+  const StoneBoard board = StoneBoard::FromPuzzle(puzzle);
   EXPECT_EQ(board.Count(), 2);
   EXPECT_EQ(board.Stones(), (std::vector<Point>{{1, 1}, {16, 16}}));
-  EXPECT_EQ(board.ToRows()[16], "0000000000000001");
+  const Puzzle back = board.ToPuzzle(4);
+  EXPECT_EQ(back.level, 4);
+  EXPECT_EQ(back.stoneTotal, 2);
+  EXPECT_EQ(back.Stones(), board.Stones());
+  EXPECT_EQ(back.digits[PointIndex(5, 7)], 0);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The board's point index against its column and row, a puzzle's row text against its cells,
-// and the number text.
+// The board's point index against its column and row, a puzzle's stones against the digits of
+// its rows, and the number text.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "store/board.h"
+#include "store/point.h"
+#include "store/puzzle_set_file.h"
 #include "store/number_text.h"
 
 namespace pebron {
@@ -27,15 +28,22 @@ TEST(PointIndex, CountsRowByRowFromTheTopLeftAndRoundTrips) {
   EXPECT_EQ(*seen.begin(), 0);
 }
 
-TEST(RowText, WritesStonesAsOnesAndReadsBackEveryStoredDigit) {
-  PuzzleBoard cells{};
-  SetRowCells(cells, 3, "1000000000000021");
-  EXPECT_EQ(cells[1][3], 1);
-  EXPECT_EQ(cells[15][3], 2) << "a digit other than 0 and 1 is kept as stored";
-  EXPECT_EQ(cells[16][3], 1);
-  EXPECT_EQ(cells[1][2], 0) << "other rows are untouched";
-  EXPECT_EQ(RowText(cells, 3), "1000000000000001") << "only a 1 is a stone";
-  EXPECT_EQ(RowText(cells, 4), "0000000000000000");
+TEST(PuzzleRows, OnlyAOneIsAStoneAndEveryStoredDigitIsWrittenBack) {
+  std::string set = "1\r\n1\r\n2\r\n";
+  for (int y = 1; y <= BoardSize; ++y) set += y == 3 ? "\"1000000000000021\"\r\n" : "\"0000000000000000\"\r\n";
+  PuzzleSet parsed;
+  ASSERT_FALSE(ParsePuzzleSet(set, "MENDATA.txt", parsed));
+  const Puzzle& puzzle = parsed.puzzles[0];
+  EXPECT_EQ(puzzle.Stones(), (std::vector<Point>{{1, 3}, {16, 3}}));
+  EXPECT_FALSE(puzzle.HasStone({15, 3})) << "a digit other than 0 and 1 is no stone";
+  EXPECT_EQ(puzzle.digits[PointIndex(15, 3)], 2) << "but it is kept as stored";
+  EXPECT_EQ(FormatPuzzleSet(parsed), set);
+
+  Puzzle other = puzzle;
+  other.digits[PointIndex(15, 3)] = 0;
+  EXPECT_TRUE(other.SameStones(puzzle)) << "the same stones, whatever the other digits";
+  other.SetStone({2, 2}, true);
+  EXPECT_FALSE(other.SameStones(puzzle));
 }
 
 TEST(NumberText, IsABlankAndTheDigitsOfWhichFieldsKeepTheLast) {

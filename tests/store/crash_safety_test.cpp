@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "store/data_file.h"
-#include "store/game_data.h"
 #include "store/store.h"
 #include "support/sample_files.h"
 #include "support/small_disk.h"
@@ -24,10 +23,17 @@ using testing::TempFolder;
 
 const std::string kRecords = testing::OnePuzzleClearedRecords();
 
+// A second puzzle, appended as the editor's save appends one: set and records change together.
+Puzzle SecondPuzzle() {
+  Puzzle puzzle;
+  puzzle.stoneTotal = 1;
+  puzzle.SetStone({1, 1}, true);
+  return puzzle;
+}
+
 struct Saved {
   TempFolder folder;
-  std::unique_ptr<GameData> data = std::make_unique<GameData>();
-  Store store{*data, folder.Path()};
+  Store store{folder.Path()};
   Saved() {
     folder.Write("MENDATA.txt", OnePuzzleSet());
     folder.Write("MYDATA.txt", kRecords);
@@ -39,18 +45,9 @@ struct Saved {
   void ExpectPreviousFilesWhole() {
     EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
     EXPECT_EQ(folder.Read("MYDATA.txt"), kRecords);
-    auto reloaded = std::make_unique<GameData>();
-    Store again(*reloaded, folder.Path());
+    Store again(folder.Path());
     EXPECT_FALSE(again.LoadData());
-    EXPECT_EQ(reloaded->RecordLength[1], 3);
-  }
-  // Appends a second puzzle, as the editor's save does: set and records must change together.
-  void AddPuzzle() {
-    data->PuzzleCount = 2;
-    data->PuzzleLevel[2] = 1;
-    data->StoneTotal[2] = 1;
-    for (int y = 1; y <= 16; ++y) data->PuzzleRows[2][y] = "0000000000000000";
-    data->PuzzleRows[2][1] = "1000000000000000";
+    EXPECT_EQ(again.RecordsOfSet().ofPuzzles[0].length, 3);
   }
 };
 
@@ -64,11 +61,12 @@ int DieAt(ReplaceStep step) {
 
 TEST(CrashSafety, AKillBeforeTheRenameLeavesThePreviousFileWhole) {
   Saved game;
-  game.data->RecordLength[1] = 99;
+  Record longer = game.store.RecordsOfSet().ofPuzzles[0];
+  longer.length = 99;
   EXPECT_EXIT(
       {
         SetReplaceFaultForTesting(DieAt<ReplaceStep::Rename, 1>);
-        game.store.SaveRecords();
+        game.store.KeepRecord(0, longer);
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
@@ -88,11 +86,10 @@ TEST(CrashSafety, AKillWhileThePairIsWrittenLeavesTheOldPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Saved game;
-    game.AddPuzzle();
     EXPECT_EXIT(
         {
           SetReplaceFaultForTesting(c.fault);
-          game.store.SavePuzzleSetAndRecords();
+          game.store.SaveStage(1, SecondPuzzle());
           std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -119,11 +116,10 @@ TEST(CrashSafety, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
   const auto withLookAlikes = game.folder.Snapshot();
 
   // A kill while each file is flushed: a set and records (through the link) left half-way.
-  game.AddPuzzle();
   EXPECT_EXIT(
       {
         SetReplaceFaultForTesting(DieAt<ReplaceStep::Flush, 2>);
-        game.store.SavePuzzleSetAndRecords();
+        game.store.SaveStage(1, SecondPuzzle());
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
@@ -141,9 +137,8 @@ int RenameRefused(ReplaceStep step) { return step == ReplaceStep::Rename ? EACCE
 TEST(CrashSafety, AFailedWriteIsReportedAndLosesNothing) {
   for (ReplaceFault fault : {DiskFull, RenameRefused}) {
     Saved game;
-    game.AddPuzzle();
     SetReplaceFaultForTesting(fault);
-    const auto pair = game.store.SavePuzzleSetAndRecords();
+    const auto pair = game.store.SaveStage(1, SecondPuzzle());
     const auto records = game.store.SaveRecords();
     SetReplaceFaultForTesting(nullptr);
     ASSERT_TRUE(pair);
@@ -166,19 +161,13 @@ TEST(CrashSafety, ARealFullDiskIsReportedAndLosesNothing) {
 
   mountPoint.Write("MENDATA.txt", OnePuzzleSet());
   mountPoint.Write("MYDATA.txt", kRecords);
-  auto data = std::make_unique<GameData>();
-  Store store(*data, mountPoint.Path());
+  Store store(mountPoint.Path());
   ASSERT_FALSE(store.LoadData());
   // Fill what is left of the disk.
   mountPoint.Write("filler", std::string(64 * 1024, 'x'));
 
-  data->PuzzleCount = 100;  // a set far larger than the space left
-  for (int p = 2; p <= 100; ++p) {
-    data->PuzzleLevel[p] = 1;
-    data->StoneTotal[p] = 0;
-    for (int y = 1; y <= 16; ++y) data->PuzzleRows[p][y] = "0000000000000000";
-  }
-  const auto error = store.SavePuzzleSetAndRecords();
+  const auto error = store.SaveStage(1, SecondPuzzle());
+  EXPECT_EQ(store.Set().Count(), 1) << "memory stays as it was";
   ASSERT_TRUE(error);
   EXPECT_EQ(error->systemError, ENOSPC);
   EXPECT_NE(error->Message().find("ディスクに空きがありません。"), std::string::npos) << error->Message();

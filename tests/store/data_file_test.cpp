@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "store/data_file.h"
-#include "store/game_data.h"
 #include "store/store.h"
 #include "support/sample_files.h"
 
@@ -50,11 +49,9 @@ TEST(ReplaceDataFile, AReadOnlyFolderIsReportedAndTheOldFileStays) {
   EXPECT_EXIT(
       {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-        auto data = std::make_unique<GameData>();
-        Store store(*data, folder.Path());
+        Store store(folder.Path());
         if (store.LoadData()) std::_Exit(4);
-        data->ClearFlag[1] = 0;
-        const auto error = store.SaveRecords();
+        const auto error = store.KeepRecord(0, Record::None(4));
         if (!error) std::_Exit(5);  // a failure reported as success
         if (error->kind != StoreError::Kind::WriteFailed || error->FileName() != "MYDATA.txt")
           std::_Exit(6);
@@ -185,22 +182,22 @@ TEST(CreateDataFile, MakesTheFileOnlyWhereNothingStands) {
 TEST(SavePuzzleSetAndRecords, AFailedRecordWritePutsTheOldSetBack) {
   TempFolder folder;
   folder.Write("MENDATA.txt", OnePuzzleSet());
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   ASSERT_FALSE(store.LoadData());
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
 
-  data->PuzzleLevel[1] = 5;
-  const auto error = store.SavePuzzleSetAndRecords();
+  Puzzle changed = store.Set().puzzles[0];
+  changed.level = 5;
+  const auto error = store.SaveStage(0, changed);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->FileName(), "MYDATA.txt");
   EXPECT_EQ(folder.Read("MENDATA.txt"), OnePuzzleSet());
+  EXPECT_EQ(store.Set().puzzles[0].level, 1) << "memory stays as it was";
 }
 
 TEST(SavePuzzleSetAndRecords, AFailedRecordWriteRemovesASetThatWasNotThereBefore) {
   TempFolder folder;
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
   ASSERT_TRUE(store.SavePuzzleSetAndRecords());
   EXPECT_FALSE(folder.Exists("MENDATA.txt"));
@@ -209,16 +206,15 @@ TEST(SavePuzzleSetAndRecords, AFailedRecordWriteRemovesASetThatWasNotThereBefore
 TEST(ResetStageData, AFailedWriteKeepsMemoryAndFiles) {
   TempFolder folder;
   folder.Write("MENDATA.txt", OnePuzzleSet());
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   ASSERT_FALSE(store.LoadData());
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
   const auto before = folder.Snapshot();
 
   Store::KeptFiles kept;
   ASSERT_TRUE(store.ResetStageData(0, kept));
-  EXPECT_EQ(data->PuzzleCount, 1);
-  EXPECT_EQ(data->PuzzleCells[1][2][1], 1);
+  EXPECT_EQ(store.Set().Count(), 1);
+  EXPECT_TRUE(store.Set().puzzles[0].HasStone({2, 1}));
   EXPECT_EQ(folder.Snapshot(), before) << "the set put back under its name, nothing set aside left";
 }
 
@@ -226,16 +222,15 @@ TEST(ResetRecords, AFailedWriteKeepsTheRecordsInMemory) {
   TempFolder folder;
   folder.Write("MENDATA.txt", OnePuzzleSet());
   folder.Write("MYDATA.txt", kRecords);
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   ASSERT_FALSE(store.LoadData());
   std::filesystem::remove(folder.File("MYDATA.txt"));
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
 
   Store::KeptFiles kept;
   ASSERT_TRUE(store.ResetRecords(0, kept));
-  EXPECT_EQ(data->ClearFlag[1], 1);
-  EXPECT_EQ(data->RecordLength[1], 3);
+  EXPECT_TRUE(store.RecordsOfSet().ofPuzzles[0].cleared);
+  EXPECT_EQ(store.RecordsOfSet().ofPuzzles[0].length, 3);
 }
 
 }  // namespace

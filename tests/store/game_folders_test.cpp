@@ -143,8 +143,7 @@ TEST(GameFolders, TheFirstStartNeverWritesOverALinkToAMissingSet) {
   EXPECT_FALSE(fs::exists(layout.root.Path() + "synced"));
   EXPECT_EQ(PuzzleSetToRead(folders), folders.data + "MENDATA.txt") << "the check reads what the game reads";
 
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folders.data);
+  Store store(folders.data);
   const auto error = store.LoadData();
   ASSERT_TRUE(error);
   EXPECT_NE(error->Message().find("シンボリックリンクの先「" + missing + "」がありません。"), std::string::npos)

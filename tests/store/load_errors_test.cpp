@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "store/game_data.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
 #include "store/store.h"
@@ -78,17 +77,14 @@ class DamagedFile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedFile, IsReportedWithItsLineAndChangesNothing) {
   const Damage& damage = GetParam();
-  auto data = std::make_unique<GameData>();
   TempFolder folder;
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
 
   // A game that already holds another set: a failed load must leave it as it is.
   folder.Write("MENDATA.txt", Crlf("2\n" + SetPuzzleLines(3, 2, {"oo"}) + SetPuzzleLines(5, 1, {"o"})));
   folder.Write("MYDATA.txt", Crlf("1\n1,\"26-01-02\",1\n1,1\n2,1\n0,\"\",0\n,0\n"));
   ASSERT_FALSE(store.LoadData());
-  const std::string setBefore = FormatPuzzleSet(*data);
-  const std::string recordsBefore = FormatRecords(*data);
-  const Cells cellsBefore = data->PuzzleCells;
+  const StoredData before = store.Data();
 
   folder.Write("MENDATA.txt", Crlf(damage.set));
   if (!damage.records.empty()) folder.Write("MYDATA.txt", Crlf(damage.records));
@@ -107,9 +103,7 @@ TEST_P(DamagedFile, IsReportedWithItsLineAndChangesNothing) {
   EXPECT_NE(message.find(damage.file), std::string::npos) << message;
   EXPECT_NE(message.find(std::to_string(damage.line) + " 行目"), std::string::npos) << message;
 
-  EXPECT_EQ(FormatPuzzleSet(*data), setBefore);
-  EXPECT_EQ(FormatRecords(*data), recordsBefore);
-  EXPECT_EQ(data->PuzzleCells, cellsBefore);
+  EXPECT_EQ(store.Data(), before);
   EXPECT_EQ(folder.Read("MENDATA.txt"), setOnDisk);
   EXPECT_EQ(folder.Read("MYDATA.txt"), recordsOnDisk);
 }
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Store, DamagedFile, ::testing::ValuesIn(kDamages),
                          });
 
 TEST(DamagedFile, MessageSaysWhatWasExpectedAndWhatWasFound) {
-  PuzzleSetContents set;
+  PuzzleSet set;
   const auto error = ParsePuzzleSet(Crlf(WithLine(kSet, 2, "7")), "/games/MENDATA.txt", set);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->expected, "第 1 問のレベル (1〜6 の整数)");
@@ -142,10 +136,9 @@ TEST(DamagedFile, MessageSaysWhatWasExpectedAndWhatWasFound) {
 }
 
 TEST(DamagedFile, AFolderInPlaceOfAFileIsReportedAsUnreadable) {
-  auto data = std::make_unique<GameData>();
   TempFolder folder;
   std::filesystem::create_directory(folder.File("MENDATA.txt"));
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   const auto error = store.LoadData();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->kind, StoreError::Kind::Unreadable);

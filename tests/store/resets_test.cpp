@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "store/data_file.h"
-#include "store/game_data.h"
 #include "store/store.h"
 #include "support/sample_files.h"
 #include "support/small_disk.h"
@@ -42,9 +41,8 @@ std::time_t Noon() {
 }
 
 struct Game {
-  std::unique_ptr<GameData> data = std::make_unique<GameData>();
   TempFolder folder;
-  Store store{*data, folder.Path()};
+  Store store{folder.Path()};
   Store::KeptFiles kept;
   Game() {
     folder.Write("MENDATA.txt", Crlf(kSet));
@@ -63,23 +61,22 @@ TEST(ResetRecords, EveryPuzzleBecomesUnclearedAndTheOldFileIsKept) {
   EXPECT_EQ(game.kept.puzzleSet, "");
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), Crlf(kSet)) << "the puzzles stay";
   EXPECT_EQ(game.folder.Snapshot().size(), 3u);
-  const GameData& d = *game.data;
-  EXPECT_EQ(d.ClearedCount, 0);
-  for (int p = 1; p <= 3; ++p) {
-    EXPECT_EQ(d.ClearFlag[p], 0);
-    EXPECT_EQ(d.ClearDate[p], "");
-    EXPECT_EQ(d.RecordLength[p], 0);
-    EXPECT_EQ(d.RecordPathX[p][1], 0) << "a reset column is 0, not unset";
+  const Records& records = game.store.RecordsOfSet();
+  EXPECT_EQ(records.clearedCount, 0);
+  for (const Record& record : records.ofPuzzles) {
+    EXPECT_FALSE(record.cleared);
+    EXPECT_EQ(record.date, "");
+    EXPECT_EQ(record.length, 0);
+    EXPECT_EQ(record.path[0].column, 0) << "a reset column is 0, not unset";
   }
-  EXPECT_EQ(d.PuzzleCount, 3);
-  EXPECT_EQ(d.PuzzleCells[3][3][1], 1);
+  EXPECT_EQ(game.store.Set().Count(), 3);
+  EXPECT_TRUE(game.store.Set().puzzles[2].HasStone({3, 1}));
 }
 
 // With no record file yet there is nothing to keep.
 TEST(ResetRecords, OnAnEmptySetWritesTheSingleCountLine) {
-  auto data = std::make_unique<GameData>();
   TempFolder folder;
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   ASSERT_FALSE(store.LoadData());
   Store::KeptFiles kept;
   ASSERT_FALSE(store.ResetRecords(Noon(), kept));
@@ -92,7 +89,6 @@ TEST(ResetStageData, EmptiesBothFilesAndThePuzzlesInMemoryKeepingTheOldFiles) {
   Game game;
   // The first dated names are taken: the next free ones are used, and nothing is replaced.
   game.folder.Write("MENDATA-20261214-120509.txt", "someone's file");
-  game.data->CurrentPuzzle = 2;
   ASSERT_FALSE(game.store.ResetStageData(Noon(), game.kept));
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), "0\r\n");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "0\r\n");
@@ -102,25 +98,12 @@ TEST(ResetStageData, EmptiesBothFilesAndThePuzzlesInMemoryKeepingTheOldFiles) {
   EXPECT_EQ(game.folder.Read("MYDATA-20261214-120509.txt"), Crlf(kRecords));
   EXPECT_EQ(game.folder.Read("MENDATA-20261214-120509.txt"), "someone's file");
 
-  const GameData& d = *game.data;
-  EXPECT_EQ(d.PuzzleCount, 0);
-  EXPECT_EQ(d.CurrentPuzzle, 2) << "the board's puzzle number is left to the window";
-  for (int p = 1; p <= 3; ++p) {
-    SCOPED_TRACE(p);
-    EXPECT_EQ(d.StoneTotal[p], 0);
-    EXPECT_EQ(d.PuzzleCells[p], PerLine<PerLine<Cell>>{}) << "nothing of the old set to play";
-    EXPECT_EQ(d.PlayCells[p], PerLine<PerLine<Cell>>{});
-    EXPECT_EQ(d.ClearFlag[p], 0) << "no stale record for a stage saved later";
-    EXPECT_EQ(d.RecordLength[p], 0);
-    EXPECT_EQ(d.RecordPathX[p][1], std::nullopt);
-  }
+  EXPECT_EQ(game.store.Data(), StoredData{}) << "nothing of the old set to play, and no stale record";
 
   // The next start finds an empty set and no records.
-  auto reloaded = std::make_unique<GameData>();
-  Store again(*reloaded, game.folder.Path());
+  Store again(game.folder.Path());
   ASSERT_FALSE(again.LoadData());
-  EXPECT_EQ(reloaded->PuzzleCount, 0);
-  EXPECT_EQ(reloaded->ClearedCount, 0);
+  EXPECT_EQ(again.Data(), StoredData{});
 }
 
 // A stage composed after the stage data reset carries no record: its path columns were
@@ -128,13 +111,11 @@ TEST(ResetStageData, EmptiesBothFilesAndThePuzzlesInMemoryKeepingTheOldFiles) {
 TEST(ResetStageData, AStageSavedAfterwardsHasNoRecord) {
   Game game;
   ASSERT_FALSE(game.store.ResetStageData(Noon(), game.kept));
-  GameData& d = *game.data;
-  d.PuzzleCount = 1;
-  d.PuzzleLevel[1] = 1;
-  d.StoneTotal[1] = 2;
-  for (int y = 1; y <= 16; ++y) d.PuzzleRows[1][y] = "0000000000000000";
-  d.PuzzleRows[1][1] = "1100000000000000";
-  ASSERT_FALSE(game.store.SavePuzzleSetAndRecords());
+  Puzzle stage;
+  stage.stoneTotal = 2;
+  stage.SetStone({1, 1}, true);
+  stage.SetStone({2, 1}, true);
+  ASSERT_FALSE(game.store.SaveStage(0, stage));
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n,0\n"));
 }
 
@@ -147,8 +128,7 @@ TEST(ResetStageData, LinkedFilesAreKeptBesideWhatTheyPointTo) {
   synced.Write("records.txt", Crlf(kRecords));
   fs::create_symlink(synced.File("set.txt"), folder.File("MENDATA.txt"));
   fs::create_symlink(synced.File("records.txt"), folder.File("MYDATA.txt"));
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   ASSERT_FALSE(store.LoadData());
   Store::KeptFiles kept;
   ASSERT_FALSE(store.ResetStageData(Noon(), kept));
@@ -173,14 +153,12 @@ TEST(RestoreBundledSet, TheBundledFileBecomesThePlayersSetWithNoRecords) {
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n0,\"\",0\n,0\n,0\n"));
   EXPECT_EQ(game.folder.Read("MENDATA-20261214-120509.txt"), Crlf(kSet));
   EXPECT_EQ(game.folder.Read("MYDATA-20261214-120509.txt"), Crlf(kRecords));
-  const GameData& d = *game.data;
-  EXPECT_EQ(d.PuzzleCount, 2);
-  EXPECT_EQ(d.PuzzleLevel[2], 5);
-  EXPECT_EQ(d.PuzzleCells[2][2][2], 1);
-  EXPECT_EQ(d.ClearedCount, 0);
-  EXPECT_EQ(d.ClearFlag[1], 0);
-  EXPECT_EQ(d.StoneTotal[3], 0) << "nothing of the third puzzle of the old set";
-  EXPECT_EQ(d.PuzzleCells[3], PerLine<PerLine<Cell>>{});
+  const StoredData& d = game.store.Data();
+  ASSERT_EQ(d.set.Count(), 2) << "nothing of the third puzzle of the old set";
+  EXPECT_EQ(d.set.puzzles[1].level, 5);
+  EXPECT_TRUE(d.set.puzzles[1].HasStone({2, 2}));
+  EXPECT_EQ(d.records.clearedCount, 0);
+  EXPECT_FALSE(d.records.ofPuzzles[0].cleared);
 
   for (const std::string& broken : {std::string(), Crlf("2\n1\n")}) {
     SCOPED_TRACE(broken.empty() ? "missing" : "damaged");
@@ -193,7 +171,7 @@ TEST(RestoreBundledSet, TheBundledFileBecomesThePlayersSetWithNoRecords) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, broken.empty() ? StoreError::Kind::Missing : StoreError::Kind::Damaged);
     EXPECT_EQ(other.folder.Snapshot(), before);
-    EXPECT_EQ(other.data->PuzzleCount, 3);
+    EXPECT_EQ(other.store.Set().Count(), 3);
   }
 }
 
@@ -232,8 +210,8 @@ TEST(ResetStageData, AFailureAtAnyStepChangesNothing) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, c.kind);
     EXPECT_EQ(game.folder.Snapshot(), before);
-    EXPECT_EQ(game.data->PuzzleCount, 3);
-    EXPECT_EQ(game.data->ClearFlag[1], 1);
+    EXPECT_EQ(game.store.Set().Count(), 3);
+    EXPECT_TRUE(game.store.RecordsOfSet().ofPuzzles[0].cleared);
   }
 }
 
@@ -251,8 +229,7 @@ TEST(ResetStageData, AFullOrReadOnlyDiskChangesNothing) {
       disk.Write("filler", std::string(64 * 1024, 'x'));
     }
     const auto before = disk.Snapshot();
-    auto data = std::make_unique<GameData>();
-    Store store(*data, disk.Path());
+    Store store(disk.Path());
     ASSERT_FALSE(store.LoadData());
     Store::KeptFiles kept;
     const auto error = store.ResetStageData(Noon(), kept);
@@ -261,7 +238,7 @@ TEST(ResetStageData, AFullOrReadOnlyDiskChangesNothing) {
               std::string::npos)
         << error->Message();
     EXPECT_EQ(disk.Snapshot(), before);
-    EXPECT_EQ(data->PuzzleCount, 3);
+    EXPECT_EQ(store.Set().Count(), 3);
   }
 }
 

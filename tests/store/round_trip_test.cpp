@@ -2,9 +2,9 @@
 // reader accepts beyond the written form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "store/game_data.h"
 #include "store/mypath.h"
 #include "store/store.h"
 #include "support/sample_files.h"
@@ -18,24 +18,19 @@ using testing::SetPuzzleLines;
 using testing::TempFolder;
 
 struct Loaded {
-  std::unique_ptr<GameData> data = std::make_unique<GameData>();
   TempFolder folder;
-  Store store{*data, folder.Path()};
+  Store store{folder.Path()};
 };
 
 // The set file of the worked example: one puzzle of level 1 with four stones.
 TEST(PuzzleSetFile, WorkedExampleIsWrittenByteForByte) {
   Loaded game;
-  GameData& d = *game.data;
-  d.PuzzleCount = 1;
-  d.PuzzleLevel[1] = 1;
-  d.StoneTotal[1] = 4;
-  for (int y = 1; y <= 16; ++y) d.PuzzleRows[1][y] = "0000000000000000";
-  d.PuzzleRows[1][1] = "0110000000000000";
-  d.PuzzleRows[1][2] = "0010000000000000";
-  d.PuzzleRows[1][3] = "0010000000000000";
+  Puzzle puzzle;
+  puzzle.level = 1;
+  puzzle.stoneTotal = 4;
+  for (Point p : {Point{2, 1}, Point{3, 1}, Point{3, 2}, Point{3, 3}}) puzzle.SetStone(p, true);
 
-  ASSERT_FALSE(game.store.SavePuzzleSet());
+  ASSERT_FALSE(game.store.SaveStage(0, puzzle));
   const std::string expected = Crlf(
       "1\n1\n4\n\"0110000000000000\"\n\"0010000000000000\"\n\"0010000000000000\"\n" +
       [] {
@@ -54,7 +49,7 @@ TEST(RecordFile, WorkedExamplesAreWrittenByteForByte) {
     int flag;
     const char* date;
     int length;
-    std::vector<std::pair<PathColumn, int>> path;
+    std::vector<std::pair<std::optional<std::int8_t>, int>> path;
     const char* file;
   };
   const Case cases[] = {
@@ -70,16 +65,9 @@ TEST(RecordFile, WorkedExamplesAreWrittenByteForByte) {
     Loaded game;
     game.folder.Write("MENDATA.txt", OnePuzzleSet());
     ASSERT_FALSE(game.store.LoadData());
-    GameData& d = *game.data;
-    d.ClearedCount = c.flag;
-    d.ClearFlag[1] = c.flag;
-    d.ClearDate[1] = c.date;
-    d.RecordLength[1] = c.length;
-    for (int k = 1; k <= 4; ++k) {
-      d.RecordPathX[1][k] = c.path[k - 1].first;
-      d.RecordPathY[1][k] = c.path[k - 1].second;
-    }
-    ASSERT_FALSE(game.store.SaveRecords());
+    Record record{c.flag == 1, c.date, c.length, {}};
+    for (const auto& [column, row] : c.path) record.path.push_back({column, static_cast<std::int8_t>(row)});
+    ASSERT_FALSE(game.store.KeepRecord(0, record));
     EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf(c.file));
   }
 }
@@ -128,43 +116,26 @@ TEST(DataFiles, LoadFillsTheDataModel) {
                          SetPuzzleLines(2, 5, {"oo"})));
   game.folder.Write("MYDATA.txt", Crlf("1\n1,\"07-08-16\",16\n1,1\n3,1\n16,3\n0,\"\",0\n,0\n,0\n,0\n,0\n,0\n"));
   ASSERT_FALSE(game.store.LoadData());
-  const GameData& d = *game.data;
+  const PuzzleSet& set = game.store.Set();
+  const Records& records = game.store.RecordsOfSet();
 
-  EXPECT_EQ(d.PuzzleCount, 2);
-  EXPECT_EQ(d.PuzzleLevel[1], 6);
-  EXPECT_EQ(d.StoneTotal[1], 3);
-  EXPECT_EQ(d.StoneTotal[2], 5) << "the stated count is kept, not recounted from the rows";
-  EXPECT_EQ(d.PuzzleRows[1][3], "0000000000000001");
-  // Cells are [puzzle][column][row].
-  EXPECT_EQ(d.PuzzleCells[1][1][1], 1);
-  EXPECT_EQ(d.PuzzleCells[1][2][1], 0);
-  EXPECT_EQ(d.PuzzleCells[1][3][1], 1);
-  EXPECT_EQ(d.PuzzleCells[1][16][3], 1);
-  EXPECT_EQ(d.PuzzleCells[1][3][16], 0);
-  EXPECT_EQ(d.PlayCells[1], d.PuzzleCells[1]);
-  EXPECT_EQ(d.PlayCells[2], d.PuzzleCells[2]) << "every puzzle gets its play copy";
+  ASSERT_EQ(set.Count(), 2);
+  EXPECT_EQ(set.puzzles[0].level, 6);
+  EXPECT_EQ(set.puzzles[0].stoneTotal, 3);
+  EXPECT_EQ(set.puzzles[1].stoneTotal, 5) << "the stated count is kept, not recounted from the rows";
+  // Character x - 1 of row y is column x.
+  EXPECT_EQ(set.puzzles[0].Stones(), (std::vector<Point>{{1, 1}, {3, 1}, {16, 3}}));
+  EXPECT_EQ(set.puzzles[1].Stones(), (std::vector<Point>{{1, 1}, {2, 1}}));
 
-  EXPECT_EQ(d.ClearedCount, 1);
-  EXPECT_EQ(d.ClearFlag[1], 1);
-  EXPECT_EQ(d.ClearDate[1], "07-08-16");
-  EXPECT_EQ(d.RecordLength[1], 16);
-  EXPECT_EQ(d.RecordPathX[1][3], 16);
-  EXPECT_EQ(d.RecordPathY[1][3], 3);
-  EXPECT_EQ(d.ClearFlag[2], 0);
-  EXPECT_EQ(d.RecordPathX[2][1], std::nullopt);
-}
-
-TEST(DataFiles, EntriesAboveTheLoadedCountKeepTheirValues) {
-  Loaded game;
-  GameData& d = *game.data;
-  d.PuzzleLevel[2] = 4;
-  d.StoneTotal[2] = 7;
-  d.ClearFlag[2] = 1;
-  game.folder.Write("MENDATA.txt", OnePuzzleSet());
-  ASSERT_FALSE(game.store.LoadData());
-  EXPECT_EQ(d.PuzzleLevel[2], 4);
-  EXPECT_EQ(d.StoneTotal[2], 7);
-  EXPECT_EQ(d.ClearFlag[2], 1);
+  EXPECT_EQ(records.clearedCount, 1);
+  ASSERT_EQ(records.ofPuzzles.size(), 2u);
+  EXPECT_TRUE(records.ofPuzzles[0].cleared);
+  EXPECT_EQ(records.ofPuzzles[0].date, "07-08-16");
+  EXPECT_EQ(records.ofPuzzles[0].length, 16);
+  EXPECT_EQ(records.ofPuzzles[0].path[2], (RecordedStep{16, 3}));
+  EXPECT_FALSE(records.ofPuzzles[1].cleared);
+  EXPECT_EQ(records.ofPuzzles[1].path.size(), 5u) << "a step for every stone the set states";
+  EXPECT_EQ(records.ofPuzzles[1].path[0].column, std::nullopt);
 }
 
 // The reader takes fields as a stream; line ends, blanks, blank lines and quotes may differ
@@ -208,9 +179,11 @@ TEST(DataFiles, MissingFilesLoadAnEmptySetOrNoRecordsAndAreCreatedAtTheNextWrite
   {
     SCOPED_TRACE("no files at all");
     Loaded game;
-    game.data->PuzzleCount = 5;
+    game.folder.Write("MENDATA.txt", OnePuzzleSet());
     ASSERT_FALSE(game.store.LoadData());
-    EXPECT_EQ(game.data->PuzzleCount, 0);
+    std::filesystem::remove(game.folder.File("MENDATA.txt"));
+    ASSERT_FALSE(game.store.LoadData());
+    EXPECT_EQ(game.store.Set().Count(), 0);
     EXPECT_FALSE(game.folder.Exists("MENDATA.txt")) << "loading creates nothing";
     EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
     ASSERT_FALSE(game.store.SavePuzzleSetAndRecords());
@@ -221,11 +194,12 @@ TEST(DataFiles, MissingFilesLoadAnEmptySetOrNoRecordsAndAreCreatedAtTheNextWrite
     SCOPED_TRACE("a set without records: the first run");
     Loaded game;
     game.folder.Write("MENDATA.txt", OnePuzzleSet());
-    game.data->ClearFlag[1] = 1;
-    game.data->RecordPathX[1][1] = 5;
+    game.folder.Write("MYDATA.txt", testing::OnePuzzleClearedRecords());
     ASSERT_FALSE(game.store.LoadData());
-    EXPECT_EQ(game.data->ClearFlag[1], 0);
-    EXPECT_EQ(game.data->RecordPathX[1][1], std::nullopt);
+    std::filesystem::remove(game.folder.File("MYDATA.txt"));
+    ASSERT_FALSE(game.store.LoadData());
+    EXPECT_FALSE(game.store.RecordsOfSet().ofPuzzles[0].cleared);
+    EXPECT_EQ(game.store.RecordsOfSet().ofPuzzles[0].path[0].column, std::nullopt);
     EXPECT_FALSE(game.folder.Exists("MYDATA.txt"));
     ASSERT_FALSE(game.store.SaveRecords());
     EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n,0\n,0\n,0\n"));

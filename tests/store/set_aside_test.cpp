@@ -49,8 +49,7 @@ TEST(SetRecordFileAside, TakesTheNextFreeNameAndNeverReplacesWhatStandsThere) {
     fs::create_symlink("nowhere", folder.File("MYDATA-20261213-120509-2.txt"));
     fs::create_directory(folder.File("MYDATA-20261213-120509-3.txt"));
     auto before = folder.Snapshot();
-    auto data = std::make_unique<GameData>();
-    Store store(*data, folder.Path());
+    Store store(folder.Path());
 
     SetReplaceFaultForTesting(fault);
     std::string asidePath;
@@ -71,8 +70,7 @@ TEST(SetRecordFileAside, ALinkIsRenamedAndWhatItPointsToStays) {
   TempFolder synced;
   synced.Write("records.txt", kDamaged);
   fs::create_symlink(synced.File("records.txt"), folder.File("MYDATA.txt"));
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
   std::string asidePath;
   ASSERT_FALSE(store.SetRecordFileAside(Noon(), asidePath));
   EXPECT_EQ(fs::read_symlink(asidePath), synced.File("records.txt"));
@@ -86,8 +84,7 @@ TEST(SetRecordFileAside, AReadOnlyDiskIsToldBeforehand) {
   SmallDisk disk;
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.Error();
   disk.Write("MYDATA.txt", kDamaged);
-  auto data = std::make_unique<GameData>();
-  Store store(*data, disk.Path());
+  Store store(disk.Path());
   EXPECT_FALSE(store.CheckRecordFileCanBeSetAside()) << "writable at first";
   ASSERT_TRUE(disk.MakeReadOnly());
 
@@ -113,8 +110,7 @@ TEST(SetRecordFileAside, AFolderThePlayerMayNotWriteIsToldBeforehand) {
   EXPECT_EXIT(
       {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-        auto data = std::make_unique<GameData>();
-        Store store(*data, folder.Path());
+        Store store(folder.Path());
         const auto cannot = store.CheckRecordFileCanBeSetAside();
         if (!cannot || cannot->systemError != EACCES) std::_Exit(4);
         std::_Exit(0);

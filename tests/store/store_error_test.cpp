@@ -77,8 +77,7 @@ TEST(StoreErrorMessage, EveryReasonIsInJapanese) {
 TEST(StoreErrorMessage, ANameTooLongIsSaidInJapanese) {
   TempFolder folder;
   const std::string tooLong = folder.Path() + std::string(300, 'n') + "/";
-  auto data = std::make_unique<GameData>();
-  Store store(*data, tooLong);
+  Store store(tooLong);
   const auto load = store.LoadData();
   ASSERT_TRUE(load);
   EXPECT_EQ(load->systemError, ENAMETOOLONG);
@@ -93,8 +92,7 @@ TEST(StoreErrorMessage, AFolderInThePlaceOfAFileIsNamedAsSuch) {
   TempFolder folder;
   folder.Write("MENDATA.txt", OnePuzzleSet());
   std::filesystem::create_directory(folder.File("MYDATA.txt"));
-  auto data = std::make_unique<GameData>();
-  Store store(*data, folder.Path());
+  Store store(folder.Path());
 
   const auto load = store.LoadData();
   ASSERT_TRUE(load);
@@ -114,8 +112,7 @@ TEST(StoreErrorMessage, AReadOnlyDiskIsNamedAndSaysWhetherAPreviousFileIsKept) {
   mountPoint.Write("MENDATA.txt", OnePuzzleSet());
   ASSERT_TRUE(mountPoint.MakeReadOnly()) << std::strerror(errno);
 
-  auto data = std::make_unique<GameData>();
-  Store store(*data, mountPoint.Path());
+  Store store(mountPoint.Path());
   ASSERT_FALSE(store.LoadData());
   const auto records = store.SaveRecords();
   ASSERT_TRUE(records);
@@ -123,7 +120,7 @@ TEST(StoreErrorMessage, AReadOnlyDiskIsNamedAndSaysWhetherAPreviousFileIsKept) {
   EXPECT_TRUE(Contains(records->Message(), "読み取り専用のディスクです。")) << records->Message();
   EXPECT_FALSE(Contains(records->Message(), kPreviousKept)) << "there was no record file yet";
 
-  const auto set = store.SavePuzzleSet();
+  const auto set = store.SavePuzzleSetAndRecords();
   ASSERT_TRUE(set);
   EXPECT_TRUE(Contains(set->Message(), kPreviousKept)) << set->Message();
   EXPECT_EQ(mountPoint.Read("MENDATA.txt"), OnePuzzleSet());

@@ -5,12 +5,14 @@
 //   game.Click(1, 1);  // column 1, row 1
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
-#include "store/board.h"
+#include "store/point.h"
 #include "support/fake_view.h"
 #include "support/sample_files.h"
 
@@ -29,12 +31,24 @@ inline int CountStones(const std::vector<std::string>& drawing) {
   return n;
 }
 
+inline int StatedStones(const DrawnPuzzle& p) { return p.statedStones >= 0 ? p.statedStones : CountStones(p.drawing); }
+
 inline std::string SetFileOf(const std::vector<DrawnPuzzle>& puzzles) {
   std::string text = std::to_string(puzzles.size()) + "\n";
-  for (const DrawnPuzzle& p : puzzles)
-    text += SetPuzzleLines(p.level, p.statedStones >= 0 ? p.statedStones : CountStones(p.drawing),
-                           p.drawing);
+  for (const DrawnPuzzle& p : puzzles) text += SetPuzzleLines(p.level, StatedStones(p), p.drawing);
   return Crlf(text);
+}
+
+// A record file for `puzzles` in which the puzzles numbered in `cleared` have a record of
+// length 1 set on 26-12-01 (its path steps all 1,1) and the others none.
+inline std::string RecordsClearing(const std::vector<DrawnPuzzle>& puzzles, const std::vector<int>& cleared) {
+  std::string text = std::to_string(cleared.size()) + "\n";
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const bool has = std::find(cleared.begin(), cleared.end(), static_cast<int>(i) + 1) != cleared.end();
+    text += has ? "1,\"26-12-01\",1\n" : "0,\"\",0\n";
+    for (int k = 0; k < StatedStones(puzzles[i]); ++k) text += has ? "1,1\n" : ",0\n";
+  }
+  return text;
 }
 
 class PlayHarness {
@@ -43,23 +57,40 @@ class PlayHarness {
   explicit PlayHarness(const std::vector<DrawnPuzzle>& puzzles, const std::string& records = {}) {
     folder.Write("MENDATA.txt", SetFileOf(puzzles));
     if (!records.empty()) folder.Write("MYDATA.txt", Crlf(records));
-    started = game.play.StartUp();
+    started = game.StartUp();
   }
 
-  void Click(int x, int y) { game.play.ClickPoint(PointIndex(x, y)); }
+  void Click(int x, int y) { game.ClickPoint(PointIndex(x, y)); }
   void ClickAll(std::initializer_list<std::pair<int, int>> points) {
     for (auto [x, y] : points) Click(x, y);
   }
-  CircleLook Look(int x, int y) const { return game.screen.Circle(PointIndex(x, y)); }
-  const std::string& Mark(int x, int y) const { return game.screen.PathMark(PointIndex(x, y)); }
-  const std::string& Caption(PanelLabel label) const { return game.screen.Panel(label).caption; }
-  bool Visible(PanelLabel label) const { return game.screen.Panel(label).visible; }
+  void Give(Command command) { game.Give(command); }
+  // Puzzle `number` of the set on the board, as 最初の面から始める and 次の問題 bring it.
+  void GoTo(int number) {
+    Give(Command::StartFromFirst);
+    while (game.PuzzleNumber() != number) Give(number > 0 ? Command::NextPuzzle : Command::PreviousPuzzle);
+  }
+  // The selection filters set as the stage selection sets them, the board then on puzzle
+  // `number` again.
+  void SetFilters(const StageFilters& filters, int number) {
+    view.onStageSelection = [filters] { return std::optional(filters); };
+    Give(Command::StartFromSelection);
+    view.onStageSelection = nullptr;
+    view.stageSelections = 0;
+    while (game.PuzzleNumber() != number) Give(Command::NextPuzzle);
+  }
+
+  const Screen& screen() const { return game.ScreenState(); }
+  CircleLook Look(int x, int y) const { return screen().Circle(PointIndex(x, y)); }
+  const std::string& Mark(int x, int y) const { return screen().PathMark(PointIndex(x, y)); }
+  const std::string& Caption(PanelText text) const { return screen().Text(text); }
+  const Play& play() const { return game.CurrentPlay(); }
+  const StoredData& data() const { return game.Data(); }
+  const Record& RecordOf(int number) const { return data().records.ofPuzzles[number - 1]; }
 
   TempFolder folder;
   FakeView view;
   Game game{folder.Path(), view};
-  GameData& data = game.data;
-  Play& play = game.play;
   bool started = false;
 };
 

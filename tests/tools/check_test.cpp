@@ -6,19 +6,19 @@
 namespace pebron::tools {
 namespace {
 
-StoredPuzzle Stored(int level, int statedStones, const std::vector<std::string>& rows) {
-  StoredPuzzle puzzle{level, statedStones, {}};
-  for (int y = 1; y <= BoardSize; ++y) {
-    puzzle.rows[y].assign(BoardSize, '0');
-    if (y <= static_cast<int>(rows.size()))
-      puzzle.rows[y].replace(0, rows[y - 1].size(), rows[y - 1]);
-  }
+// A puzzle whose rows, from the top, hold these digits ('1' a stone); the rest are '0'.
+Puzzle Stored(int level, int statedStones, const std::vector<std::string>& rows) {
+  Puzzle puzzle{level, statedStones, {}};
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x)
+      puzzle.digits[PointIndex(static_cast<int>(x) + 1, static_cast<int>(y) + 1)] =
+          static_cast<std::int8_t>(rows[y][x] - '0');
   return puzzle;
 }
 
 struct CheckCase {
   const char* name;
-  StoredPuzzle puzzle;
+  Puzzle puzzle;
   int uniqueFromLevel;
   std::vector<std::string> problems;
   const char* line;  // the table line up to the longest length
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Check, CheckOnePuzzle, ::testing::ValuesIn(kCases));
 
 TEST(Check, CountsAtTheCapAndUndecidedAnswersAreMarked) {
   solver::Solver solver;
-  const StoredPuzzle block = Stored(1, 16, {"1111", "1111", "1111", "1111"});
+  const Puzzle block = Stored(1, 16, {"1111", "1111", "1111", "1111"});
 
   CheckRules capped;
   capped.solve.pathCap = 5;
@@ -102,7 +102,7 @@ TEST(Check, CountsAtTheCapAndUndecidedAnswersAreMarked) {
 // which walked every path, and otherwise, like the grade, marked as not searched.
 struct CountAloneCase {
   const char* name;
-  StoredPuzzle puzzle;
+  Puzzle puzzle;
   uint32_t cap;
   const char* line;  // the table line up to the longest length
 };

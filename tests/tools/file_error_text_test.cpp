@@ -67,7 +67,7 @@ const Damaged kDamaged[] = {
 class DamagedSetFile : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedSetFile, IsNamedWithItsLineInEnglish) {
-  PuzzleSetContents set;
+  PuzzleSet set;
   const auto error = ParsePuzzleSet(GetParam().text, "sets/a.txt", set);
   ASSERT_TRUE(error);
   EXPECT_EQ(FileErrorText(*error), GetParam().said);

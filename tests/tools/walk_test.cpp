@@ -123,13 +123,13 @@ TEST(GradedSet, TheExactFileForm) {
       {1, "ring", Centred(StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"})), {}, 1},
       {3, "hook", StoneBoard::FromPicture({".oo", "..o", "..o"}), {}, 3},
   };
-  PuzzleSetContents parsed;
+  PuzzleSet parsed;
   ASSERT_FALSE(ParsePuzzleSet(SetFileText(set), "MENDATA.txt", parsed));
   ASSERT_EQ(parsed.puzzles.size(), set.size());
   for (size_t i = 0; i < set.size(); ++i) {
     EXPECT_EQ(parsed.puzzles[i].level, set[i].level);
     EXPECT_EQ(parsed.puzzles[i].stoneTotal, set[i].board.Count());
-    EXPECT_EQ(parsed.puzzles[i].rows, set[i].board.ToRows());
+    EXPECT_EQ(parsed.puzzles[i], set[i].board.ToPuzzle(set[i].level));
   }
 }
 

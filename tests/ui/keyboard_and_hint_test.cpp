@@ -97,7 +97,22 @@ class KeyboardAndHintTest : public QObject {
   void Keys(Qt::Key key, int times) {
     for (int i = 0; i < times; ++i) Key(key);
   }
-  const pebron::GameData& Data() const { return window_->game().data; }
+  const pebron::StoredData& Data() const { return window_->game().Data(); }
+  const pebron::Game& TheGame() const { return window_->game(); }
+  size_t Taken() const { return TheGame().CurrentPlay().Path().size(); }
+  // Puzzle `number` on the board, as 最初の面から始める and 次の問題 bring it.
+  void GoTo(int number) {
+    window_->Run([number](Game& game) {
+      game.Give(pebron::Command::StartFromFirst);
+      while (game.PuzzleNumber() != number) game.Give(pebron::Command::NextPuzzle);
+    });
+  }
+  // The first puzzle of `level` in the set.
+  int FirstOfLevel(int level) const {
+    int p = 1;
+    while (p <= Data().set.Count() && Data().set.puzzles[p - 1].level != level) ++p;
+    return p;
+  }
   BoardWidget* Board() const { return window_->findChild<BoardWidget*>(QStringLiteral("Board")); }
   std::optional<int> Cursor() const { return Board()->Marks().cursor; }
   std::optional<int> Hint() const { return Board()->Marks().hint; }
@@ -106,7 +121,13 @@ class KeyboardAndHintTest : public QObject {
   }
   std::vector<pebron::testing::SeenBox> AskForHint() {
     QAction* item = window_->menuBar()->findChild<QAction*>(QStringLiteral("HintItem"));
-    return CloseMessageBoxes([item] { item->trigger(); });
+    const auto boxes = CloseMessageBoxes([item] { item->trigger(); });
+    // A box closed gives the keyboard back to the window, as a window manager does.
+    if (!boxes.empty()) {
+      window_->activateWindow();
+      if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not take the keyboard back");
+    }
+    return boxes;
   }
   // Moves the cursor from where it stands to column x, row y (1..16).
   void CursorTo(int x, int y) {
@@ -169,8 +190,8 @@ void KeyboardAndHintTest::aPuzzleClearedWithTheKeyboardAlone() {
   Key(Qt::Key_Space);
   QCOMPARE(window_->beeps, 1);
   QCOMPARE(Caption("Status"), QString::fromUtf8(pebron::NewRecordStatus));
-  QCOMPARE(Data().ClearFlag[1], 1);
-  QCOMPARE(Data().RecordLength[1], 3);
+  QVERIFY(Data().records.ofPuzzles[0].cleared);
+  QCOMPARE(Data().records.ofPuzzles[0].length, 3);
   for (int i : {PointIndex(2, 1), PointIndex(3, 1), PointIndex(3, 2), PointIndex(3, 3)})
     QCOMPARE(LookAt(Drawn(*window_), i), DrawnLook::Ring);
   // The cursor stays where it was through the clear, and is drawn over the ring.
@@ -184,27 +205,27 @@ void KeyboardAndHintTest::keysForTheButtons() {
   Key(Qt::Key_Space);
   CursorTo(3, 1);
   Key(Qt::Key_Space);
-  QCOMPARE(Data().TakenCount, 3);
+  QCOMPARE(Taken(), size_t(2));
   Key(Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Data().TakenCount, 2);
+  QCOMPARE(Taken(), size_t(1));
   QCOMPARE(LookAt(Drawn(*window_), PointIndex(3, 1)), DrawnLook::Stone);
   Key(Qt::Key_Space);
   Key(Qt::Key_R, Qt::ControlModifier);
-  QCOMPARE(Data().TakenCount, 1);
+  QCOMPARE(Taken(), size_t(0));
   QCOMPARE(LookAt(Drawn(*window_), PointIndex(2, 1)), DrawnLook::Stone);
   QCOMPARE(Cursor(), std::optional(PointIndex(3, 1)));
   Key(Qt::Key_PageDown);
-  QCOMPARE(Data().CurrentPuzzle, 2);
+  QCOMPARE(TheGame().PuzzleNumber(), 2);
   Key(Qt::Key_PageDown);  // past the last: back to the first, as the button goes
-  QCOMPARE(Data().CurrentPuzzle, 1);
+  QCOMPARE(TheGame().PuzzleNumber(), 1);
   Key(Qt::Key_PageUp);
-  QCOMPARE(Data().CurrentPuzzle, 2);
+  QCOMPARE(TheGame().PuzzleNumber(), 2);
   QCOMPARE(Caption("PuzzleNumber"), QStringLiteral("2"));
   QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{PointIndex(3, 1)});
   // Shift or Alt makes other keys of them.
   Key(Qt::Key_PageUp, Qt::ShiftModifier);
   Key(Qt::Key_Z, Qt::AltModifier);
-  QCOMPARE(Data().CurrentPuzzle, 2);
+  QCOMPARE(TheGame().PuzzleNumber(), 2);
   QCOMPARE(window_->beeps, 0);
 }
 
@@ -212,12 +233,11 @@ void KeyboardAndHintTest::keysForTheButtons() {
 // so their keys do nothing.
 void KeyboardAndHintTest::theEditorByKeys() {
   Open();
-  window_->Execute(pebron::ui::Command::EnterEditor);
+  window_->Execute(pebron::Command::EnterEditor);
   // The hint is greyed with the whole パズル menu, and given another way does nothing.
   QVERIFY(!window_->menuBar()->findChild<QMenu*>(QStringLiteral("PuzzleMenu"))->menuAction()->isEnabled());
   QVERIFY(AskForHint().empty());
   QVERIFY(!Hint());
-  const int stage = Data().CurrentPuzzle;
   CursorTo(5, 5);
   Key(Qt::Key_Space);
   QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 5)), DrawnLook::Stone);
@@ -229,9 +249,9 @@ void KeyboardAndHintTest::theEditorByKeys() {
   for (auto [key, modifiers] : {std::pair{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_R, Qt::ControlModifier},
                                 {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}})
     Key(key, modifiers);
-  QCOMPARE(Data().CurrentPuzzle, stage);
+  QCOMPARE(TheGame().EditorStageShown()->number, 3);
   QCOMPARE(LookAt(Drawn(*window_), PointIndex(5, 5)), DrawnLook::Stone);
-  QCOMPARE(Data().EditorMode, 1);
+  QVERIFY(TheGame().InEditor());
 }
 
 // On a puzzle of every level of the bundled set, the hint marks one stone, the next click takes
@@ -242,14 +262,10 @@ void KeyboardAndHintTest::hintsFollowedToAClearOnTheBundledSet() {
   QVERIFY(!set.empty());
   Open(set);
   for (int level = 1; level <= 5; ++level) {
-    int p = 1;
-    while (p <= Data().PuzzleCount && Data().PuzzleLevel[p] != level) ++p;
-    QVERIFY(p <= Data().PuzzleCount);
-    window_->Run([p](Game& game) {
-      game.data.CurrentPuzzle = p;
-      game.play.ShowPuzzle();
-    });
-    const int stones = Data().StoneTotal[p];
+    const int p = FirstOfLevel(level);
+    QVERIFY(p <= Data().set.Count());
+    GoTo(p);
+    const int stones = Data().set.puzzles[p - 1].stoneTotal;
     for (int k = 1; k <= stones; ++k) {
       QVERIFY(AskForHint().empty());
       QVERIFY(Hint());
@@ -265,8 +281,8 @@ void KeyboardAndHintTest::hintsFollowedToAClearOnTheBundledSet() {
       QVERIFY(!Hint());
       QVERIFY(MarkedPoints(Drawn(*window_), HintCyan).empty());
     }
-    QVERIFY2(window_->game().play.Cleared(), qPrintable(QStringLiteral("puzzle %1").arg(p)));
-    QCOMPARE(Data().ClearFlag[p], 1);
+    QVERIFY2(TheGame().CurrentPlay().Cleared(), qPrintable(QStringLiteral("puzzle %1").arg(p)));
+    QVERIFY(Data().records.ofPuzzles[p - 1].cleared);
     QCOMPARE(window_->beeps, 0);
     // Cleared: nothing to mark, and the box says so.
     const auto boxes = AskForHint();
@@ -282,14 +298,10 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
   using pebron::solver::FindHint;
   using pebron::solver::HintVerdict;
   Open(BundledSet());
-  int p = 1;
-  while (p <= Data().PuzzleCount && Data().PuzzleLevel[p] != 3) ++p;
-  QVERIFY(p <= Data().PuzzleCount);
-  window_->Run([p](Game& game) {
-    game.data.CurrentPuzzle = p;
-    game.play.ShowPuzzle();
-  });
-  const auto puzzle = pebron::solver::StoneBoard::FromCells(Data().PuzzleCells[p]);
+  const int p = FirstOfLevel(3);
+  QVERIFY(p <= Data().set.Count());
+  GoTo(p);
+  const auto puzzle = pebron::solver::StoneBoard::FromPuzzle(Data().set.puzzles[p - 1]);
   std::vector<pebron::solver::Point> path;
   std::optional<pebron::solver::Point> wrong;
   while (!wrong) {
@@ -308,8 +320,8 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
   }
   for (const pebron::solver::Point& stone : path) ClickPoint(*window_, stone.x, stone.y);
   ClickPoint(*window_, wrong->x, wrong->y);
-  const int taken = static_cast<int>(path.size()) + 2;
-  QCOMPARE(Data().TakenCount, taken);
+  const size_t taken = path.size() + 1;
+  QCOMPARE(Taken(), taken);
   QCOMPARE(window_->beeps, 0);
   const auto filesBefore = TempFolder::SnapshotOf(folder_->Path());
   const auto boxes = AskForHint();
@@ -317,7 +329,7 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
   QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNoLongerClearableMessage));
   QVERIFY(boxes[0].text.contains(QString::fromUtf8("一手戻る")) && boxes[0].text.contains(QString::fromUtf8("やり直し")));
   QVERIFY(!Hint());
-  QCOMPARE(Data().TakenCount, taken);
+  QCOMPARE(Taken(), taken);
   QVERIFY(TempFolder::SnapshotOf(folder_->Path()) == filesBefore);
 
   Key(Qt::Key_Z, Qt::ControlModifier);
@@ -333,20 +345,17 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
 // start; an empty set has nothing to take.
 void KeyboardAndHintTest::hintWhenThereIsNothingToFind() {
   Open();
-  window_->Execute(pebron::ui::Command::EnterEditor);
-  window_->Execute(pebron::ui::Command::StartEmptyStage);
-  const int stage = Data().CurrentPuzzle;
+  window_->Execute(pebron::Command::EnterEditor);
+  window_->Execute(pebron::Command::StartEmptyStage);
+  const int stage = TheGame().EditorStageShown()->number;
   window_->ClickPoint(PointIndex(2, 2));
   window_->ClickPoint(PointIndex(5, 7));
   // Saved although no path clears it, as the author may.
-  pebron::testing::AnswerBoxes([this] { window_->Execute(pebron::ui::Command::SaveStage); },
+  pebron::testing::AnswerBoxes([this] { window_->Execute(pebron::Command::SaveStage); },
                                {QStringLiteral("保存する")});
-  CloseMessageBoxes([this] { window_->Execute(pebron::ui::Command::LeaveEditor); });
-  window_->Run([stage](Game& game) {
-    game.data.CurrentPuzzle = stage;
-    game.play.ShowPuzzle();
-  });
-  QCOMPARE(Data().StoneTotal[stage], 2);
+  CloseMessageBoxes([this] { window_->Execute(pebron::Command::LeaveEditor); });
+  GoTo(stage);
+  QCOMPARE(Data().set.puzzles[stage - 1].stoneTotal, 2);
   auto boxes = AskForHint();
   QCOMPARE(boxes.size(), size_t(1));
   QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNeverClearableMessage));

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #ifndef Q_MOC_RUN
@@ -47,8 +49,18 @@ const std::pair<const char*, const char*> kButtonCaptions[] = {
     {"ClearStageButton", "面の消去"}, {"SaveStageButton", "面の保存"},   {"UndoButton", "一手戻る"},
     {"RestartButton", "やり直し"},   {"PreviousButton", "前の問題"}, {"NextButton", "次の問題"}};
 // Greyed while the editor is active; every other menu and item stays enabled.
-const char* const kGreyedInEditor[] = {"PuzzleMenu",   "HelpMenu",     "EditorItem",
-                                       "ShowRecordsItem", "ResetRecordsItem", "ResetStageDataItem"};
+// Greyed in the editor: the パズル and ヘルプ menus with every item of theirs, and these items of
+// オプション.
+const char* const kMenusGreyedInEditor[] = {"PuzzleMenu", "HelpMenu"};
+const char* const kGreyedInEditor[] = {"EditorItem", "ShowRecordsItem", "ResetRecordsItem", "ResetStageDataItem"};
+// Greyed in play while there is no stone to take back, or none to take again.
+const char* const kFollowThePlay[] = {"UndoItem", "RedoItem"};
+
+template <size_t N>
+bool Named(const QObject* object, const char* const (&names)[N]) {
+  return std::any_of(std::begin(names), std::end(names),
+                     [object](const char* name) { return object->objectName() == QString::fromUtf8(name); });
+}
 
 }  // namespace
 
@@ -92,11 +104,15 @@ class MainWindowEditorTest : public QObject {
     for (const auto& [name, caption] : kButtonCaptions) QCOMPARE(Label(name)->Caption(), QString::fromUtf8(caption));
   }
   void VerifyMenus(bool inEditor) const {
-    for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
-      if (action->isSeparator()) continue;
-      bool greyed = false;
-      for (const char* name : kGreyedInEditor) greyed |= action->objectName() == QString::fromUtf8(name);
-      QVERIFY2(action->isEnabled() == !(inEditor && greyed), qPrintable(action->objectName()));
+    for (QAction* bar : window_->menuBar()->actions()) {
+      QMenu* menu = bar->menu();
+      const bool menuGreyed = Named(menu, kMenusGreyedInEditor);
+      QVERIFY2(menu->menuAction()->isEnabled() == !(inEditor && menuGreyed), qPrintable(menu->objectName()));
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || (!inEditor && Named(action, kFollowThePlay))) continue;
+        const bool greyed = menuGreyed || Named(action, kGreyedInEditor);
+        QVERIFY2(action->isEnabled() == !(inEditor && greyed), qPrintable(action->objectName()));
+      }
     }
   }
 
@@ -275,7 +291,7 @@ void MainWindowEditorTest::unclearableStageIsAskedAbout() {
   QCOMPARE(boxes.size(), size_t(saved ? 2 : 1));
   if (saved) {
     QCOMPARE(boxes[1].text, QStringLiteral("第3問を保存しました。"));
-    QCOMPARE(window_->game().data.PuzzleCount, 3);
+    QCOMPARE(window_->game().Data().set.Count(), 3);
     QVERIFY(folder_->Read("MENDATA.txt").starts_with("3\r\n"));
   } else {
     QVERIFY(folder_->Snapshot() == before);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "store/board.h"
+#include "store/point.h"
 #include "support/sample_files.h"
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"

@@ -222,8 +222,12 @@ void MainWindowLayoutTest::visibleAtStart() {
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
   QCOMPARE(Label("PathCell(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
-  for (QAction* action : window_->menuBar()->findChildren<QAction*>())
-    QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+  // Every menu item may be given, but 一手戻る and 一手進む, with no stone taken or taken back.
+  for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
+    const bool followsThePlay =
+        action->objectName() == QStringLiteral("UndoItem") || action->objectName() == QStringLiteral("RedoItem");
+    QVERIFY2(action->isEnabled() == !followsThePlay, qPrintable(action->objectName()));
+  }
 }
 
 // A number three digits wide is wider than the stone count label in the stand-in face: it is
@@ -298,14 +302,22 @@ void MainWindowLayoutTest::menuTree() {
   struct Row {
     const char* name;
     const char* caption;  // "-" for a separator
+    const char* keys = "";  // the shortcuts, the first of which the item shows
   };
-  const Row menus[][10] = {
+  const Row menus[][15] = {
       {{"PuzzleMenu", "パズル(&P)"},
        {"StartFromFirstItem", "最初の面から始める(&A)"},
        {"StartFromFirstUnclearedItem", "続きの面から始める(&C)"},
        {"StartFromSelectionItem", "選択した面から始める(&S)"},
+       {"PlaySeparator", "-"},
+       {"UndoItem", "一手戻る(&U)", "Ctrl+Z"},
+       {"RedoItem", "一手進む(&R)", "Ctrl+Y; Ctrl+Shift+Z"},
+       {"RestartItem", "やり直し(&T)", "Ctrl+R"},
+       {"PuzzlesSeparator", "-"},
+       {"PreviousPuzzleItem", "前の問題(&P)", "PgUp"},
+       {"NextPuzzleItem", "次の問題(&N)", "PgDown"},
        {"HintSeparator", "-"},
-       {"HintItem", "ヒント(&H)"},
+       {"HintItem", "ヒント(&H)", "H"},
        {"QuitSeparator", "-"},
        {"QuitItem", "ペブロンの終了(&X)"}},
       {{"OptionMenu", "オプション(&O)"},
@@ -332,7 +344,7 @@ void MainWindowLayoutTest::menuTree() {
     QCOMPARE(menu->title(), QString::fromUtf8(menus[m][0].caption));
     const QList<QAction*> items = menu->actions();
     int expected = 0;
-    while (expected + 1 < 10 && menus[m][expected + 1].name) ++expected;
+    while (expected + 1 < 15 && menus[m][expected + 1].name) ++expected;
     QCOMPARE(items.size(), expected);
     QSet<QChar> accessKeys;
     for (int i = 0; i < expected; ++i) {
@@ -342,7 +354,7 @@ void MainWindowLayoutTest::menuTree() {
         QVERIFY(items[i]->isSeparator());
       } else {
         QCOMPARE(items[i]->text(), QString::fromUtf8(row.caption));
-        QVERIFY(items[i]->shortcut().isEmpty());
+        QCOMPARE(QKeySequence::listToString(items[i]->shortcuts()), QString::fromUtf8(row.keys));
         // The sound effects are the one setting: checkable, and on for a player without settings.
         const bool setting = items[i]->objectName() == QStringLiteral("SoundEffectsItem");
         QCOMPARE(items[i]->isCheckable(), setting);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #ifndef Q_MOC_RUN
 #include "game/game.h"
@@ -175,14 +176,18 @@ void MainWindowPlayTest::clickOnALabelThatIsNoButtonDoesNothing() {
   ClickLabel("RestartButton");
   ClickPoint(*window_, 2, 1);  // a play under way, with the record's path listed
   ClickLabel("NumberBefore");
-  const auto data = std::make_unique<pebron::GameData>(window_->game().data);  // too big for the stack
+  const auto state = [this] {
+    const pebron::Game& game = window_->game();
+    return std::tuple(game.Data(), game.CurrentPlay().Path(), game.PuzzleNumber(), game.Filters());
+  };
+  const auto before = state();
   const QImage drawn = Drawn(*window_);
   const int beeps = window_->beeps;
   for (const char* name : {"ColumnNumber(3)", "ColumnNumber(20)", "RowNumber(0)", "RowNumber(31)", "Title", "Subtitle", "LevelTitle",
                            "StoneCountTitle", "StoneCount", "PathCell(0)", "RecordLength"}) {
     QVERIFY2(Label(name)->isVisible(), name);
     ClickLabel(name);
-    QVERIFY2(window_->game().data == *data, name);
+    QVERIFY2(state() == before, name);
     QVERIFY2(Drawn(*window_) == drawn, name);
   }
   QCOMPARE(window_->beeps, beeps);
@@ -227,8 +232,12 @@ void MainWindowPlayTest::clearShowsTheMessageAndKeepsTheRecord() {
   QVERIFY(folder_->Exists("MYDATA.txt"));
   ClickPoint(*window_, 3, 3);  // the play is over
   QCOMPARE(window_->beeps, 1);
-  ClickLabel("UndoButton");  // and cannot be undone
-  QCOMPARE(Look(3, 3), DrawnLook::Ring);
+  ClickLabel("UndoButton");  // the last stone comes back, and the record made stays
+  QCOMPARE(Look(3, 3), DrawnLook::Stone);
+  QCOMPARE(Look(3, 2), DrawnLook::Ring);
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
+  ClickPoint(*window_, 3, 3);  // the same clear again: an equal path, no better record
+  QCOMPARE(Label("Status")->Caption(), QStringLiteral("ｸﾘｱ! おめでとう"));
   ClickLabel("RestartButton");
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("07-08-16 ｸﾘｱ"));
   QCOMPARE(Look(3, 3), DrawnLook::Stone);

@@ -24,7 +24,7 @@
 #ifndef Q_MOC_RUN
 #include "game/game.h"
 #include "play/move_rules.h"
-#include "store/board.h"
+#include "store/point.h"
 #include "store/store.h"
 #endif
 #include "support/sample_files.h"
@@ -50,31 +50,14 @@ std::string StartingRecords() {
   return Crlf("1\n1,\"07-08-16\",3\n2,1\n3,1\n3,2\n3,3\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n,0\n,0\n,0\n,0\n0,\"\",0\n,0\n");
 }
 
-// The stones a player could take next, judged by the game's own move rules: used only to steer
-// the run towards long plays and clears.
-std::vector<int> Reachable(const GameData& d) {
-  const int p = d.CurrentPuzzle;
-  const int k = d.TakenCount;
-  const auto stoneAt = [&](int x, int y) { return d.PlayCells[p][x][y] == 1; };
-  std::optional<rules::Step> previous;
-  if (k > 2) previous = rules::Step{d.PathX[k - 1] - d.PathX[k - 2], d.PathY[k - 1] - d.PathY[k - 2]};
+// The stones a player could take next: used only to steer the run towards long plays and clears.
+std::vector<int> Reachable(const Play& play) {
   std::vector<int> points;
   for (int i = 0; i < PointCount; ++i) {
-    const int x = PointColumn(i), y = PointRow(i);
-    if (!stoneAt(x, y)) continue;
-    if (k > 1 && rules::JudgeMove(d.PathX[k - 1], d.PathY[k - 1], x, y, previous, stoneAt) !=
-                     rules::MoveVerdict::Accepted)
-      continue;
-    points.push_back(i);
+    Play trial = play;
+    if (IsTaken(trial.Take(PointAt(i)))) points.push_back(i);
   }
   return points;
-}
-
-int StonesInRows(const GameData& d, int p) {
-  int stones = 0;
-  for (int y = 1; y <= 16; ++y)
-    for (char c : d.PuzzleRows[p][y]) stones += c == '1';
-  return stones;
 }
 
 class RandomPlay : public QObject {
@@ -134,8 +117,8 @@ void RandomPlay::longRandomRunKeepsTheGameWhole() {
     if (QTest::currentTestFailed()) return;
     CheckInvariants();
     if (QTest::currentTestFailed()) return;
-    editorEvents_ += window_->game().data.EditorMode;
-    mostPuzzles_ = std::max(mostPuzzles_, window_->game().data.PuzzleCount);
+    editorEvents_ += window_->game().InEditor();
+    mostPuzzles_ = std::max(mostPuzzles_, window_->game().Data().set.Count());
   }
   TallySounds();
   qInfo("random play: %d stones taken, %d clears, %d events in the editor, up to %d puzzles, "
@@ -178,13 +161,13 @@ void RandomPlay::HandleModal(QWidget* modal) {
 }
 
 void RandomPlay::Step() {
-  const GameData& d = window_->game().data;
+  const Game& game = window_->game();
   const int kind = static_cast<int>(random_() % 100);
   if (kind < 60) {
     // A board point: in play mostly a stone that can be taken, so that plays get somewhere.
     int index = static_cast<int>(random_() % 256);
-    if (d.EditorMode == 0 && kind < 45) {
-      const std::vector<int> reachable = Reachable(d);
+    if (!game.InEditor() && kind < 45) {
+      const std::vector<int> reachable = Reachable(game.CurrentPlay());
       if (!reachable.empty()) index = reachable[random_() % reachable.size()];
     }
     Note(QStringLiteral("point (%1,%2)").arg(PointColumn(index)).arg(PointRow(index)));
@@ -225,53 +208,56 @@ void RandomPlay::Step() {
 
 void RandomPlay::CheckInvariants() {
   const Game& game = window_->game();
-  const GameData& d = game.data;
+  const Screen& screen = game.ScreenState();
   const QString where = Report();
-  const int p = d.CurrentPuzzle;
-  QVERIFY2(p >= 0 && p <= MaxPuzzles, qPrintable(where));
+  QVERIFY2(game.PuzzleNumber() >= 0 && game.PuzzleNumber() <= MaxPuzzles, qPrintable(where));
 
-  if (d.EditorMode == 0) {
+  if (!game.InEditor()) {
     // The stones of a play are stones of the puzzle, and as many are gone as were taken.
+    const Play& play = game.CurrentPlay();
+    const Puzzle& puzzle = play.PuzzlePlayed();
     int left = 0, stones = 0;
-    for (int x = 1; x <= 16; ++x)
-      for (int y = 1; y <= 16; ++y) {
-        QVERIFY2(d.PlayCells[p][x][y] != 1 || d.PuzzleCells[p][x][y] == 1, qPrintable(where));
-        left += d.PlayCells[p][x][y] == 1;
-        stones += d.PuzzleCells[p][x][y] == 1;
-        const CircleLook look = game.screen.Circle(PointIndex(x, y));
-        const CircleLook expected = d.PlayCells[p][x][y] == 1   ? CircleLook::Stone
-                                    : d.PuzzleCells[p][x][y] == 1 ? CircleLook::Ring
-                                                                   : CircleLook::Hidden;
-        QVERIFY2(look == expected, qPrintable(where + QStringLiteral("look of (%1,%2)").arg(x).arg(y)));
-      }
-    QVERIFY2(d.TakenCount >= 1 && d.TakenCount <= MaxStones + 1, qPrintable(where));
-    QVERIFY2(stones - left == d.TakenCount - 1, qPrintable(where + "taken count and board disagree"));
+    for (int i = 0; i < PointCount; ++i) {
+      const Point p = PointAt(i);
+      QVERIFY2(!play.StoneLeft(p) || puzzle.HasStone(p), qPrintable(where));
+      left += play.StoneLeft(p);
+      stones += puzzle.HasStone(p);
+      const CircleLook expected = play.StoneLeft(p)      ? CircleLook::Stone
+                                  : puzzle.HasStone(p) ? CircleLook::Ring
+                                                       : CircleLook::Hidden;
+      QVERIFY2(screen.Circle(i) == expected, qPrintable(where + QStringLiteral("look of (%1,%2)").arg(p.x).arg(p.y)));
+    }
+    const std::vector<Point>& path = play.Path();
+    QVERIFY2(path.size() <= static_cast<size_t>(MaxStones), qPrintable(where));
+    QVERIFY2(stones - left == static_cast<int>(path.size()), qPrintable(where + "path and board disagree"));
     // The length is the sum of the moves of the path.
     int length = 0;
-    for (int k = 2; k < d.TakenCount; ++k)
-      length += rules::MoveLength({d.PathX[k] - d.PathX[k - 1], d.PathY[k] - d.PathY[k - 1]});
-    QVERIFY2(length == game.play.PathLength(), qPrintable(where + "path length"));
+    for (size_t k = 1; k < path.size(); ++k)
+      length += rules::MoveLength({path[k].x - path[k - 1].x, path[k].y - path[k - 1].y});
+    QVERIFY2(length == play.Length(), qPrintable(where + "path length"));
+    QVERIFY2(game.CanUndo() == !path.empty(), qPrintable(where + "undo"));
   } else {
-    for (int i = 0; i < 256; ++i) {
-      const bool stone = d.PuzzleCells[p][PointColumn(i)][PointRow(i)] == 1;
-      QVERIFY2(game.screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
+    const EditorStage& stage = *game.EditorStageShown();
+    for (int i = 0; i < PointCount; ++i) {
+      const bool stone = stage.puzzle.HasStone(PointAt(i));
+      QVERIFY2(screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
     }
-    QVERIFY2(d.StoneTotal[p] == game.editor.StoneCount(), qPrintable(where));
+    QVERIFY2(stage.puzzle.stoneTotal == stage.puzzle.CountStones(), qPrintable(where));
   }
 
-  // Every saved puzzle states the stones its rows hold, except a stage being edited.
-  for (int q = 1; q <= d.PuzzleCount; ++q) {
-    if (d.EditorMode == 1 && q == p) continue;
-    QVERIFY2(d.StoneTotal[q] == StonesInRows(d, q), qPrintable(where + QStringLiteral("puzzle %1").arg(q)));
-  }
+  // Every puzzle of the set states the stones its rows hold, and has its record.
+  const StoredData& data = game.Data();
+  QVERIFY2(data.records.ofPuzzles.size() == data.set.puzzles.size(), qPrintable(where + "a record for each puzzle"));
+  for (size_t q = 0; q < data.set.puzzles.size(); ++q)
+    QVERIFY2(data.set.puzzles[q].stoneTotal == data.set.puzzles[q].CountStones(),
+             qPrintable(where + QStringLiteral("puzzle %1").arg(q + 1)));
 
   // Both files on disk load, and agree with each other.
-  auto fromDisk = std::make_unique<GameData>();
-  Store store(*fromDisk, folder_.Path());
+  Store store(folder_.Path());
   const auto error = store.LoadData();
   QVERIFY2(!error, qPrintable(where + (error ? QString::fromStdString(error->Message()) : QString())));
-  for (int q = 1; q <= fromDisk->PuzzleCount; ++q)
-    QVERIFY2(fromDisk->StoneTotal[q] == StonesInRows(*fromDisk, q), qPrintable(where + "saved count"));
+  for (const Puzzle& puzzle : store.Set().puzzles)
+    QVERIFY2(puzzle.stoneTotal == puzzle.CountStones(), qPrintable(where + "saved count"));
 }
 
 }  // namespace

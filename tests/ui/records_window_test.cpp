@@ -13,27 +13,23 @@
 // Qt's moc cannot read the game core's Japanese identifiers; the test class needs none of them.
 #ifndef Q_MOC_RUN
 #include "play/records_table.h"
-#include "store/game_data.h"
+#include "store/store.h"
 #include "ui/main_window_layout.h"
 #endif
 
-using pebron::GameData;
+using pebron::Record;
+using pebron::StoredData;
 using pebron::ui::RecordsWindow;
 using pebron::ui::LabelWidget;
 
 namespace {
 
 // A set of `count` puzzles, every third one cleared.
-std::unique_ptr<GameData> SetOf(int count) {
-  auto data = std::make_unique<GameData>();
-  data->PuzzleCount = count;
+StoredData SetOf(int count) {
+  StoredData data;
   for (int p = 1; p <= count; ++p) {
-    data->PuzzleLevel[p] = 1 + p % 5;
-    if (p % 3 == 0) {
-      data->ClearFlag[p] = 1;
-      data->ClearDate[p] = "07-08-16";
-      data->RecordLength[p] = p;
-    }
+    data.set.puzzles.push_back({1 + p % 5, 0, {}});
+    data.records.ofPuzzles.push_back(p % 3 == 0 ? Record{true, "07-08-16", p, {}} : Record{});
   }
   return data;
 }
@@ -71,7 +67,7 @@ void RecordsWindowTest::widthFollowsTheColumnsInUse() {
   QFETCH(int, puzzles);
   QFETCH(int, outerWidth);
   const auto data = SetOf(puzzles);
-  RecordsWindow window(*data, nullptr);
+  RecordsWindow window(data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(window.OuterWidth(), outerWidth);
@@ -81,7 +77,7 @@ void RecordsWindowTest::widthFollowsTheColumnsInUse() {
   for (int j = 0; j < 100; ++j) {
     LabelWidget* cell = Row(window, j);
     QVERIFY(cell->isVisible());
-    const QString expected = j < puzzles ? QString::fromStdString(pebron::RecordRowText(*data, j + 1)) : QString();
+    const QString expected = j < puzzles ? QString::fromStdString(pebron::RecordRowText(j + 1, data.set.puzzles[j], data.records.ofPuzzles[j])) : QString();
     QCOMPARE(cell->Caption(), expected);
   }
   // The columns in use lie within the window; the next one starts beyond its right edge.
@@ -107,7 +103,7 @@ void RecordsWindowTest::tableKeepsItsDesign() {
   QFETCH(QRect, rect);
   QFETCH(double, points);
   const auto data = SetOf(100);
-  RecordsWindow window(*data, nullptr);
+  RecordsWindow window(data, nullptr);
   QCOMPARE(window.windowTitle(), QStringLiteral("記録の表示"));
   const Qt::WindowFlags flags = window.windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -148,17 +144,13 @@ void RecordsWindowTest::rowsLineUpInTheFixedPitchFace() {
 // Lengths of one to four digits: each row, a four-digit length with its blank included, is drawn
 // whole in its cell, at the face's own size.
 void RecordsWindowTest::everyLengthFitsItsCellApartFromTheDate() {
-  auto data = std::make_unique<GameData>();
-  data->PuzzleCount = 5;
+  StoredData data;
   const int lengths[] = {5, 45, 100, 1234};
-  for (int p = 1; p <= 4; ++p) {
-    data->PuzzleLevel[p] = p;
-    data->ClearFlag[p] = 1;
-    data->ClearDate[p] = "26-01-02";
-    data->RecordLength[p] = lengths[p - 1];
+  for (int p = 1; p <= 5; ++p) {
+    data.set.puzzles.push_back({p, 0, {}});
+    data.records.ofPuzzles.push_back(p <= 4 ? Record{true, "26-01-02", lengths[p - 1], {}} : Record{});
   }
-  data->PuzzleLevel[5] = 5;
-  RecordsWindow window(*data, nullptr);
+  RecordsWindow window(data, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(Row(window, 0)->Caption(), QStringLiteral("第 1問 1 26-01-02 5"));

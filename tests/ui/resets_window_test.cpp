@@ -112,7 +112,7 @@ void ResetsWindowTest::answeredNoChangesNothing() {
   QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
   QVERIFY(folder_->Snapshot() == before);
   QCOMPARE(Drawn(*window_), drawn);
-  QCOMPARE(window_->game().data.ClearFlag[1], 1);
+  QVERIFY(window_->game().Data().records.ofPuzzles[0].cleared);
 }
 
 // The records file is kept whole; the window goes on showing what it showed, as the reset
@@ -155,7 +155,7 @@ void ResetsWindowTest::stageDataResetKeepsBothFilesAndShowsTheEmptySet() {
   // The next start reads the empty set.
   CountingMainWindow restarted(folder_->Path());
   QVERIFY(restarted.StartUp());
-  QCOMPARE(restarted.game().data.PuzzleCount, 0);
+  QCOMPARE(restarted.game().Data().set.Count(), 0);
 }
 
 void ResetsWindowTest::installedTheBundledSetComesBack_data() {
@@ -194,8 +194,8 @@ void ResetsWindowTest::installedTheBundledSetComesBack() {
   QCOMPARE(read("MENDATA.txt"), bundled);
   Trigger(window, "EditorItem");
   ClickPoint(window, 1, 1);
-  AnswerBoxes([&] { window.Execute(pebron::ui::Command::SaveStage); }, {});
-  AnswerBoxes([&] { window.Execute(pebron::ui::Command::LeaveEditor); }, {});
+  AnswerBoxes([&] { window.Execute(pebron::Command::SaveStage); }, {});
+  AnswerBoxes([&] { window.Execute(pebron::Command::LeaveEditor); }, {});
   ClearPuzzle1(window);
   const std::string playersSet = read("MENDATA.txt");
   const std::string playersRecords = read("MYDATA.txt");
@@ -235,7 +235,7 @@ void ResetsWindowTest::installedTheBundledSetComesBack() {
   QCOMPARE(Status(window), QStringLiteral("---"));
   CountingMainWindow restarted(folders.data);
   QVERIFY(restarted.StartUp());
-  QCOMPARE(restarted.game().data.PuzzleCount, 2);
+  QCOMPARE(restarted.game().Data().set.Count(), 2);
 }
 
 // The old files cannot be kept: nothing is reset, and the box says why in Japanese.
@@ -257,7 +257,7 @@ void ResetsWindowTest::onAReadOnlyDiskNothingIsReset() {
     QVERIFY2(boxes[1].text.endsWith(QStringLiteral("\n何も初期化していません。")), qPrintable(boxes[1].text));
     QVERIFY(disk.Snapshot() == before);
   }
-  QCOMPARE(window.game().data.PuzzleCount, 2);
+  QCOMPARE(window.game().Data().set.Count(), 2);
   QCOMPARE(LookAt(Drawn(window), pebron::PointIndex(1, 16)), DrawnLook::Stone);  // puzzle 2, not cleared
 }
 

@@ -72,6 +72,12 @@ std::string ThreePuzzleSet() {
 
 Q_DECLARE_METATYPE(Selected)
 
+// The filters the option buttons stand for, by their places: the level's (0 any level, then 1
+// to 5) and the clear state's (0 any, 1 not cleared, 2 cleared).
+pebron::StageFilters Filters(int level, int clear) {
+  return {level == 0 ? std::nullopt : std::optional(level), static_cast<pebron::ClearFilter>(clear)};
+}
+
 class StageSelectionDialogTest : public QObject {
   Q_OBJECT
 
@@ -192,14 +198,14 @@ void StageSelectionDialogTest::presetsFromTheFilters_data() {
 void StageSelectionDialogTest::presetsFromTheFilters() {
   QFETCH(int, level);
   QFETCH(int, clear);
-  StageSelectionDialog dialog(StageFilters{level, clear});
+  StageSelectionDialog dialog(Filters(level, clear));
   const Selected selected = SelectedIn(dialog);
   QCOMPARE(selected.level, level);
   QCOMPARE(selected.clear, clear);
 }
 
 void StageSelectionDialogTest::okGivesTheChoiceAndTheCloseBoxNothing() {
-  const StageFilters shown{0, 1};
+  const StageFilters shown = Filters(0, 1);
   {
     StageSelectionDialog dialog(shown);
     dialog.show();
@@ -217,7 +223,7 @@ void StageSelectionDialogTest::okGivesTheChoiceAndTheCloseBoxNothing() {
     Choose(dialog, "ClearOption(2)");
     PressOk(dialog);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.Chosen(), std::optional(StageFilters{2, 2}));
+    QCOMPARE(dialog.Chosen(), std::optional(Filters(2, 2)));
   }
   {
     StageSelectionDialog dialog(shown);
@@ -243,7 +249,7 @@ void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
   QFETCH(int, level);
   QFETCH(int, clear);
   QFETCH(QStringList, stops);
-  StageSelectionDialog dialog(StageFilters{level, clear});
+  StageSelectionDialog dialog(Filters(level, clear));
   dialog.show();
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -268,7 +274,7 @@ void StageSelectionDialogTest::tabStopsAtTheSelectedOptionOfEachGroup() {
 void StageSelectionDialogTest::enterAndEscape() {
   for (const bool onOk : {false, true}) {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-      StageSelectionDialog dialog(StageFilters{0, 1});
+      StageSelectionDialog dialog(Filters(0, 1));
       dialog.show();
       dialog.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -279,7 +285,7 @@ void StageSelectionDialogTest::enterAndEscape() {
       if (key == Qt::Key_Escape)
         QVERIFY(!dialog.Chosen());
       else
-        QCOMPARE(dialog.Chosen(), std::optional(StageFilters{4, 1}));
+        QCOMPARE(dialog.Chosen(), std::optional(Filters(4, 1)));
     }
   }
 }

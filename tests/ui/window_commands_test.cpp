@@ -24,7 +24,6 @@
 #include "game/game.h"
 #endif
 
-using pebron::GameData;
 using pebron::testing::ClickPoint;
 using pebron::testing::CloseModalWindows;
 using pebron::testing::CountingMainWindow;
@@ -34,9 +33,11 @@ using pebron::ui::LabelWidget;
 
 namespace {
 
-// The game as it stands: its data, the window's client area as drawn, and both files.
+// The game as it stands: its data and its play, the window's client area as drawn, and both files.
 struct GameSnapshot {
-  std::unique_ptr<GameData> data;
+  pebron::StoredData data;
+  std::vector<pebron::Point> path;
+  int puzzle;
   QImage drawn;
   std::string set;
   std::string records;
@@ -44,7 +45,7 @@ struct GameSnapshot {
 };
 
 GameSnapshot Snapshot(const CountingMainWindow& window, const TempFolder& folder) {
-  return {std::make_unique<GameData>(window.game().data),
+  return {window.game().Data(), window.game().CurrentPlay().Path(), window.game().PuzzleNumber(),
           Drawn(const_cast<CountingMainWindow&>(window)),
           folder.Read("MENDATA.txt"),
           folder.Read("MYDATA.txt"),
@@ -52,7 +53,8 @@ GameSnapshot Snapshot(const CountingMainWindow& window, const TempFolder& folder
 }
 
 void CompareSnapshots(const GameSnapshot& before, const GameSnapshot& after) {
-  QVERIFY2(*before.data == *after.data, "the game data changed");
+  QVERIFY2(before.data == after.data, "the game data changed");
+  QVERIFY2(before.path == after.path && before.puzzle == after.puzzle, "the play changed");
   QVERIFY2(before.drawn == after.drawn, "the main window shows something else");
   QCOMPARE(after.set, before.set);
   QCOMPARE(after.records, before.records);
@@ -152,7 +154,7 @@ void WindowCommandsTest::eachWindowOpensModallyAndChangesNothing() {
   CompareSnapshots(before, Snapshot(*window_, *folder_));
   ClickPoint(*window_, 3, 1);  // and the play goes on where it was
   QCOMPARE(window_->beeps, 0);
-  QCOMPARE(window_->game().data.TakenCount, 3);
+  QCOMPARE(window_->game().CurrentPlay().Path().size(), size_t(2));
 }
 
 void WindowCommandsTest::rulesWindowShowsTheRulesAndTheIllustration() {

@@ -237,7 +237,7 @@ void WindowFitsScreenTest::spareRoomIsGreenWithTheDesignCentred() {
   ClickScaledPoint(window, 3, 1);
   QCOMPARE(window.beeps, 0);
   for (auto [x, y] : {std::pair{2, 1}, {3, 1}})
-    QCOMPARE(window.game().screen.Circle(pebron::PointIndex(x, y)), pebron::CircleLook::Ring);
+    QCOMPARE(window.game().ScreenState().Circle(pebron::PointIndex(x, y)), pebron::CircleLook::Ring);
 }
 
 void WindowFitsScreenTest::sizeIsRememberedAcrossARestart() {

@@ -1,0 +1,108 @@
+#include "game/game.h"
+
+namespace pebron {
+
+Game::Game(std::string folder, GameView& view)
+    : store_(std::move(folder)),
+      view_(view),
+      engine_(store_, screen_, view),
+      resets_(store_, view, engine_),
+      editor_(store_, screen_, view) {}
+
+bool Game::StartUp() { return engine_.StartUp(); }
+
+bool Game::MayEnd() { return editor_.MayEndGame(); }
+
+void Game::ClickPoint(int point) {
+  if (point < 0 || point >= PointCount) return;
+  if (editor_.Active()) {
+    editor_.ToggleStone(PointAt(point));
+  } else {
+    engine_.ClickPoint(PointAt(point));
+  }
+}
+
+bool Game::CanGive(Command command) const {
+  const bool inPlay = !InEditor();
+  switch (command) {
+    case Command::Undo:
+      return CanUndo();
+    case Command::Redo:
+      return CanRedo();
+    case Command::Restart:
+    case Command::PreviousPuzzle:
+    case Command::NextPuzzle:
+    case Command::ShowRecordPath:
+    case Command::StartFromFirst:
+    case Command::StartFromFirstUncleared:
+    case Command::StartFromSelection:
+    case Command::ShowHint:
+    case Command::ResetRecords:
+    case Command::ResetStageData:
+    case Command::EnterEditor:
+    // The design greys the whole パズル and ヘルプ menus in the editor, and the records with them.
+    case Command::ShowRules:
+    case Command::ShowPlayHelp:
+    case Command::ShowRecords:
+    case Command::ShowVersion:
+    case Command::QuitGame:
+      return inPlay;
+    case Command::LeaveEditor:
+    case Command::RaiseLevel:
+    case Command::StartEmptyStage:
+    case Command::SaveStage:
+      return !inPlay;
+    case Command::ShowEditorHelp:
+    case Command::SwitchSoundEffects:
+    case Command::MoveCursorLeft:
+    case Command::MoveCursorRight:
+    case Command::MoveCursorUp:
+    case Command::MoveCursorDown:
+    case Command::ClickCursor:
+      return true;
+  }
+  return false;
+}
+
+void Game::Give(Command command) {
+  if (!CanGive(command)) return;
+  switch (command) {
+    case Command::Undo: engine_.Undo(); break;
+    case Command::Redo: engine_.Redo(); break;
+    case Command::Restart: engine_.Restart(); break;
+    case Command::PreviousPuzzle: engine_.PreviousPuzzle(); break;
+    case Command::NextPuzzle: engine_.NextPuzzle(); break;
+    case Command::ShowRecordPath: engine_.ShowRecordPath(); break;
+    case Command::StartFromFirst: engine_.StartFromFirst(); break;
+    case Command::StartFromFirstUncleared: engine_.StartFromFirstUncleared(); break;
+    case Command::StartFromSelection: engine_.StartFromSelection(); break;
+    case Command::ResetRecords: resets_.ResetRecords(); break;
+    case Command::ResetStageData: resets_.ResetStageData(); break;
+    case Command::EnterEditor: editor_.EnterEditor(); break;
+    // Leaving drops what was not saved: the start-up sequence reads both files again.
+    case Command::LeaveEditor:
+      if (editor_.LeaveEditor()) engine_.StartUp();
+      break;
+    case Command::RaiseLevel: editor_.RaiseLevel(); break;
+    case Command::StartEmptyStage: editor_.StartEmptyStage(); break;
+    case Command::SaveStage: editor_.SaveStage(); break;
+    case Command::ShowHint:
+    case Command::ShowRules:
+    case Command::ShowPlayHelp:
+    case Command::ShowEditorHelp:
+    case Command::ShowRecords:
+    case Command::ShowVersion:
+    case Command::QuitGame:
+    case Command::SwitchSoundEffects:
+    case Command::MoveCursorLeft:
+    case Command::MoveCursorRight:
+    case Command::MoveCursorUp:
+    case Command::MoveCursorDown:
+    case Command::ClickCursor:
+      break;
+  }
+}
+
+HintAnswer Game::Hint() const { return AnswerHint(engine_.CurrentPlay()); }
+
+}  // namespace pebron

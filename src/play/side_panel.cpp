@@ -1,0 +1,17 @@
+#include "play/side_panel.h"
+
+#include "play/game_texts.h"
+#include "store/number_text.h"
+#include "store/puzzle.h"
+
+namespace pebron {
+
+void ShowPuzzleNumber(Screen& screen, int number) { screen.SetText(PanelText::PuzzleNumber, PanelNumber(number)); }
+
+void ShowLevel(Screen& screen, int level) {
+  screen.SetText(PanelText::Level, level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
+}
+
+void ShowStoneCount(Screen& screen, int stones) { screen.SetText(PanelText::StoneCount, PanelNumber(stones)); }
+
+}  // namespace pebron
