@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "store/puzzle_in_progress_file.h"
+
 namespace pebron {
 
 Game::Game(std::string folder, GameView& view)
@@ -9,9 +11,32 @@ Game::Game(std::string folder, GameView& view)
       resets_(store_, view, engine_),
       editor_(store_, screen_, view) {}
 
-bool Game::StartUp() { return engine_.StartUp(); }
+bool Game::StartUp() {
+  if (!engine_.StartUp()) return false;
+  ResumePuzzleInProgress();
+  return true;
+}
+
+// A missing or damaged file, or a puzzle the set no longer holds, is the design's start, with
+// no message: nothing of the player's is lost but a play half done.
+void Game::ResumePuzzleInProgress() {
+  if (puzzleInProgressFile_.empty()) return;
+  if (const std::optional<PuzzleInProgress> kept = ReadPuzzleInProgress(puzzleInProgressFile_))
+    engine_.Resume(kept->number, kept->puzzle, kept->path);
+}
 
 bool Game::MayEnd() { return editor_.MayEndGame(); }
+
+void Game::End() {
+  if (puzzleInProgressFile_.empty() || store_.WritesNothing()) return;
+  const Play& play = engine_.CurrentPlay();
+  std::optional<PuzzleInProgress> inProgress;
+  if (!InEditor() && play.CanUndo() && !play.Cleared())
+    inProgress = PuzzleInProgress{engine_.PuzzleNumber(), play.PuzzlePlayed(), play.Path()};
+  // The game is ending: a file that cannot be written loses only the play half done, which
+  // is not worth a message on the way out.
+  KeepPuzzleInProgress(puzzleInProgressFile_, inProgress);
+}
 
 void Game::ClickPoint(int point) {
   if (point < 0 || point >= PointCount) return;

@@ -29,17 +29,23 @@ class Game {
   // --- before the start ---
   // Installed: the set the game came with, which the stage data reset may bring back.
   void SetBundledSet(std::string path) { store_.SetBundledSet(std::move(path)); }
-  // This run writes nothing at all.
+  // This run writes nothing at all: the data files, nor the puzzle in progress.
   void WriteNothing() { store_.WriteNothing(); }
   // Removes what killed writes of the data files left behind (data_file.h).
   void RemoveLeftoverTemporaryFiles() const { store_.RemoveLeftoverTemporaryFiles(); }
+  // Where the puzzle in progress is kept from one run to the next; without it, nowhere.
+  void KeepPuzzleInProgressIn(std::string path) { puzzleInProgressFile_ = std::move(path); }
 
   // --- the start and the end ---
-  // The start-up sequence. False when a data file could not be read: the view has been told,
+  // The start-up sequence, then the puzzle the player left in progress, where it was kept and
+  // the set still holds it. False when a data file could not be read: the view has been told,
   // and the game is to end.
   bool StartUp();
   // Whether the game may end now: the author of a stage with stones not saved is asked first.
   bool MayEnd();
+  // The game ends: the puzzle in progress is kept for the next start, or its file removed
+  // when no stone of an uncleared play is taken.
+  void End();
 
   // --- the player's actions ---
   // A click on a board point, by its index 0..255: a take in play, a stone placed or removed
@@ -70,12 +76,16 @@ class Game {
   const std::string& DataFolder() const { return store_.Folder(); }
 
  private:
+  // Opens the puzzle the player left in progress, when it was kept and still fits the set.
+  void ResumePuzzleInProgress();
+
   Store store_;
   Screen screen_;
   GameView& view_;
   PlayEngine engine_;
   DataResets resets_;
   Editor editor_;
+  std::string puzzleInProgressFile_;
 };
 
 }  // namespace pebron

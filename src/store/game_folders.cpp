@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/data_file.h"
+#include "store/puzzle_in_progress_file.h"
 #include "store/store.h"
 
 // Set by the build from the install rules' folders.
@@ -53,6 +54,14 @@ std::string PlayerDataHome(const PlayerEnvironment& environment) {
   return {};
 }
 
+// The XDG rule for state: $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+std::string PlayerStateHome(const PlayerEnvironment& environment) {
+  if (IsSet(environment.xdgStateHome) && environment.xdgStateHome[0] == '/')
+    return WithSlash(environment.xdgStateHome);
+  if (IsSet(environment.home)) return WithSlash(environment.home) + ".local/state/";
+  return {};
+}
+
 // systemError 0: there is no home folder to make it in.
 StoreError FolderError(const std::string& folder, int systemError) {
   StoreError error;
@@ -62,8 +71,9 @@ StoreError FolderError(const std::string& folder, int systemError) {
   return error;
 }
 
-// Makes `folder` and the folders above it that are missing, each readable by the player alone.
-std::optional<StoreError> MakeFolders(const std::string& folder) {
+}  // namespace
+
+std::optional<StoreError> MakePlayerFolder(const std::string& folder) {
   for (size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
     const std::string step = folder.substr(0, end);
     // A folder that is already there may still refuse mkdir with another reason than EEXIST
@@ -76,10 +86,13 @@ std::optional<StoreError> MakeFolders(const std::string& folder) {
   return std::nullopt;
 }
 
-}  // namespace
-
 PlayerEnvironment PlayerEnvironment::OfThisProcess() {
-  return {std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+  return {std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_STATE_HOME")};
+}
+
+std::string PuzzleInProgressPath(const PlayerEnvironment& environment) {
+  const std::string stateHome = PlayerStateHome(environment);
+  return stateHome.empty() ? std::string() : stateHome + GameFolderName + PuzzleInProgressFileName;
 }
 
 const char* InstalledFilesFromProgram() { return PEBRON_INSTALLED_FILES_FROM_PROGRAM; }
@@ -100,7 +113,7 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
     error.found = folders.ignoredDataHome;
     return error;
   }
-  if (auto error = MakeFolders(folders.data)) return error;
+  if (auto error = MakePlayerFolder(folders.data)) return error;
 
   // Whatever already stands at the player's set is theirs, a link whose file is missing
   // included: the loading reports that one.

@@ -34,6 +34,7 @@ struct GameFolders {
 struct PlayerEnvironment {
   const char* xdgDataHome = nullptr;
   const char* home = nullptr;
+  const char* xdgStateHome = nullptr;
 
   static PlayerEnvironment OfThisProcess();
 };
@@ -51,6 +52,15 @@ GameFolders ChooseGameFolders(const std::string& programFolder, const PlayerEnvi
 // makes at the same moment. Does nothing for a game run from its own folder. On failure the
 // game must not start: the error names the folder or file and the system's reason.
 std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders);
+
+// Where the puzzle in progress is kept (puzzle_in_progress_file.h): in the player's state folder,
+// "$XDG_STATE_HOME/pebron/" or else "~/.local/state/pebron/", built or installed alike; empty
+// when the player has no such folder (no HOME).
+std::string PuzzleInProgressPath(const PlayerEnvironment& environment);
+
+// Makes `folder` (ending in "/") and the folders above it that are missing, each readable by the
+// player alone, as the XDG rules ask.
+std::optional<StoreError> MakePlayerFolder(const std::string& folder);
 
 // The puzzle set a look at the game's set should read: the player's own once there is one,
 // else the installed set it will be copied from.

@@ -52,6 +52,10 @@ int RunGame(QApplication& app) {
   RegisterFontSubstitutes();
   const GameFolders folders = ChooseGameFolders(Mypath(), PlayerEnvironment::OfThisProcess());
   MainWindow window(folders.data, folders.sounds);
+  // The player's own game keeps the puzzle in progress from one start to the next.
+  window.Run([](Game& game) {
+    game.KeepPuzzleInProgressIn(PuzzleInProgressPath(PlayerEnvironment::OfThisProcess()));
+  });
   SingleCopyGuard guard;
   switch (StartGame(window, folders, guard)) {
     case StartOutcome::Play:

@@ -362,7 +362,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing the window ends the game: a stage with stones not saved is asked about first. The
-// size the window ends at is kept for the next start.
+// puzzle in progress, and the size the window ends at, are kept for the next start.
 void MainWindow::closeEvent(QCloseEvent* event) {
   const bool mayEnd = game_->MayEnd();
   DrawChanges();
@@ -370,6 +370,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  game_->End();
   QMainWindow::closeEvent(event);
   const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   windowSize_->Keep(normal ? client_->size() : normalGeometry().size() - QSize(0, menuBar()->height()));
