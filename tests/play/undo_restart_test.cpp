@@ -1,5 +1,8 @@
-// Taking back the last stone, and starting the puzzle again.
+// Taking back the last stone, taking it again, and starting the puzzle again; taking back after a
+// clear.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "support/play_harness.h"
 
@@ -89,6 +92,96 @@ TEST(Restart, BringsEveryStoneBackAtAnyMoment) {
   EXPECT_EQ(two.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   two.Click(2, 1);
   EXPECT_EQ(two.view.beeps, 0);
+}
+
+TEST(Redo, TakesAgainWhatUndoGaveBackAsATakeDoes) {
+  PlayHarness game(kBoard);
+  game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
+  EXPECT_FALSE(game.game.CanRedo());
+  game.Give(Command::Undo);
+  game.Give(Command::Undo);
+  ASSERT_TRUE(game.game.CanRedo());
+  const size_t sounds = game.view.sounds.size();
+
+  game.Give(Command::Redo);
+  EXPECT_EQ(game.Look(4, 1), CircleLook::Ring);
+  EXPECT_EQ(game.Mark(4, 1), "→");
+  EXPECT_EQ(game.play().Length(), 3);
+  game.Give(Command::Redo);
+  EXPECT_EQ(game.Look(4, 3), CircleLook::Ring);
+  EXPECT_EQ(game.Mark(4, 3), "↓");
+  EXPECT_EQ(game.play().Length(), 5);
+  EXPECT_EQ(game.view.sounds.size(), sounds + 2) << "each stone taken again sounds as a take";
+  EXPECT_FALSE(game.game.CanRedo());
+
+  game.game.TakeScreenChanges();
+  game.Give(Command::Redo);  // nothing left to take again
+  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
+  EXPECT_EQ(game.view.beeps, 0);
+}
+
+TEST(Redo, ARefusedClickKeepsWhatCanBeTakenAgainAndANewTakeDropsIt) {
+  PlayHarness game(kBoard);
+  game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
+  game.Give(Command::Undo);
+  game.Click(1, 9);  // off the line of (4,1): refused
+  EXPECT_EQ(game.view.beeps, 1);
+  ASSERT_TRUE(game.game.CanRedo());
+  game.Give(Command::Redo);
+  EXPECT_EQ(game.play().Path().back(), (Point{4, 3}));
+
+  game.Give(Command::Undo);
+  game.Give(Command::Undo);
+  game.Click(1, 9);  // down from (1,1): another way
+  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_FALSE(game.game.CanRedo());
+  game.Give(Command::Redo);
+  EXPECT_EQ(game.play().Path(), (std::vector<Point>{{1, 1}, {1, 9}}));
+  EXPECT_EQ(game.Look(4, 1), CircleLook::Stone) << "the stone given back stays on the board";
+
+  // Restart and a new puzzle begin a play with no history.
+  game.Give(Command::Undo);
+  game.Give(Command::Restart);
+  EXPECT_FALSE(game.game.CanUndo());
+  EXPECT_FALSE(game.game.CanRedo());
+}
+
+// A rectangle of four stones, cleared around its short sides (length 5) or its long ones (7).
+TEST(UndoAfterAClear, KeepsTheRecordAndALongerClearImprovesIt) {
+  PlayHarness game({{1, {"o..o", "o..o"}}});
+  game.view.today = "2026-01-01";
+  game.ClickAll({{4, 2}, {4, 1}, {1, 1}, {1, 2}});
+  ASSERT_TRUE(game.play().Cleared());
+  ASSERT_EQ(game.RecordOf(1).length, 5);
+  const std::string recordsAfterTheClear = game.folder.Read("MYDATA.txt");
+
+  game.view.today = "2026-01-02";
+  game.Give(Command::Undo);
+  EXPECT_FALSE(game.play().Cleared());
+  EXPECT_EQ(game.Look(1, 2), CircleLook::Stone);
+  EXPECT_EQ(game.Caption(PanelText::Status), "26-01-01 ｸﾘｱ") << "the record the clear made";
+  EXPECT_EQ(game.RecordOf(1).length, 5);
+  EXPECT_EQ(game.folder.Read("MYDATA.txt"), recordsAfterTheClear) << "taking back writes nothing";
+
+  // Taken again: a clear of the same length, which changes no record.
+  game.Give(Command::Redo);
+  EXPECT_TRUE(game.play().Cleared());
+  EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! おめでとう");
+  EXPECT_EQ(game.RecordOf(1).date, "26-01-01");
+  EXPECT_EQ(game.folder.Read("MYDATA.txt"), recordsAfterTheClear);
+
+  // Back to the first stone and round the long way: a better record.
+  game.Give(Command::Undo);
+  game.Give(Command::Undo);
+  game.Give(Command::Undo);
+  game.Give(Command::Undo);
+  game.ClickAll({{1, 1}, {4, 1}, {4, 2}, {1, 2}});
+  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
+  EXPECT_EQ(game.RecordOf(1).length, 7);
+  EXPECT_EQ(game.RecordOf(1).date, "26-01-02");
+  EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("1\n1,\"26-01-02\",7\n1,1\n4,1\n4,2\n1,2\n"));
+  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 3);
 }
 
 }  // namespace
