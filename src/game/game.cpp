@@ -41,9 +41,9 @@ void Game::End() {
 void Game::ClickPoint(int point) {
   if (point < 0 || point >= PointCount) return;
   if (editor_.Active()) {
-    editor_.ToggleStone(PointAt(point));
+    editor_.ToggleStone(PointOfIndex(point));
   } else {
-    engine_.ClickPoint(PointAt(point));
+    engine_.ClickPoint(PointOfIndex(point));
   }
 }
 

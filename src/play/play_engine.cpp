@@ -94,7 +94,7 @@ void PlayEngine::ShowPuzzle() {
   // The board comes from the stored puzzle, so every stone is back whatever was taken.
   for (int i = 0; i < PointCount; ++i) {
     screen_.SetPathMark(i, "");
-    screen_.SetCircle(i, puzzle && puzzle->HasStone(PointAt(i)) ? CircleLook::Stone : CircleLook::Hidden);
+    screen_.SetCircle(i, puzzle && puzzle->HasStone(PointOfIndex(i)) ? CircleLook::Stone : CircleLook::Hidden);
   }
 }
 

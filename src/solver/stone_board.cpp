@@ -7,7 +7,7 @@ namespace pebron::solver {
 StoneBoard StoneBoard::FromPuzzle(const Puzzle& puzzle) {
   StoneBoard board;
   for (int i = 0; i < PointCount; ++i)
-    if (puzzle.digits[i] == 1) board.Put(PointAt(i));
+    if (puzzle.digits[i] == 1) board.Put(PointOfIndex(i));
   return board;
 }
 

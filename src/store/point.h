@@ -22,6 +22,6 @@ constexpr int PointIndex(int x, int y) { return (y - 1) * BoardSize + (x - 1); }
 constexpr int PointIndex(Point p) { return PointIndex(p.x, p.y); }
 constexpr int PointColumn(int index) { return index % BoardSize + 1; }
 constexpr int PointRow(int index) { return index / BoardSize + 1; }
-constexpr Point PointAt(int index) { return {PointColumn(index), PointRow(index)}; }
+constexpr Point PointOfIndex(int index) { return {PointColumn(index), PointRow(index)}; }
 
 }  // namespace pebron

@@ -11,7 +11,7 @@ int Puzzle::CountStones() const {
 std::vector<Point> Puzzle::Stones() const {
   std::vector<Point> stones;
   for (int i = 0; i < PointCount; ++i)
-    if (digits[i] == 1) stones.push_back(PointAt(i));
+    if (digits[i] == 1) stones.push_back(PointOfIndex(i));
   return stones;
 }
 

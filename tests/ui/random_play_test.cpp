@@ -55,7 +55,7 @@ std::vector<int> Reachable(const Play& play) {
   std::vector<int> points;
   for (int i = 0; i < PointCount; ++i) {
     Play trial = play;
-    if (IsTaken(trial.Take(PointAt(i)))) points.push_back(i);
+    if (IsTaken(trial.Take(PointOfIndex(i)))) points.push_back(i);
   }
   return points;
 }
@@ -218,7 +218,7 @@ void RandomPlay::CheckInvariants() {
     const Puzzle& puzzle = play.PuzzlePlayed();
     int left = 0, stones = 0;
     for (int i = 0; i < PointCount; ++i) {
-      const Point p = PointAt(i);
+      const Point p = PointOfIndex(i);
       QVERIFY2(!play.StoneLeft(p) || puzzle.HasStone(p), qPrintable(where));
       left += play.StoneLeft(p);
       stones += puzzle.HasStone(p);
@@ -239,7 +239,7 @@ void RandomPlay::CheckInvariants() {
   } else {
     const EditorStage& stage = *game.EditorStageShown();
     for (int i = 0; i < PointCount; ++i) {
-      const bool stone = stage.puzzle.HasStone(PointAt(i));
+      const bool stone = stage.puzzle.HasStone(PointOfIndex(i));
       QVERIFY2(screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));
     }
     QVERIFY2(stage.puzzle.stoneTotal == stage.puzzle.CountStones(), qPrintable(where));
