@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,14 @@ void PlayCommandsTest::itemsAreGreyedWhileTheirCommandCannotBeGiven() {
   QCOMPARE(enabled(), QStringLiteral("101111"));
   ClickPoint(*window_, 16, 16);  // refused: no change
   QCOMPARE(enabled(), QStringLiteral("101111"));
+  // For looking at: the menu as the player opens it, its keys beside its items.
+  if (const char* shots = std::getenv("PEBRON_SCREENSHOTS")) {
+    QMenu* menu = window_->menuBar()->findChild<QMenu*>(QStringLiteral("PuzzleMenu"));
+    menu->popup(window_->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/puzzle_menu.png"));
+    menu->hide();
+  }
   Item("NextPuzzleItem")->trigger();
   QCOMPARE(enabled(), QStringLiteral("001111"));
 
