@@ -127,6 +127,11 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
         << game.view.messages[0];
     if (c.puzzles == 0) continue;
     EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
+    // The player's cleared puzzle 1 ("oo") is the bundled puzzle 2: its record goes with it.
+    EXPECT_NE(game.view.messages[0].find("石の並びが同じ 1 問の記録を引き継ぎました。"), std::string::npos)
+        << game.view.messages[0];
+    EXPECT_EQ(game.data.ClearFlag[2], 1);
+    EXPECT_EQ(game.data.ClearDate[2], "07-08-16");
     // As the next start shows it: the first puzzle, not cleared, with every stone.
     EXPECT_EQ(game.data.CurrentPuzzle, 1);
     EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
@@ -136,7 +141,7 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
   }
 }
 
-int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::RenameWithoutReplacing ? EACCES : 0; }
+int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::KeepAside ? EACCES : 0; }
 
 // The old file cannot be kept: nothing is reset, and the player is told which file and why.
 TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {

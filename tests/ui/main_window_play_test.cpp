@@ -366,13 +366,16 @@ void MainWindowPlayTest::damagedSetIsReportedAndNothingWritten() {
   folder.Write("MENDATA.txt", pebron::testing::Crlf("1\n1\n4\n\"0110\"\n"));
   CountingMainWindow window(folder.Path());
   bool loaded = true;
-  const auto boxes = CloseMessageBoxes([&] { loaded = window.StartUp(); });
+  // The box offers an empty set or the end (nothing is bundled here); the end is what Escape
+  // gives.
+  const auto boxes = pebron::testing::AnswerBoxes([&] { loaded = window.StartUp(); }, {"Escape"});
   QVERIFY(!loaded);
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("MENDATA.txt")), qPrintable(boxes[0].text));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("4 行目")), qPrintable(boxes[0].text));
   QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(boxes[0].buttons, QStringList({"空の問題集で始める", "終了する"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("終了する"));
   QVERIFY(!window.isVisible());
   QCOMPARE(QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files), QStringList{"MENDATA.txt"});
 }
