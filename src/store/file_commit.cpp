@@ -341,16 +341,18 @@ bool Free(const std::string& path) {
   return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
-// A temporary name of the data file's, free now, beside `target`.
+// A temporary name of the data file's, free now, beside `target`; empty where none is found (a
+// folder that cannot be looked into).
 std::string FreeTemporaryName(const std::string& dataFile, const std::string& target) {
   static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device device;
   std::uniform_int_distribution<int> pick(0, sizeof Letters - 2);
-  while (true) {
+  for (int tries = 0; tries < 100; ++tries) {
     std::string name = FolderOf(target) + "/." + NameOf(dataFile) + ".";
     for (int i = 0; i < 6; ++i) name += Letters[pick(device)];
     if (Free(name)) return name;
   }
+  return {};
 }
 
 }  // namespace
@@ -385,6 +387,10 @@ std::optional<StoreError> CommitFiles(const std::string& folder, std::vector<Com
     }
     if (!e.keep) {
       e.old = FreeTemporaryName(e.dataFile, e.target);
+      if (e.old.empty()) {
+        abandon(i + 1);
+        return StoreError{StoreError::Kind::WriteFailed, files[i].path, 0, {}, {}, false, EEXIST, true};
+      }
       continue;
     }
     for (int n = 1; n <= MaxDatedNames && e.old.empty(); ++n) {

@@ -112,7 +112,12 @@ class SingleCopyGuard::Listener {
     QObject::connect(&resume_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
   }
   ~Listener() {
-    while (!connections_.empty()) Close(connections_.begin()->first);
+    // Not called from any of their signals: they go at once.
+    for (auto& [id, connection] : connections_) {
+      delete connection.readable;
+      delete connection.timeOut;
+      ::close(connection.fd);
+    }
     notifier_.setEnabled(false);
     ::close(fd_);
     if (spare_ >= 0) ::close(spare_);
