@@ -34,18 +34,22 @@ struct Presence {
   bool fresh = false;
   bool old = false;
   bool oldIsTarget = false;  // the old file's second name and the data file's name are one file
+  int error = 0;             // a name that could not be looked at: nothing can be told
 };
-
-bool Stat(const std::string& path, struct stat& status) { return ::lstat(path.c_str(), &status) == 0; }
 
 Presence Look(const Entry& e) {
   Presence p;
   struct stat target {};
   struct stat old {};
   struct stat fresh {};
-  p.target = Stat(e.target, target);
-  p.fresh = Stat(e.fresh, fresh);
-  p.old = !e.old.empty() && Stat(e.old, old);
+  const auto stands = [&p](const std::string& path, struct stat& status) {
+    if (::lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) p.error = errno;
+    return false;
+  };
+  p.target = stands(e.target, target);
+  p.fresh = stands(e.fresh, fresh);
+  p.old = !e.old.empty() && stands(e.old, old);
   p.oldIsTarget = p.target && p.old && target.st_dev == old.st_dev && target.st_ino == old.st_ino;
   return p;
 }
@@ -460,6 +464,7 @@ std::optional<StoreError> SettleInterruptedCommit(const std::string& folder) {
   bool undo = true;
   for (const Entry& e : entries) {
     const Presence p = Look(e);
+    if (p.error) return Unsettled(folder, entries, p.error);
     finish = finish && CanFinish(e, p);
     undo = undo && CanUndo(e, p);
   }
