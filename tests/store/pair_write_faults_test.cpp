@@ -259,6 +259,11 @@ TEST_P(PairWriteFaults, AKillAtEveryStepLeavesTheOldOrTheNewPair) {
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << trace;
+      // Even before the next start, no link leads nowhere: a data file's name is never missing.
+      if (linked) {
+        EXPECT_TRUE(fs::exists(f.folder.File("MENDATA.txt"))) << trace << ": the set's link leads nowhere";
+        EXPECT_TRUE(fs::exists(f.folder.File("MYDATA.txt"))) << trace << ": the records' link leads nowhere";
+      }
       NextStart(f, trace);
       ExpectOldOrNewPair(f, write, old, fresh, trace);
       if (WIFEXITED(status)) {
