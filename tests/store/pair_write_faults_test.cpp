@@ -343,7 +343,8 @@ TEST_P(PairWriteFaults, AProcessKilledOrFailedAtEachSystemCallByStrace) {
     const Pair fresh = NewPair(write, linked);
     for (const char* call : {"rename", "renameat2", "link", "unlink", "fsync"}) {
       const auto command = [&](const Folders& f, const std::string& inject) {
-        return "strace -f -qq -o " + f.shared.File("trace") + " -e trace=" + call + inject + " " +
+        // LeakSanitizer, in a sanitizer build, cannot work under strace's ptrace.
+        return "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o " + f.shared.File("trace") + " -e trace=" + call + inject + " " +
                PEBRON_PAIR_WRITE_HELPER + " " + modes[w] + " " + f.folder.Path() + " " + f.shared.File("MENDATA.txt") +
                " " + std::to_string(Noon()) + " 2>&1";
       };
