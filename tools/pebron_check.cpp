@@ -9,7 +9,7 @@
 // refuse it, with its line; the tool words the error itself, in English like the rest of its
 // output (file_error_text.h). Then one line per puzzle: number, level, stones, clearing paths
 // (counted up to the cap), the longest length a clearing path reaches, positions searched,
-// milliseconds, and the puzzle's grade for a player with what set it (player_grade.h); --show
+// milliseconds, and the puzzle's grade for a player with what set it (maker/player_grade.h); --show
 // draws each puzzle too. --clearable only asks whether each puzzle can be cleared: one path
 // found is enough, and nothing is graded. --cap and --unique-from ask about the count: the
 // longest length is then searched only where it comes with the count (below the cap), and

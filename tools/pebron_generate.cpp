@@ -33,6 +33,7 @@ namespace {
 
 using namespace pebron;
 using namespace pebron::tools;
+using maker::MadePuzzle;
 
 constexpr const char* kUsage =
     "usage: pebron-generate --figures FILE [--per-level N] [--output FILE]\n"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 class RandomSource {
  public:
@@ -28,4 +28,4 @@ class RandomSource {
   std::mt19937_64 engine_;  // the standard fixes its output sequence for a seed
 };
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

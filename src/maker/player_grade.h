@@ -21,7 +21,7 @@
 
 #include "solver/stone_board.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 struct PlayerGrade {
   int grade = 1;
@@ -52,4 +52,4 @@ inline constexpr size_t kGradePositions = 1'000'000;
 // `board` can be cleared.
 PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions = kGradePositions);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "solver/solver.h"
-#include "tools/player_grade.h"
+#include "maker/player_grade.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 struct LevelPlan {
   int level;
@@ -54,4 +54,4 @@ struct MadePuzzle {
 bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
                   std::vector<MadePuzzle>& set, std::string& error);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -9,10 +9,10 @@
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 #include "support/every_path.h"
-#include "tools/player_grade.h"
-#include "tools/random_walk.h"
+#include "maker/player_grade.h"
+#include "maker/random_walk.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -186,4 +186,4 @@ TEST(Grade, SaysSoWhenItRunsOutOfPositions) {
 }
 
 }  // namespace
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -1,8 +1,8 @@
-#include "tools/set_levels.h"
+#include "maker/set_levels.h"
 
 #include <algorithm>
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 const std::array<LevelPlan, 5> kLevelPlans = {{
     {1, 6, 16, 300},
@@ -117,4 +117,4 @@ bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
   return true;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -8,7 +8,7 @@
 
 #include "solver/solver.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 // The clearing paths of the board, counted up to `cap`; `cap` also stands for "more" and for
 // "the solver could not tell".
@@ -29,4 +29,4 @@ std::optional<solver::StoneBoard> UniqueVariant(const solver::StoneBoard& figure
                                                 const VariantSearch& search,
                                                 solver::Solver& solver);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

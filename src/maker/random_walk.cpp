@@ -1,11 +1,11 @@
-#include "tools/random_walk.h"
+#include "maker/random_walk.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "play/move_rules.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -133,4 +133,4 @@ solver::StoneBoard Centred(const solver::StoneBoard& board) {
   return Centred(board, board.Stones()).board;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

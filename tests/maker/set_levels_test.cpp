@@ -1,10 +1,10 @@
 // Dealing the bundled set's puzzles to its levels: by grade, within the stone counts each level
 // takes, and within the levels a figure's paths allow.
-#include "tools/set_levels.h"
+#include "maker/set_levels.h"
 
 #include <gtest/gtest.h>
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::StoneBoard;
@@ -85,4 +85,4 @@ TEST_P(DealToLevelsFault, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(DealToLevels, DealToLevelsFault, ::testing::ValuesIn(kDealFaults));
 
 }  // namespace
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -1,4 +1,4 @@
-#include "tools/player_grade.h"
+#include "maker/player_grade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::DeadEnd;
@@ -233,4 +233,4 @@ PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions)
   return grade;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

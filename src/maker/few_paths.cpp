@@ -1,9 +1,9 @@
-#include "tools/few_paths.h"
+#include "maker/few_paths.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -133,4 +133,4 @@ std::optional<StoneBoard> UniqueVariant(const StoneBoard& figure, const VariantS
   return std::nullopt;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker
