@@ -113,11 +113,12 @@ std::optional<StoneBoard> BeamSearch(const StoneBoard& figure, const std::vector
 
 }  // namespace
 
-uint32_t CountPaths(solver::Solver& solver, const StoneBoard& board, uint32_t cap) {
+uint32_t CountPaths(solver::Solver& solver, const StoneBoard& board, uint32_t cap,
+                    uint64_t positions) {
   solver::SolveOptions options;
   options.pathCap = cap;
   options.findLongest = false;
-  options.nodeBudget = 2'000'000;
+  options.nodeBudget = positions;
   const solver::Solution solution = solver.Solve(board, options);
   return solution.complete ? static_cast<uint32_t>(solution.pathCount) : cap;
 }

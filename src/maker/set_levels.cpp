@@ -12,6 +12,14 @@ const std::array<LevelPlan, 5> kLevelPlans = {{
     {5, 40, MaxStones, 1},
 }};
 
+const std::array<LevelSpan, 5> kBundledLevelSpans = {{
+    {1, 6, 13, 1, 1},
+    {2, 13, 26, 3, 8},
+    {3, 14, 31, 1, 7},
+    {4, 32, 42, 4, 12},
+    {5, 40, 43, 5, 12},
+}};
+
 const std::array<LevelGroup, 2> kLevelGroups = {{{1, 2}, {3, 5}}};
 
 namespace {

@@ -27,6 +27,25 @@ struct LevelPlan {
 };
 extern const std::array<LevelPlan, 5> kLevelPlans;
 
+// What the puzzles of each level of the bundled set span: their stone counts and their grades
+// for a player, as pebron-check reports them for assets/MENDATA.txt. A new puzzle of a level
+// (puzzle_maker.h) lies within its level's span and has no more clearing paths than its plan
+// allows. A test holds the spans to the bundled set: every puzzle lies within its level's
+// span, and each end of a span is some puzzle's.
+struct LevelSpan {
+  int level;
+  int fewestStones;
+  int mostStones;
+  int lowestGrade;
+  int highestGrade;
+
+  bool Holds(int stones, int grade) const {
+    return stones >= fewestStones && stones <= mostStones && grade >= lowestGrade &&
+           grade <= highestGrade;
+  }
+};
+extern const std::array<LevelSpan, 5> kBundledLevelSpans;
+
 // Levels whose puzzles allow the same clearing paths, among which puzzles are dealt by grade.
 struct LevelGroup {
   int lowest;
