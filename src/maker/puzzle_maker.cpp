@@ -38,7 +38,8 @@ constexpr int kChangeReach = 2;
 // of its level's span.
 constexpr int kStonesDrift = 2;
 
-static_assert(kLevelPlans.size() == kHighestMadeLevel && kBundledLevelSpans.size() == kHighestMadeLevel);
+static_assert(kLevelPlans.size() == kHighestMadeLevel &&
+              kBundledLevelSpans.size() == kHighestMadeLevel);
 
 bool NearAStone(const StoneBoard& board, Point p) {
   for (int y = std::max(1, p.y - kChangeReach); y <= std::min(BoardSize, p.y + kChangeReach); ++y)
