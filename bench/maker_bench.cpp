@@ -27,6 +27,7 @@
 #include "maker/random_walk.h"
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
+#include "tools/puzzle_check.h"
 
 namespace {
 
@@ -154,13 +155,7 @@ std::vector<StoneBoard> BundledSet() {
     std::exit(1);
   }
   std::vector<StoneBoard> boards;
-  for (const StoredPuzzle& puzzle : set.puzzles) {
-    StoneBoard board;
-    for (int y = 1; y <= BoardSize; ++y)
-      for (int x = 1; x <= BoardSize; ++x)
-        if (puzzle.rows[y][x - 1] == '1') board.Put({x, y});
-    boards.push_back(board);
-  }
+  for (const StoredPuzzle& puzzle : set.puzzles) boards.push_back(tools::StonesOf(puzzle));
   return boards;
 }
 

@@ -10,8 +10,7 @@
 
 #include "maker/few_paths.h"
 #include "solver/solver.h"
-#include "store/data_file.h"
-#include "store/puzzle_set_file.h"
+#include "support/bundled_set.h"
 
 namespace pebron::maker {
 namespace {
@@ -105,21 +104,16 @@ StoneBoard StonesOf(const StoredPuzzle& puzzle) {
 }
 
 TEST(BundledLevelSpans, AreTheSpansOfTheBundledSet) {
-  const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
-  std::string text;
-  bool exists = false;
-  ASSERT_FALSE(ReadDataFile(path, text, exists));
-  ASSERT_TRUE(exists);
-  PuzzleSetContents set;
-  ASSERT_FALSE(ParsePuzzleSet(text, path, set));
+  const std::vector<StoredPuzzle> puzzles = testing::BundledPuzzles();
+  ASSERT_FALSE(puzzles.empty());
 
   // Each level's stones and grades as the set has them, to compare with its span.
   std::array<LevelSpan, kBundledLevelSpans.size()> seen{};
   for (int level = 1; level <= static_cast<int>(seen.size()); ++level)
     seen[level - 1] = {level, MaxStones, 0, 99, 0};
   solver::Solver solver;
-  for (size_t i = 0; i < set.puzzles.size(); ++i) {
-    const StoredPuzzle& puzzle = set.puzzles[i];
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const StoredPuzzle& puzzle = puzzles[i];
     SCOPED_TRACE("puzzle " + std::to_string(i + 1));
     ASSERT_GE(puzzle.level, 1);
     ASSERT_LE(puzzle.level, static_cast<int>(kBundledLevelSpans.size()));

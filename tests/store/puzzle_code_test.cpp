@@ -8,8 +8,7 @@
 #include <set>
 
 #include "store/board.h"
-#include "store/data_file.h"
-#include "store/puzzle_set_file.h"
+#include "support/bundled_set.h"
 
 namespace pebron {
 namespace {
@@ -33,14 +32,8 @@ CodedPuzzle OfStored(const StoredPuzzle& stored) {
 }
 
 std::vector<CodedPuzzle> BundledSet() {
-  const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
-  std::string text;
-  bool exists = false;
-  PuzzleSetContents set;
-  EXPECT_FALSE(ReadDataFile(path, text, exists));
-  EXPECT_FALSE(ParsePuzzleSet(text, path, set));
   std::vector<CodedPuzzle> puzzles;
-  for (const StoredPuzzle& stored : set.puzzles) puzzles.push_back(OfStored(stored));
+  for (const StoredPuzzle& stored : testing::BundledPuzzles()) puzzles.push_back(OfStored(stored));
   return puzzles;
 }
 
