@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "maker/random_source.h"
+#include "maker/random_walk.h"
 #include "play/move_rules.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
 #include "tools/puzzle_check.h"
-#include "maker/random_source.h"
-#include "maker/random_walk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tools/figure_file.h"
 
-#include "tools/printable_text.h"
 #include "maker/random_walk.h"
+#include "tools/printable_text.h"
 
 namespace pebron::tools {
 namespace {

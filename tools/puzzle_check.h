@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "maker/player_grade.h"
 #include "solver/solver.h"
 #include "store/puzzle_set_file.h"
-#include "maker/player_grade.h"
 
 namespace pebron::tools {
 

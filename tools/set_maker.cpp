@@ -3,9 +3,9 @@
 #include <bit>
 #include <memory>
 
+#include "maker/few_paths.h"
 #include "store/game_data.h"
 #include "store/puzzle_set_file.h"
-#include "maker/few_paths.h"
 #include "tools/printable_text.h"
 
 namespace pebron::tools {

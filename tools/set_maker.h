@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver.h"
-#include "tools/figure_file.h"
 #include "maker/player_grade.h"
 #include "maker/random_walk.h"
 #include "maker/set_levels.h"
+#include "solver/solver.h"
+#include "tools/figure_file.h"
 
 namespace pebron::tools {
 

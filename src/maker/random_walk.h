@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "solver/stone_board.h"
 #include "maker/random_source.h"
+#include "solver/stone_board.h"
 
 namespace pebron::maker {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver.h"
 #include "maker/player_grade.h"
+#include "solver/solver.h"
 
 namespace pebron::maker {
 

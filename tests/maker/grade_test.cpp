@@ -6,11 +6,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "maker/player_grade.h"
+#include "maker/random_walk.h"
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 #include "support/every_path.h"
-#include "maker/player_grade.h"
-#include "maker/random_walk.h"
 
 namespace pebron::maker {
 namespace {

@@ -2,10 +2,10 @@
 // single-path variant keeps its drawing.
 #include <gtest/gtest.h>
 
-#include "solver/solver.h"
-#include "support/every_path.h"
 #include "maker/few_paths.h"
 #include "maker/random_walk.h"
+#include "solver/solver.h"
+#include "support/every_path.h"
 
 namespace pebron::maker {
 namespace {
