@@ -19,9 +19,10 @@
 //   - Four check characters, chosen so that the whole code, read as a number in base 32 after
 //     a leading 1 (32^n + the code's value, n its length), is a multiple of the prime
 //     1 048 573. One character changed changes that number by d × 32^i, d from 1 to 31; two
-//     neighbours swapped by d × 31 × 32^i: the prime divides neither, so both are refused. The
-//     leading 1 makes a character lost or added at the front count too. A code typed at random
-//     passes once in a million.
+//     neighbours swapped by d × 31 × 32^i: the prime divides neither, so both are always
+//     refused. A character lost or added changes the number as a whole (the leading 1 makes
+//     one at the front count too) and passes, as a code typed at random does, once in a
+//     million.
 // A code is 8 characters long for one stone, 38 for 40 stones, 55 at most.
 //
 // Reading forgives what typing and pasting add: letters in either case, full-width letters and
