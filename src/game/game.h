@@ -31,6 +31,9 @@ class Game {
   void SetBundledSet(std::string path) { store_.SetBundledSet(std::move(path)); }
   // This run writes nothing at all: the data files, nor the puzzle in progress.
   void WriteNothing() { store_.WriteNothing(); }
+  // Finishes or undoes a write of both data files that a kill or a failure left half-way
+  // (file_commit.h); an error means the files could not be put together.
+  std::optional<StoreError> SettleInterruptedWrite() { return store_.SettleInterruptedWrite(); }
   // Removes what killed writes of the data files left behind (data_file.h).
   void RemoveLeftoverTemporaryFiles() const { store_.RemoveLeftoverTemporaryFiles(); }
   // Where the puzzle in progress is kept from one run to the next; without it, nowhere.

@@ -41,10 +41,12 @@ void DataResets::ResetStageData() {
   // The old puzzles are gone from memory too: the board shows what the next start will show,
   // rather than stones that can no longer be taken.
   engine_.StartFromFirstUncleared();
-  TellDone(bundled ? BundledSetRestored : StageDataResetDone, kept);
+  std::string done = bundled ? BundledSetRestored : StageDataResetDone;
+  if (kept.recordsCarried > 0) done += RecordsCarriedBefore + std::to_string(kept.recordsCarried) + RecordsCarriedAfter;
+  TellDone(done, kept);
 }
 
-void DataResets::TellDone(const char* done, const Store::KeptFiles& kept) {
+void DataResets::TellDone(const std::string& done, const Store::KeptFiles& kept) {
   std::string text = done;
   if (!kept.puzzleSet.empty() || !kept.records.empty()) text += std::string("\n") + KeptFilesLead;
   for (const std::string* path : {&kept.puzzleSet, &kept.records})
@@ -53,6 +55,11 @@ void DataResets::TellDone(const char* done, const Store::KeptFiles& kept) {
 }
 
 void DataResets::TellFailed(const StoreError& error) {
+  // A write left half-way says where every file is instead, and the game writes no more.
+  if (error.kind == StoreError::Kind::Unsettled) {
+    view_.MessageBox(error.Message());
+    return;
+  }
   view_.MessageBox(error.Message() + "\n" + NothingResetMessage);
 }
 

@@ -27,7 +27,7 @@ class PlayEngine {
   // The start-up sequence: filters to their start values, coordinate labels, both data files
   // loaded, the start puzzle chosen and shown. Runs at program start and whenever the editor
   // is left. Returns false when a data file could not be loaded (the view has been told, and
-  // the game is to end).
+  // the game is to end). A damaged set or record file is offered a way on (GameView).
   bool StartUp();
   // Goes back to a play the player left: the puzzle numbered `number` with the stones of
   // `path` taken, without a sound. Only when the set still holds that puzzle, stone for stone,
@@ -57,6 +57,9 @@ class PlayEngine {
   const StageFilters& Filters() const { return filters_; }
 
  private:
+  // A damaged set: kept aside with its records, and the bundled or the empty set written in
+  // their place, as the player chooses. False when the game is to end.
+  bool StartWithAnotherSet(const StoreError& damaged);
   void ShowCoordinates();
   // Shows the puzzle a start command chose, with the filters as they then stand.
   void ShowChosen(const StartChoice& choice);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "store/data_file.h"
+#include "store/file_commit.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
 #include "store/set_aside.h"
@@ -75,73 +76,108 @@ std::optional<StoreError> Store::SavePuzzleSetAndRecords() { return WritePair(da
 
 std::optional<StoreError> Store::WritePair(const StoredData& data) {
   if (auto error = NotWritten(PuzzleSetPath())) return error;
-  std::string previousSet;
-  bool hadSet = false;
-  if (auto error = ReadDataFile(PuzzleSetPath(), previousSet, hadSet)) {
-    // Without the old bytes the pair could not be put back together after a failed second
-    // rename, so nothing is written.
-    error->kind = StoreError::Kind::WriteFailed;
-    return error;
-  }
-  PendingReplacement set;
-  PendingReplacement records;
-  if (auto error = PrepareReplacement(PuzzleSetPath(), FormatPuzzleSet(data.set), set)) return error;
-  if (auto error = PrepareReplacement(RecordPath(), FormatRecords(data.records, data.set), records)) {
-    AbandonReplacement(set);
-    return error;
-  }
-  if (auto error = CommitReplacement(set)) {
-    AbandonReplacement(records);
-    return error;
-  }
-  if (auto error = CommitReplacement(records)) {
-    if (hadSet) {
-      ReplaceDataFile(PuzzleSetPath(), previousSet);
-    } else {
-      ::unlink(PuzzleSetPath().c_str());
-    }
-    return error;
-  }
-  return std::nullopt;
+  std::vector<CommittedFile> files = {{PuzzleSetPath(), FormatPuzzleSet(data.set)},
+                                      {RecordPath(), FormatRecords(data.records, data.set)}};
+  return Commit(files, 0);
 }
 
-std::optional<StoreError> Store::CheckRecordFileCanBeSetAside() const {
+std::optional<StoreError> Store::Commit(std::vector<CommittedFile>& files, std::time_t when) {
+  auto error = CommitFiles(folder_, files, when);
+  // Files that are neither the old pair nor the new one: nothing more is written until the next
+  // start has put them together.
+  if (error && error->kind == StoreError::Kind::Unsettled) writeNothing_ = true;
+  return error;
+}
+
+std::optional<StoreError> Store::SettleInterruptedWrite() {
+  if (writeNothing_) return std::nullopt;
+  return SettleInterruptedCommit(folder_);
+}
+
+std::optional<StoreError> Store::CheckCanBeSetAside(const std::string& path) const {
+  if (auto error = NotWritten(path)) return error;
   if (::faccessat(AT_FDCWD, folder_.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
   StoreError error;
   error.kind = StoreError::Kind::SetAsideFailed;
-  error.path = RecordPath();
+  error.path = path;
   error.systemError = errno;
   return error;
 }
 
 std::optional<StoreError> Store::SetRecordFileAside(std::time_t when, std::string& asidePath) {
-  const int result = SetAside(RecordPath(), when, asidePath);
-  if (result == 0) return std::nullopt;
+  asidePath.clear();
   StoreError error;
   error.kind = StoreError::Kind::SetAsideFailed;
   error.path = RecordPath();
+  if (const LinkEnd end = FollowLinks(RecordPath()); end.path != RecordPath() && !end.dangling && !end.error) {
+    // A link stays a link: the file it leads to is set aside, and a record file without a
+    // record takes its place, so that the link leads somewhere and the next clear writes there.
+    std::string text;
+    bool exists = false;
+    PuzzleSet set;
+    if (auto readError = ReadDataFile(PuzzleSetPath(), text, exists)) return readError;
+    if (exists) {
+      if (auto parseError = ParsePuzzleSet(text, PuzzleSetPath(), set)) return parseError;
+    }
+    std::vector<CommittedFile> files = {{RecordPath(), FormatRecords(NoRecords(set), set), true}};
+    if (auto commitError = Commit(files, when)) {
+      if (commitError->kind == StoreError::Kind::WriteFailed) commitError->kind = StoreError::Kind::SetAsideFailed;
+      return commitError;
+    }
+    asidePath = files.front().keptPath;
+    return std::nullopt;
+  }
+  const int result = SetAside(RecordPath(), when, asidePath);
+  if (result == 0) return std::nullopt;
   error.systemError = result;
   return error;
 }
 
 void Store::RemoveLeftoverTemporaryFiles() const {
-  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath());
-  pebron::RemoveLeftoverTemporaryFiles(RecordPath());
+  // A write that could not be settled still needs its files.
+  const std::vector<std::string> keep = NamesInJournal(folder_);
+  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath(), keep);
+  pebron::RemoveLeftoverTemporaryFiles(RecordPath(), keep);
+  RemoveLeftoverJournal(folder_);
 }
 
 std::optional<StoreError> Store::ReplaceData(StoredData next, bool withSet, std::time_t when, KeptFiles& kept,
                                              const std::string* setBytes) {
   kept = {};
   if (auto error = NotWritten(withSet ? PuzzleSetPath() : RecordPath())) return error;
-  std::vector<KeptReplacement> files;
-  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next.set)});
-  files.push_back({RecordPath(), FormatRecords(next.records, next.set)});
-  if (auto error = ReplaceKeepingOld(files, when)) return error;
-  if (withSet) kept.puzzleSet = files.front().asidePath;
-  kept.records = files.back().asidePath;
+  std::vector<CommittedFile> files;
+  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next.set), true});
+  files.push_back({RecordPath(), FormatRecords(next.records, next.set), true});
+  if (auto error = Commit(files, when)) return error;
+  if (withSet) kept.puzzleSet = files.front().keptPath;
+  kept.records = files.back().keptPath;
   data_ = std::move(next);
   return std::nullopt;
 }
+
+namespace {
+
+// Gives each puzzle of `next` the record of a puzzle of `old` with the same stones, and so the
+// same paths: the longest such record, that of the same number among equals. Returns how many
+// puzzles got one.
+int CarryRecordsOfSamePuzzles(const StoredData& old, StoredData& next) {
+  int carried = 0;
+  for (size_t p = 0; p < next.set.puzzles.size(); ++p) {
+    const Record* best = nullptr;
+    for (size_t q = 0; q < old.set.puzzles.size() && q < old.records.ofPuzzles.size(); ++q) {
+      const Record& record = old.records.ofPuzzles[q];
+      if (!record.cleared || !old.set.puzzles[q].SameStones(next.set.puzzles[p])) continue;
+      if (!best || record.length > best->length || (record.length == best->length && q == p)) best = &record;
+    }
+    if (!best) continue;
+    next.records.ofPuzzles[p] = *best;
+    ++carried;
+  }
+  next.records.clearedCount = carried;
+  return carried;
+}
+
+}  // namespace
 
 std::optional<StoreError> Store::ResetRecords(std::time_t when, KeptFiles& kept) {
   // A reset record has columns 0, not unset: its path lines read "0,0".
@@ -170,8 +206,11 @@ std::optional<StoreError> Store::RestoreBundledSet(std::time_t when, KeptFiles& 
   StoredData next;
   if (auto error = ParsePuzzleSet(bytes, bundledSet_, next.set)) return error;
   next.records = NoRecords(next.set);
+  const int carried = CarryRecordsOfSamePuzzles(data_, next);
   // The player's set becomes the bundled file byte for byte, as the first start copies it.
-  return ReplaceData(std::move(next), true, when, kept, &bytes);
+  if (auto error = ReplaceData(std::move(next), true, when, kept, &bytes)) return error;
+  kept.recordsCarried = carried;
+  return std::nullopt;
 }
 
 }  // namespace pebron
