@@ -6,10 +6,7 @@
 namespace pebron::tools {
 
 std::optional<std::string> CodeOf(const Puzzle& puzzle, std::string& why) {
-  CodedPuzzle coded;
-  coded.level = puzzle.level;
-  // As the game shows it: only the digit 1 of a row is a stone.
-  for (const Point p : puzzle.Stones()) coded.stones.set(static_cast<size_t>(PointIndex(p)));
+  const CodedPuzzle coded = CodedOf(puzzle);
   std::optional<std::string> code = PuzzleCode(coded);
   const size_t stones = coded.stones.count();
   if (!code)
@@ -17,14 +14,6 @@ std::optional<std::string> CodeOf(const Puzzle& puzzle, std::string& why) {
                       : std::to_string(stones) + " stones, more than the " +
                             std::to_string(MaxStones) + " a code holds";
   return code;
-}
-
-Puzzle StoredOf(const CodedPuzzle& puzzle) {
-  Puzzle stored;
-  stored.level = puzzle.level;
-  stored.stoneTotal = static_cast<int>(puzzle.stones.count());
-  for (int i = 0; i < PointCount; ++i) stored.SetStone(PointOfIndex(i), puzzle.stones.test(static_cast<size_t>(i)));
-  return stored;
 }
 
 std::string CodeErrorText(int number, const std::string& code, const CodeError& error) {

@@ -15,9 +15,6 @@ namespace pebron::tools {
 // The puzzle's code, or why it has none ("no stones", "101 stones, more than a code holds").
 std::optional<std::string> CodeOf(const Puzzle& puzzle, std::string& why);
 
-// The puzzle as a set holds it: its level, its stones and their count.
-Puzzle StoredOf(const CodedPuzzle& puzzle);
-
 // One line, without the program's name: code 2 "2322ZWZP": mistyped: its check does not hold
 std::string CodeErrorText(int number, const std::string& code, const CodeError& error);
 

@@ -221,4 +221,19 @@ std::string CodeError::Message() const {
   return {};
 }
 
+CodedPuzzle CodedOf(const Puzzle& puzzle) {
+  CodedPuzzle coded;
+  coded.level = puzzle.level;
+  for (const Point p : puzzle.Stones()) coded.stones.set(static_cast<size_t>(PointIndex(p)));
+  return coded;
+}
+
+Puzzle StoredOf(const CodedPuzzle& puzzle) {
+  Puzzle stored;
+  stored.level = puzzle.level;
+  stored.stoneTotal = static_cast<int>(puzzle.stones.count());
+  for (int i = 0; i < PointCount; ++i) stored.SetStone(PointOfIndex(i), puzzle.stones.test(static_cast<size_t>(i)));
+  return stored;
+}
+
 }  // namespace pebron

@@ -74,4 +74,10 @@ struct CodeError {
 // The puzzle the code names, into `puzzle`; or why the text is no code, and `puzzle` as it was.
 std::optional<CodeError> ReadPuzzleCode(std::string_view text, CodedPuzzle& puzzle);
 
+// A puzzle of the set as a code holds it: as the game shows it, only the digit 1 of a row is a
+// stone.
+CodedPuzzle CodedOf(const Puzzle& puzzle);
+// The puzzle a code holds as a set holds it: its level, its stones and their count.
+Puzzle StoredOf(const CodedPuzzle& puzzle);
+
 }  // namespace pebron
