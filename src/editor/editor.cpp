@@ -108,6 +108,16 @@ void Editor::SaveStage() {
   view_.MessageBox(StageSavedBefore + std::to_string(stage_->number) + StageSavedAfter);
 }
 
+void Editor::OpenStage(const Puzzle& stage) {
+  if (!Active() || !MayDropUnsavedStones(OpenCodeInEditorQuestion) || !RoomForAStage()) return;
+  ShowEmptyStage();
+  stage_->puzzle = stage;
+  stage_->changedSinceSave = true;
+  ShowLevel(screen_, stage.level);
+  ShowStoneCount(screen_, stage.stoneTotal);
+  for (const Point p : stage.Stones()) screen_.SetCircle(PointIndex(p), CircleLook::Stone);
+}
+
 bool Editor::ProvenUnclearable() const {
   solver::SolveOptions options;
   options.nodeBudget = kSaveCheckBudget;

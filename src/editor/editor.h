@@ -57,6 +57,9 @@ class Editor {
   // written, and the author is told. An empty board saves nothing; a stage that no path clears
   // is saved only when the author, asked, says so.
   void SaveStage();
+  // Puts `stage`, a puzzle from a code, on the board as a stage not saved, numbered after the
+  // last puzzle of the set: stones not saved are asked about first, and a full set refuses.
+  void OpenStage(const Puzzle& stage);
 
  private:
   // A message, and false, when the set holds as many puzzles as it can.

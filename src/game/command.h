@@ -19,6 +19,13 @@ enum class Command {
   StartFromSelection,
   // The solver's hint: a mark on the stone to take next, or a message why there is none.
   ShowHint,
+  // A puzzle outside the set: a new one the game makes (the window asks its level and makes it
+  // off its own thread), one opened from its code, the code of the puzzle on the board put on
+  // the clipboard, and the puzzle outside the set added to the set.
+  MakeNewPuzzle,
+  OpenCode,
+  CopyCode,
+  AddToSet,
   ResetRecords,
   ResetStageData,
   // --- the stage editor ---
@@ -27,6 +34,8 @@ enum class Command {
   RaiseLevel,
   StartEmptyStage,
   SaveStage,
+  // A code's stones and level put on the editor's board.
+  OpenCodeInEditor,
   // --- the secondary windows and the program, which leave the game as it is ---
   ShowRules,
   ShowPlayHelp,

@@ -31,7 +31,9 @@ void Game::End() {
   if (puzzleInProgressFile_.empty() || store_.WritesNothing()) return;
   const Play& play = engine_.CurrentPlay();
   std::optional<PuzzleInProgress> inProgress;
-  if (!InEditor() && play.CanUndo() && !play.Cleared())
+  // A puzzle outside the set is not kept: the file names a puzzle by its number in the set. Its
+  // code, or adding it to the set, keeps it.
+  if (!InEditor() && !engine_.OutsideSet() && play.CanUndo() && !play.Cleared())
     inProgress = PuzzleInProgress{engine_.PuzzleNumber(), play.PuzzlePlayed(), play.Path()};
   // The game is ending: a file that cannot be written loses only the play half done, which
   // is not worth a message on the way out.
@@ -62,6 +64,8 @@ bool Game::CanGive(Command command) const {
     case Command::StartFromFirstUncleared:
     case Command::StartFromSelection:
     case Command::ShowHint:
+    case Command::MakeNewPuzzle:
+    case Command::OpenCode:
     case Command::ResetRecords:
     case Command::ResetStageData:
     case Command::EnterEditor:
@@ -72,7 +76,12 @@ bool Game::CanGive(Command command) const {
     case Command::ShowVersion:
     case Command::QuitGame:
       return inPlay;
+    case Command::CopyCode:
+      return inPlay && CodeOnBoard().has_value();
+    case Command::AddToSet:
+      return OutsideSet();
     case Command::LeaveEditor:
+    case Command::OpenCodeInEditor:
     case Command::RaiseLevel:
     case Command::StartEmptyStage:
     case Command::SaveStage:
@@ -111,6 +120,11 @@ void Game::Give(Command command) {
     case Command::RaiseLevel: editor_.RaiseLevel(); break;
     case Command::StartEmptyStage: editor_.StartEmptyStage(); break;
     case Command::SaveStage: editor_.SaveStage(); break;
+    case Command::AddToSet: engine_.AddToSet(); break;
+    case Command::MakeNewPuzzle:
+    case Command::OpenCode:
+    case Command::OpenCodeInEditor:
+    case Command::CopyCode:
     case Command::ShowHint:
     case Command::ShowRules:
     case Command::ShowPlayHelp:
@@ -129,5 +143,30 @@ void Game::Give(Command command) {
 }
 
 HintAnswer Game::Hint() const { return AnswerHint(engine_.CurrentPlay()); }
+
+void Game::PlayPuzzle(const Puzzle& puzzle) {
+  if (!InEditor()) engine_.PlayPuzzle(puzzle);
+}
+
+std::optional<CodeError> Game::OpenCode(std::string_view code) {
+  CodedPuzzle coded;
+  if (std::optional<CodeError> error = ReadPuzzleCode(code, coded)) return error;
+  if (InEditor()) {
+    editor_.OpenStage(StoredOf(coded));
+  } else {
+    engine_.PlayPuzzle(StoredOf(coded));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Game::CodeOnBoard() const {
+  if (InEditor()) return std::nullopt;
+  return PuzzleCode(CodedOf(engine_.CurrentPlay().PuzzlePlayed()));
+}
+
+int Game::LevelOnBoard() const {
+  const Puzzle& puzzle = engine_.CurrentPlay().PuzzlePlayed();
+  return !InEditor() && puzzle.stoneTotal > 0 ? puzzle.level : 1;
+}
 
 }  // namespace pebron

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/editor.h"
 #include "game/command.h"
@@ -15,6 +16,7 @@
 #include "play/game_view.h"
 #include "play/play_engine.h"
 #include "play/screen.h"
+#include "store/puzzle_code.h"
 #include "store/store.h"
 
 namespace pebron {
@@ -61,12 +63,25 @@ class Game {
   void Give(Command command);
   // The hint for the play under way; it changes nothing.
   HintAnswer Hint() const;
+  // Plays `puzzle` at once, a new puzzle the window had made: outside the set unless the set
+  // holds the same stones (PlayEngine::PlayPuzzle).
+  void PlayPuzzle(const Puzzle& puzzle);
+  // Opens the puzzle `code` names: in play as PlayPuzzle, in the editor as the stage on the
+  // board, stones not saved asked about first. A text that is no code changes nothing, and
+  // the answer says why.
+  std::optional<CodeError> OpenCode(std::string_view code);
 
   // --- what the window shows and asks ---
   bool InEditor() const { return editor_.Active(); }
   bool CanUndo() const { return !InEditor() && engine_.CurrentPlay().CanUndo(); }
   bool CanRedo() const { return !InEditor() && engine_.CurrentPlay().CanRedo(); }
   const Screen& ScreenState() const { return screen_; }
+  // Whether the puzzle on the board is outside the set: a new puzzle, or one from a code.
+  bool OutsideSet() const { return !InEditor() && engine_.OutsideSet(); }
+  // The code of the puzzle on the board, in play; nothing on an empty board.
+  std::optional<std::string> CodeOnBoard() const;
+  // The level of the puzzle on the board, in play; 1 on an empty board.
+  int LevelOnBoard() const;
   // What changed on the screen since the window last drew; the window calls it after every
   // event and draws that.
   ScreenChanges TakeScreenChanges() { return screen_.TakeChanges(); }

@@ -28,6 +28,20 @@ inline constexpr const char* ClearStatus = "ｸﾘｱ! おめでとう";
 inline constexpr const char* NewRecordStatus = "ｸﾘｱ! 記録更新";
 // The status line while the stage editor is active: clicking it leaves the editor.
 inline constexpr const char* EditorStatus = "面エディタ";
+// A puzzle played outside the set, a new one or one from a code: its number, and its status
+// line until it is cleared (the status line's width takes six full-width characters).
+inline constexpr const char* OutsideSetNumber = "新";
+inline constexpr const char* UnsavedPuzzleStatus = "未保存の問題";
+
+// --- a puzzle outside the set, cleared or added to the set ---
+inline constexpr const char* AddClearedPuzzleQuestion =
+    "この問題は問題集に入っていません。\n"
+    "問題集に加えますか？ 加えると、このクリアが記録になります。";
+inline constexpr const char* AddAnswer = "加える";
+inline constexpr const char* DoNotAddAnswer = "加えない";
+// Added, with its number in the set between the two.
+inline constexpr const char* AddedToSetBefore = "第";
+inline constexpr const char* AddedToSetAfter = "問として問題集に加えました。";
 
 // --- the path marks: the direction of the move that reached a taken stone ---
 inline constexpr const char* MarkDown = "↓";
@@ -56,6 +70,7 @@ inline constexpr const char* UnsavedStageBefore = "第";
 inline constexpr const char* UnsavedStageAfter = "問に置いた石は保存していません。\n";
 inline constexpr const char* LeaveEditorQuestion = "保存しないで面エディタを終わりますか？";
 inline constexpr const char* QuitWithUnsavedQuestion = "保存しないでゲームを終わりますか？";
+inline constexpr const char* OpenCodeInEditorQuestion = "保存しないでコードの面を開きますか？";
 
 // --- the hint (パズル > ヒント), when it has no stone to mark ---
 // No clearing path goes on from the stones taken so far.

@@ -107,14 +107,26 @@ void PlayEngine::ShowChosen(const StartChoice& choice) {
 }
 
 void PlayEngine::ShowPuzzle() {
-  // Outside the set (an empty set) the board is empty, and its level and count 0.
-  const Puzzle* puzzle = store_.Set().Numbered(number_);
-  ClearRecordPath();
+  outsideSet_ = false;
+  outsideRecord_.reset();
   ShowPuzzleNumber(screen_, number_);
+  // Beyond the set (an empty set) the board is empty, and its level and count 0.
+  ShowStones(store_.Set().Numbered(number_));
+}
+
+void PlayEngine::ShowOutsidePuzzle(const Puzzle& puzzle) {
+  outsideSet_ = true;
+  outsideRecord_.reset();
+  screen_.SetText(PanelText::PuzzleNumber, OutsideSetNumber);
+  ShowStones(&puzzle);
+}
+
+void PlayEngine::ShowStones(const Puzzle* puzzle) {
+  ClearRecordPath();
   ShowLevel(screen_, puzzle ? puzzle->level : 0);
   ShowStoneCount(screen_, puzzle ? puzzle->stoneTotal : 0);
-  ShowClearStatus();
   play_ = puzzle ? Play(*puzzle) : Play();
+  ShowClearStatus();
   // The board comes from the stored puzzle, so every stone is back whatever was taken.
   for (int i = 0; i < PointCount; ++i) {
     screen_.SetPathMark(i, "");
@@ -129,11 +141,16 @@ void PlayEngine::ClearRecordPath() {
 }
 
 const Record* PlayEngine::RecordOnBoard() const {
+  if (outsideSet_) return nullptr;
   const auto& records = store_.RecordsOfSet().ofPuzzles;
   return number_ >= 1 && number_ <= static_cast<int>(records.size()) ? &records[number_ - 1] : nullptr;
 }
 
 void PlayEngine::ShowClearStatus() {
+  if (outsideSet_) {
+    screen_.SetText(PanelText::Status, outsideRecord_ ? outsideRecord_->date + ClearedStatusSuffix : UnsavedPuzzleStatus);
+    return;
+  }
   const Record* record = RecordOnBoard();
   screen_.SetText(PanelText::Status,
                   record && record->cleared ? record->date + ClearedStatusSuffix : NotClearedStatus);
@@ -169,6 +186,10 @@ void PlayEngine::MarkTaken(std::size_t step) {
 
 void PlayEngine::FinishPuzzle() {
   view_.PlaySound(GameSound::Cleared);
+  if (outsideSet_) {
+    FinishOutsidePuzzle();
+    return;
+  }
   const Record* before = RecordOnBoard();
   if (!before) return;
   ShowClearMessage(*before);
@@ -177,21 +198,33 @@ void PlayEngine::FinishPuzzle() {
   // written on every clear, whether or not the record changed.
   std::optional<StoreError> error;
   if (play_.Length() > before->length) {
-    Record record;
-    record.cleared = true;
-    const std::string today = view_.SystemDate();  // yyyy-mm-dd
-    record.date = today.size() >= 8 ? today.substr(today.size() - 8) : today;
-    record.length = play_.Length();
-    const int steps = play_.PuzzlePlayed().stoneTotal;
-    for (int k = 0; k < steps && k < static_cast<int>(play_.Path().size()); ++k) {
-      const Point p = play_.Path()[k];
-      record.path.push_back({static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y)});
-    }
-    error = store_.KeepRecord(number_ - 1, std::move(record));
+    error = store_.KeepRecord(number_ - 1, RecordOfClear());
   } else {
     error = store_.SaveRecords();
   }
   if (error) view_.SaveFailed(*error);
+}
+
+Record PlayEngine::RecordOfClear() {
+  Record record;
+  record.cleared = true;
+  const std::string today = view_.SystemDate();  // yyyy-mm-dd
+  record.date = today.size() >= 8 ? today.substr(today.size() - 8) : today;
+  record.length = play_.Length();
+  const int steps = play_.PuzzlePlayed().stoneTotal;
+  for (int k = 0; k < steps && k < static_cast<int>(play_.Path().size()); ++k) {
+    const Point p = play_.Path()[k];
+    record.path.push_back({static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y)});
+  }
+  return record;
+}
+
+// The record stays in memory only, as a set puzzle's would before its file is written: the
+// files are not touched until the player adds the puzzle.
+void PlayEngine::FinishOutsidePuzzle() {
+  screen_.SetText(PanelText::Status, ClearStatus);
+  if (!outsideRecord_ || play_.Length() > outsideRecord_->length) outsideRecord_ = RecordOfClear();
+  if (view_.Ask(AddClearedPuzzleQuestion, {AddAnswer, DoNotAddAnswer}) == 0) AddToSet();
 }
 
 void PlayEngine::ShowClearMessage(const Record& before) {
@@ -217,7 +250,52 @@ void PlayEngine::Redo() {
   if (const std::optional<TakeVerdict> verdict = play_.Redo()) ShowTake(*verdict);
 }
 
-void PlayEngine::Restart() { ShowPuzzle(); }
+void PlayEngine::Restart() {
+  if (outsideSet_) {
+    // The clear made so far stays, as a set puzzle's record does.
+    std::optional<Record> kept = outsideRecord_;
+    ShowOutsidePuzzle(Puzzle(play_.PuzzlePlayed()));
+    outsideRecord_ = std::move(kept);
+    ShowClearStatus();
+    return;
+  }
+  ShowPuzzle();
+}
+
+// ---------------------------------------------------------------- a puzzle outside the set
+
+void PlayEngine::PlayPuzzle(const Puzzle& puzzle) {
+  const std::vector<Puzzle>& puzzles = store_.Set().puzzles;
+  for (std::size_t i = 0; i < puzzles.size(); ++i)
+    if (puzzles[i].SameStones(puzzle)) {
+      number_ = static_cast<int>(i) + 1;
+      ShowPuzzle();
+      return;
+    }
+  ShowOutsidePuzzle(puzzle);
+}
+
+void PlayEngine::AddToSet() {
+  if (!outsideSet_) return;
+  if (store_.Set().Count() >= MaxPuzzles) {
+    view_.MessageBox(NoMorePuzzlesMessage);
+    return;
+  }
+  const Puzzle& puzzle = play_.PuzzlePlayed();
+  // Before a clear, as the editor saves a stage: a record of steps never given a value.
+  Record record = outsideRecord_ ? *outsideRecord_ : Record::None(puzzle.stoneTotal);
+  if (auto error = store_.AddPuzzle(puzzle, std::move(record))) {
+    view_.SaveFailed(*error);
+    return;
+  }
+  // The play goes on where it is, now a play of a puzzle of the set.
+  outsideSet_ = false;
+  outsideRecord_.reset();
+  number_ = store_.Set().Count();
+  ShowPuzzleNumber(screen_, number_);
+  if (!play_.Cleared()) ShowClearStatus();
+  view_.MessageBox(AddedToSetBefore + std::to_string(number_) + AddedToSetAfter);
+}
 
 // ---------------------------------------------------------------- moving through the set
 

@@ -1,6 +1,8 @@
 // The game in play: the start-up sequence and the start puzzle, showing a puzzle and its
 // status, the player's takes with their arrows and sounds, the clear and the record, undo,
-// redo and restart, moving through the set, and listing a recorded path.
+// redo and restart, moving through the set, listing a recorded path, and playing a puzzle
+// outside the set (a new one the game made, or one opened from its code) until the player adds
+// it to the set or goes back into the set.
 //
 // The engine keeps which puzzle of the set is on the board, the selection filters and the play
 // under way (play.h), and shows all of it through the screen state; sounds, beeps and messages
@@ -8,6 +10,7 @@
 // on, and the few queries the rest of the game needs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "play/game_view.h"
@@ -49,11 +52,22 @@ class PlayEngine {
   void StartFromSelection();
   // Lists the recorded path of the current puzzle in the path cells, when it has been cleared.
   void ShowRecordPath();
+  // Plays `puzzle`, which the set need not hold: a puzzle of the set with the same stones is
+  // shown as that puzzle, with its record; any other is played outside the set, its number
+  // "新" and its status unsaved, and neither data file changes while it is played. 前の問題 and
+  // 次の問題 go back into the set from the puzzle shown before it.
+  void PlayPuzzle(const Puzzle& puzzle);
+  // Adds the puzzle played outside the set after the last puzzle of the set, with the longest
+  // clear made of it as its record (none before a clear), writing both files as one; it is then
+  // a puzzle of the set like any other, and the player is told its number. A full set refuses.
+  void AddToSet();
 
   // --- what the rest of the game asks ---
   const Play& CurrentPlay() const { return play_; }
   // The number of the puzzle on the board. On an empty set it is 1, or 0 after 前の問題.
   int PuzzleNumber() const { return number_; }
+  // Whether the puzzle on the board is one outside the set: a new puzzle, or one from a code.
+  bool OutsideSet() const { return outsideSet_; }
   const StageFilters& Filters() const { return filters_; }
 
  private:
@@ -66,6 +80,10 @@ class PlayEngine {
   // The current puzzle with every stone back, a fresh play and its status in the side panel:
   // the only way a puzzle comes onto the board.
   void ShowPuzzle();
+  // The same for a puzzle outside the set.
+  void ShowOutsidePuzzle(const Puzzle& puzzle);
+  // The board and the side panel of `puzzle` with every stone back, and a fresh play of it.
+  void ShowStones(const Puzzle* puzzle);
   void ClearRecordPath();
   void ShowClearStatus();
   void WrapAround();
@@ -75,13 +93,19 @@ class PlayEngine {
   void MarkTaken(std::size_t step);
   void FinishPuzzle();
   void ShowClearMessage(const Record& before);
+  // The record the play's clear makes, dated today.
+  Record RecordOfClear();
+  // A clear outside the set: its record kept aside, and the offer to add the puzzle to the set.
+  void FinishOutsidePuzzle();
   // The record of the puzzle on the board, or none outside the set.
   const Record* RecordOnBoard() const;
 
   Store& store_;
   Screen& screen_;
   GameView& view_;
-  int number_ = 1;
+  int number_ = 1;  // outside the set, the number of the puzzle shown before
+  bool outsideSet_ = false;
+  std::optional<Record> outsideRecord_;  // the longest clear of the puzzle outside the set
   StageFilters filters_;
   Play play_;
 };

@@ -67,6 +67,16 @@ std::optional<StoreError> Store::SaveStage(std::size_t index, const Puzzle& stag
   return std::nullopt;
 }
 
+std::optional<StoreError> Store::AddPuzzle(const Puzzle& puzzle, Record record) {
+  StoredData next = data_;
+  next.set.puzzles.push_back(puzzle);
+  next.records.ofPuzzles.emplace_back();
+  next.records.Put(next.records.ofPuzzles.size() - 1, std::move(record));
+  if (auto error = WritePair(next)) return error;
+  data_ = std::move(next);
+  return std::nullopt;
+}
+
 std::optional<StoreError> Store::SaveRecords() {
   if (auto error = NotWritten(RecordPath())) return error;
   return ReplaceDataFile(RecordPath(), FormatRecords(data_.records, data_.set));

@@ -56,6 +56,10 @@ class Store {
   // record, or over the last puzzle, and writes both files as one. On failure memory and both
   // files stay as they were.
   std::optional<StoreError> SaveStage(std::size_t index, const Puzzle& stage);
+  // Puts `puzzle`, played outside the set, after the last puzzle of the set with `record` as
+  // its record, and writes both files as one: as the editor's save, with the clear the player
+  // made before. On failure memory and both files stay as they were.
+  std::optional<StoreError> AddPuzzle(const Puzzle& puzzle, Record record);
 
   // Writes "MYDATA.txt" from the records in memory.
   std::optional<StoreError> SaveRecords();
