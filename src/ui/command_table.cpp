@@ -14,6 +14,9 @@ QList<QKeySequence> Keys(const char* keys) {
 std::vector<CommandDesign> BuildTable() {
   const auto row = [](Command command, const char* name, const QString& caption, char accessKey,
                       const char* keys = "") { return CommandDesign{command, name, caption, accessKey, Keys(keys)}; };
+  const auto asking = [](Command command, const char* name, const QString& caption, char accessKey, const char* keys) {
+    return CommandDesign{command, name, caption, accessKey, Keys(keys), true};
+  };
   using C = Command;
   std::vector<CommandDesign> rows = {
       // --- play ---
@@ -28,6 +31,12 @@ std::vector<CommandDesign> BuildTable() {
       row(C::StartFromFirstUncleared, "StartFromFirstUnclearedItem", "続きの面から始める", 'C'),
       row(C::StartFromSelection, "StartFromSelectionItem", "選択した面から始める", 'S'),
       row(C::ShowHint, "HintItem", "ヒント", 'H', "H"),
+      // A puzzle outside the set. Their menu's N, A and C are taken: M for making, O for
+      // opening, Y for copying, D for adding.
+      asking(C::MakeNewPuzzle, "NewPuzzleItem", "新しい問題", 'M', "Ctrl+N"),
+      asking(C::OpenCode, "OpenCodeItem", "コードから開く", 'O', "Ctrl+O"),
+      row(C::CopyCode, "CopyCodeItem", "問題のコードをコピー", 'Y', "Ctrl+Shift+C"),
+      row(C::AddToSet, "AddToSetItem", "問題集に加える", 'D'),
       row(C::ResetRecords, "ResetRecordsItem", "記録の初期化", 'N'),
       row(C::ResetStageData, "ResetStageDataItem", "面データの初期化", 'M'),
       // --- the stage editor ---
@@ -37,6 +46,8 @@ std::vector<CommandDesign> BuildTable() {
       row(C::RaiseLevel, "RaiseLevel", {}, 0),
       row(C::StartEmptyStage, "StartEmptyStage", "面の消去", 0),
       row(C::SaveStage, "SaveStage", "面の保存", 0),
+      // The same key as コードから開く, whose item the editor greys with its menu.
+      row(C::OpenCodeInEditor, "OpenCodeInEditorKey", {}, 0, "Ctrl+O"),
       // --- the secondary windows and the program ---
       row(C::ShowRules, "RulesItem", "ルールの説明", 'R'),
       row(C::ShowPlayHelp, "PlayHelpItem", "操作方法", 'F'),
@@ -63,7 +74,9 @@ const std::vector<CommandDesign>& Table() {
 
 }  // namespace
 
-QString CommandDesign::MenuText() const { return QStringLiteral("%1(&%2)").arg(caption).arg(QLatin1Char(accessKey)); }
+QString CommandDesign::MenuText() const {
+  return QStringLiteral("%1(&%2)%3").arg(caption).arg(QLatin1Char(accessKey)).arg(asksMore ? QStringLiteral("…") : QString());
+}
 
 const CommandDesign& DesignOf(Command command) {
   for (const CommandDesign& design : Table())

@@ -24,8 +24,10 @@ struct CommandDesign {
   QString caption;   // as its button and its menu item show it; empty for a command without either
   char accessKey;    // the menu item's access letter, or 0
   QList<QKeySequence> keys;  // the first is the one its menu item shows
+  bool asksMore = false;     // its menu item opens a box that asks more before anything is done
 
-  // The menu item's text: the caption and its access letter, "一手戻る(&U)".
+  // The menu item's text: the caption and its access letter, "一手戻る(&U)", and "…" after an
+  // item that asks more: "新しい問題(&M)…".
   QString MenuText() const;
 };
 

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QRandomGenerator>
 #include <QDate>
 #include <QIcon>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 
 #include "game/game.h"
 #include "game/hint_answer.h"
+#include "maker/puzzle_maker.h"
 #include "play/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
@@ -31,6 +34,7 @@
 #include "ui/keyboard_play.h"
 #include "ui/label_widget.h"
 #include "ui/main_window_layout.h"
+#include "ui/new_puzzle_boxes.h"
 #include "ui/sound_effects_setting.h"
 #include "ui/sound_player.h"
 #include "ui/stage_selection_dialog.h"
@@ -178,6 +182,11 @@ void MainWindow::Execute(Command command) {
     case Command::ShowVersion: ShowVersion(this); return;
     case Command::QuitGame: QuitGame(); return;
     case Command::SwitchSoundEffects: SwitchSoundEffects(); return;
+    case Command::CopyCode: CopyCode(); return;
+    // These draw what they changed.
+    case Command::MakeNewPuzzle: MakeNewPuzzle(); return;
+    case Command::OpenCode:
+    case Command::OpenCodeInEditor: OpenCode(); return;
     case Command::MoveCursorLeft: MoveCursorBy(-1, 0); return;
     case Command::MoveCursorRight: MoveCursorBy(1, 0); return;
     case Command::MoveCursorUp: MoveCursorBy(0, -1); return;
@@ -225,6 +234,36 @@ void MainWindow::ShowHint() {
   board_->SetMarks(marks);
 }
 
+void MainWindow::MakeNewPuzzle() {
+  const int preset = std::clamp(game_->LevelOnBoard(), 1, maker::kHighestMadeLevel);
+  const std::optional<int> level = AskNewPuzzleLevel(this, preset);
+  if (!level) return;
+  const std::optional<maker::NewPuzzle> made = ui::MakeNewPuzzle(
+      this, *level, QRandomGenerator::global()->generate64(), MakingQuietTimeMs, hearMaking_);
+  if (!made) return;
+  Run([&made](Game& game) { game.PlayPuzzle(made->board.ToPuzzle(made->level)); });
+}
+
+void MainWindow::OpenCode() {
+  // The clipboard's code as the game writes it, whatever spaces or case it was copied with.
+  QString text;
+  CodedPuzzle copied;
+  if (!ReadPuzzleCode(QGuiApplication::clipboard()->text().toStdString(), copied))
+    text = QString::fromStdString(PuzzleCode(copied).value_or(""));
+  while (const std::optional<QString> code = AskPuzzleCode(this, text)) {
+    std::optional<CodeError> error;
+    Run([&](Game& game) { error = game.OpenCode(code->toStdString()); });
+    if (!error) return;
+    MessageBox(error->Message());
+    text = *code;
+  }
+}
+
+void MainWindow::CopyCode() {
+  if (const std::optional<std::string> code = game_->CodeOnBoard())
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*code));
+}
+
 void MainWindow::ClearHint() {
   BoardMarks marks = board_->Marks();
   marks.hint.reset();
@@ -253,6 +292,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const CommandDesign* design = KeyCommand(key->key(), key->modifiers());
+    if (design && game_->CanGive(design->command)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::MoveCursorBy(int dx, int dy) {

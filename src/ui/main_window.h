@@ -29,6 +29,10 @@ class Game;
 class SoundPlayer;
 }  // namespace pebron
 
+namespace pebron::maker {
+struct MakingProgress;
+}  // namespace pebron::maker
+
 namespace pebron::ui {
 
 class BoardWidget;
@@ -71,6 +75,11 @@ class MainWindow : public QMainWindow, public GameView {
   // Puts the window in front of the others and gives it the keyboard, as asked by a second
   // start of the game.
   void BringForward();
+  // Hears every step of a making of a new puzzle, on the making's thread: a test holds the
+  // making with it, as a slow machine would.
+  void HearMaking(std::function<void(const maker::MakingProgress&)> listener) { hearMaking_ = std::move(listener); }
+  // How long a making goes on before its box with キャンセル shows.
+  static constexpr int MakingQuietTimeMs = 500;
 
   // --- GameView ---
   void Beep() override;
@@ -91,6 +100,9 @@ class MainWindow : public QMainWindow, public GameView {
   // The keys of the commands that have no menu item (the keyboard cursor's); any key takes a
   // hint's mark away.
   void keyPressEvent(QKeyEvent* event) override;
+  // A key of a command without a menu item that may be given now comes to keyPressEvent even
+  // where a greyed item has the same key (Ctrl+O in the editor): Qt would give it to the item.
+  bool event(QEvent* event) override;
   // Watches the client area for the window's first frame, and it and the board for a press
   // that takes a hint's mark away.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +118,12 @@ class MainWindow : public QMainWindow, public GameView {
   // Marks the stone to take next, or tells the player why there is none.
   void ShowHint();
   void ClearHint();
+  // 新しい問題: asks the level, makes the puzzle off the window's thread and plays it.
+  void MakeNewPuzzle();
+  // コードから開く, in play and in the editor: asks for the code, preset with the clipboard's
+  // text where that is a code, until the player gives a code or cancels.
+  void OpenCode();
+  void CopyCode();
 
   // Repaints exactly what the screen state reports as changed since the last drawing, and
   // greys the menu items of the commands that may not be given now.
@@ -129,6 +147,7 @@ class MainWindow : public QMainWindow, public GameView {
   QPoint clientPlace_;       // where the client area's top-left corner goes on the screen
   bool fitToScreen_ = false;  // sized for the screen by PlaceOnScreen
   bool shownOnce_ = false;  // the first frame has been drawn
+  std::function<void(const maker::MakingProgress&)> hearMaking_;
 };
 
 }  // namespace pebron::ui

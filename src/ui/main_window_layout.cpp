@@ -120,6 +120,12 @@ const std::vector<MenuDesign>& MainWindowMenus() {
       item("メニュー最初", Command::StartFromFirst),
       item("メニュー続き", Command::StartFromFirstUncleared),
       item("メニュー選択", Command::StartFromSelection),
+      // A puzzle outside the set, which the design has not.
+      separator("OutsideSetSeparator", ""),
+      item("", Command::MakeNewPuzzle),
+      item("", Command::OpenCode),
+      item("", Command::CopyCode),
+      item("", Command::AddToSet),
       // The play's commands and the hint, which the design has not.
       separator("PlaySeparator", ""),
       item("", Command::Undo),

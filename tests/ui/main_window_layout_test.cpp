@@ -222,10 +222,12 @@ void MainWindowLayoutTest::visibleAtStart() {
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
   QCOMPARE(Label("PathCell(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
-  // Every menu item may be given, but 一手戻る and 一手進む, with no stone taken or taken back.
+  // Every menu item may be given, but 一手戻る and 一手進む, with no stone taken or taken back,
+  // and 問題集に加える, with a puzzle of the set on the board.
   for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
-    const bool followsThePlay =
-        action->objectName() == QStringLiteral("UndoItem") || action->objectName() == QStringLiteral("RedoItem");
+    const bool followsThePlay = action->objectName() == QStringLiteral("UndoItem") ||
+                                action->objectName() == QStringLiteral("RedoItem") ||
+                                action->objectName() == QStringLiteral("AddToSetItem");
     QVERIFY2(action->isEnabled() == !followsThePlay, qPrintable(action->objectName()));
   }
 }
@@ -304,11 +306,17 @@ void MainWindowLayoutTest::menuTree() {
     const char* caption;  // "-" for a separator
     const char* keys = "";  // the shortcuts, the first of which the item shows
   };
-  const Row menus[][15] = {
+  constexpr int MostRows = 20;
+  const Row menus[][MostRows] = {
       {{"PuzzleMenu", "パズル(&P)"},
        {"StartFromFirstItem", "最初の面から始める(&A)"},
        {"StartFromFirstUnclearedItem", "続きの面から始める(&C)"},
        {"StartFromSelectionItem", "選択した面から始める(&S)"},
+       {"OutsideSetSeparator", "-"},
+       {"NewPuzzleItem", "新しい問題(&M)…", "Ctrl+N"},
+       {"OpenCodeItem", "コードから開く(&O)…", "Ctrl+O"},
+       {"CopyCodeItem", "問題のコードをコピー(&Y)", "Ctrl+Shift+C"},
+       {"AddToSetItem", "問題集に加える(&D)"},
        {"PlaySeparator", "-"},
        {"UndoItem", "一手戻る(&U)", "Ctrl+Z"},
        {"RedoItem", "一手進む(&R)", "Ctrl+Y; Ctrl+Shift+Z"},
@@ -344,7 +352,7 @@ void MainWindowLayoutTest::menuTree() {
     QCOMPARE(menu->title(), QString::fromUtf8(menus[m][0].caption));
     const QList<QAction*> items = menu->actions();
     int expected = 0;
-    while (expected + 1 < 15 && menus[m][expected + 1].name) ++expected;
+    while (expected + 1 < MostRows && menus[m][expected + 1].name) ++expected;
     QCOMPARE(items.size(), expected);
     QSet<QChar> accessKeys;
     for (int i = 0; i < expected; ++i) {

@@ -10,7 +10,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "game/game.h"
 #include "play/move_rules.h"
 #include "store/point.h"
+#include "store/puzzle_code.h"
 #include "store/store.h"
 #endif
 #include "support/sample_files.h"
@@ -100,6 +104,7 @@ class RandomPlay : public QObject {
   std::deque<QString> recent_;
   // What the run got up to, printed at its end to show that it reached every part of the game.
   int takes_ = 0, clears_ = 0, editorEvents_ = 0, dialogOks_ = 0, dialogCloses_ = 0, restarts_ = 0;
+  int newPuzzles_ = 0, codesOpened_ = 0;
   int mostPuzzles_ = 0;
 };
 
@@ -122,8 +127,9 @@ void RandomPlay::longRandomRunKeepsTheGameWhole() {
   }
   TallySounds();
   qInfo("random play: %d stones taken, %d clears, %d events in the editor, up to %d puzzles, "
-        "dialog closed %d times with OK and %d with its close box, %d restarts",
-        takes_, clears_, editorEvents_, mostPuzzles_, dialogOks_, dialogCloses_, restarts_);
+        "dialog closed %d times with OK and %d with its close box, %d restarts, %d new puzzles asked for, "
+        "%d codes given",
+        takes_, clears_, editorEvents_, mostPuzzles_, dialogOks_, dialogCloses_, restarts_, newPuzzles_, codesOpened_);
 }
 
 void RandomPlay::HandleModal(QWidget* modal) {
@@ -143,6 +149,34 @@ void RandomPlay::HandleModal(QWidget* modal) {
       Note("  dialog: close box");
       ++dialogCloses_;
     }
+    return;
+  }
+  // A new puzzle: a level of the quicker ones, or the close box. A making that shows its box
+  // is waited for.
+  if (auto* level = modal->findChild<QSpinBox*>(QStringLiteral("Level"))) {
+    if (random_() % 2) {
+      level->setValue(1 + static_cast<int>(random_() % 3));
+      Note(QStringLiteral("  new puzzle of level %1").arg(level->value()));
+      ++newPuzzles_;
+      QTest::keyClick(level, Qt::Key_Return);
+    }
+    return;
+  }
+  if (qobject_cast<QProgressDialog*>(modal)) {
+    QTest::qWaitFor([modal] { return !modal->isVisible(); }, 20000);
+    return;
+  }
+  // A code: of a puzzle of the set, or with a character changed; the box that opens again
+  // after a code refused is closed.
+  if (auto* code = modal->findChild<QLineEdit*>(QStringLiteral("Code"))) {
+    const auto& puzzles = window_->game().Data().set.puzzles;
+    if (puzzles.empty()) return;
+    std::string text = PuzzleCode(CodedOf(puzzles[random_() % puzzles.size()])).value_or("");
+    if (random_() % 2 && !text.empty()) text[random_() % text.size()] = 'Q';
+    Note(QStringLiteral("  code %1").arg(QString::fromStdString(text)));
+    ++codesOpened_;
+    code->setText(QString::fromStdString(text));
+    QTest::keyClick(code, Qt::Key_Return);
     return;
   }
   // A question (a reset, a stage that cannot be cleared, stones not saved): any of its
