@@ -22,6 +22,9 @@ const PanelLabel kPlayPanel[] = {PanelLabel::PuzzleNumber,   PanelLabel::Level, 
 // all" is the hint's cheapest, and the author waits at most a moment on the largest stage.
 constexpr uint64_t kSaveCheckBudget = solver::kHintBudget;
 
+// The game's puzzles from this level on have a single clearing path.
+constexpr int SinglePathLevel = 3;
+
 }  // namespace
 
 Editor::Editor(GameData& data, Store& store, Screen& screen, GameView& view, Play& play)
@@ -151,6 +154,8 @@ void Editor::RaiseLevel() {
 
 void Editor::StartEmptyStage() {
   if (d_.EditorMode != 1 || !RoomForAStage()) return;
+  // An unsaved stage starts again empty; a saved one that was changed is left for the next.
+  if (!MayDropUnsavedStones(d_.CurrentPuzzle > d_.PuzzleCount ? EraseStageQuestion : NextStageQuestion)) return;
   ForgetUnsavedChangesOfSavedStage();
   ShowEmptyStage();
 }
@@ -159,7 +164,8 @@ void Editor::SaveStage() {
   if (d_.EditorMode != 1 || stoneCount_ == 0) return;
   // A stage the solver cannot decide within its budget is saved without a question: the
   // question says why, and there would be no why to say.
-  if (ProvenUnclearable() &&
+  const StageCheck check = CheckStage();
+  if (check.provenUnclearable &&
       view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0)
     return;
   const int p = d_.CurrentPuzzle;
@@ -175,17 +181,23 @@ void Editor::SaveStage() {
   }
   savedLevel_ = d_.PuzzleLevel[p];
   changedSinceSave_ = false;
-  view_.MessageBox(StageSavedBefore + std::to_string(p) + StageSavedAfter);
+  std::string saved = StageSavedBefore + std::to_string(p) + StageSavedAfter;
+  // Saved all the same: the author may mean it, or change the stage and save it again.
+  if (check.severalPaths) saved += std::string("\n") + SeveralPathsNote;
+  view_.MessageBox(saved);
 }
 
-bool Editor::ProvenUnclearable() const {
+// One search answers both: whether no path clears the stage, and, for the levels whose puzzles
+// have a single clearing path, whether a second one was found.
+Editor::StageCheck Editor::CheckStage() const {
+  const int p = d_.CurrentPuzzle;
   solver::SolveOptions options;
   options.nodeBudget = kSaveCheckBudget;
-  options.pathCap = 1;
+  options.pathCap = d_.PuzzleLevel[p] >= SinglePathLevel ? 2 : 1;
   options.findLongest = false;
-  const solver::Solution solution =
-      solver::Solve(solver::StoneBoard::FromCells(d_.PuzzleCells[d_.CurrentPuzzle]), options);
-  return solution.clearable == solver::Clearable::No;
+  const solver::Solution solution = solver::Solve(solver::StoneBoard::FromCells(d_.PuzzleCells[p]), options);
+  // A count is a lower bound even when the budget ran out: two paths found are two paths.
+  return {solution.clearable == solver::Clearable::No, solution.pathCount >= 2};
 }
 
 // Moving on from a saved stage that was changed afterwards: its stones, count and level go back

@@ -6,7 +6,9 @@
 // "面エディタ" leaves. The stage being composed is always puzzle PuzzleCount + 1 until it is
 // saved, when it becomes the last puzzle of the set. Leaving runs the start-up sequence again,
 // so everything not saved is dropped and both files are read back; stones not saved are asked
-// about first, and so is a stage that no path clears before it is saved.
+// about first, there and before an empty stage takes their place, and so is a stage that no path
+// clears before it is saved. Saving a stage of level 3 or more with a second clearing path says
+// so.
 #pragma once
 
 #include "play/game_view.h"
@@ -40,11 +42,13 @@ class Editor : public BoardClickTaker {
   void RaiseLevel();
   // An empty stage after the last puzzle: the stage on the board starts again empty when it
   // was not saved, and the next number is begun when it was. Both "面の消去" and the number
-  // label do this; a full set refuses it.
+  // label do this; a full set refuses it. Stones not saved are asked about first, and stay when
+  // the author says no.
   void StartEmptyStage();
   // Appends the stage to the set, or writes it again when it was saved before: both files are
-  // written, and the author is told. An empty board saves nothing; a stage that no path clears
-  // is saved only when the author, asked, says so.
+  // written, and the author is told, and told too of a second clearing path from level 3 on. An
+  // empty board saves nothing; a stage that no path clears is saved only when the author,
+  // asked, says so.
   void SaveStage();
 
   // The stones on the editor board.
@@ -68,8 +72,13 @@ class Editor : public BoardClickTaker {
   bool HasUnsavedStones() const;
   // Asks before they are dropped, with `then` saying what happens next; true to go on.
   bool MayDropUnsavedStones(const char* then);
-  // Whether the solver proves, within its budget, that no path clears the stage on the board.
-  bool ProvenUnclearable() const;
+  // What the solver finds of the stage on the board within its budget: that no path clears
+  // it, or, from level 3 on, where the game's puzzles have one path only, a second path.
+  struct StageCheck {
+    bool provenUnclearable = false;
+    bool severalPaths = false;
+  };
+  StageCheck CheckStage() const;
 
   GameData& d_;
   Store& store_;

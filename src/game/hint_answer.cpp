@@ -1,5 +1,6 @@
 #include "game/hint_answer.h"
 
+#include <string>
 #include <vector>
 
 #include "play/game_texts.h"
@@ -9,22 +10,34 @@
 
 namespace pebron {
 
+namespace {
+
+// Where the player can go back to: `stonesBack` of the `taken` stones (solver/hint.h).
+std::string WayBack(int stonesBack, size_t taken) {
+  if (stonesBack == 0) return HintEitherWay;
+  if (static_cast<size_t>(stonesBack) == taken) return HintRestartWay;
+  return HintStonesBackBefore + std::to_string(stonesBack) + HintStonesBackAfter;
+}
+
+}  // namespace
+
 HintAnswer AnswerHint(const GameData& data, const Play& play) {
   // Once cleared, the play is over until the puzzle is shown again.
   if (play.Cleared()) return {std::nullopt, HintClearedMessage};
   const int p = data.CurrentPuzzle;
+  // The board of an empty set shows a puzzle that is not there.
+  if (p < 1 || p > data.PuzzleCount) return {std::nullopt, EmptySetMessage};
   std::vector<solver::Point> taken;
   for (int k = 1; k < data.TakenCount; ++k) taken.push_back({data.PathX[k], data.PathY[k]});
   const solver::StoneBoard puzzle = solver::StoneBoard::FromCells(data.PuzzleCells[p]);
-  // An empty stage, or the empty board of an empty set: nothing to take, rather than nothing
-  // that can be cleared.
+  // Nothing to take, rather than nothing that can be cleared.
   if (puzzle.Count() == 0) return {std::nullopt, HintNoStonesMessage};
   const solver::Hint hint = solver::FindHint(puzzle, taken);
   switch (hint.verdict) {
     case solver::HintVerdict::TakeNext:
       return {PointIndex(hint.next.x, hint.next.y), {}};
     case solver::HintVerdict::NoLongerClearable:
-      return {std::nullopt, HintNoLongerClearableMessage};
+      return {std::nullopt, HintNoLongerClearableMessage + WayBack(hint.stonesBack, taken.size())};
     case solver::HintVerdict::NeverClearable:
       return {std::nullopt, HintNeverClearableMessage};
     // The game takes only what its rules allow, so its path is always one: a path that is not

@@ -44,14 +44,16 @@ void DataResets::ResetStageData() {
   d_.LevelFilter = 0;
   play_.ChooseStartPuzzle();
   play_.ShowPuzzle();
-  TellDone(bundled ? BundledSetRestored : StageDataResetDone, kept);
+  // An empty set leaves nothing to play: the box says where puzzles are made.
+  TellDone(bundled ? BundledSetRestored : StageDataResetDone, kept, d_.PuzzleCount == 0 ? EmptySetMessage : "");
 }
 
-void DataResets::TellDone(const char* done, const Store::KeptFiles& kept) {
+void DataResets::TellDone(const char* done, const Store::KeptFiles& kept, const char* after) {
   std::string text = done;
   if (!kept.puzzleSet.empty() || !kept.records.empty()) text += std::string("\n") + KeptFilesLead;
   for (const std::string* path : {&kept.puzzleSet, &kept.records})
     if (!path->empty()) text += "\n" + *path;
+  if (*after) text += std::string("\n\n") + after;
   view_.MessageBox(text);
 }
 

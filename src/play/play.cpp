@@ -152,7 +152,9 @@ void Play::ShowNumber() {
 
 void Play::ShowLevel() {
   const int level = d_.PuzzleLevel[d_.CurrentPuzzle];
-  screen_.SetCaption(PanelLabel::Level, level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
+  // The board of an empty set shows a puzzle that is not there, and so has no level.
+  const std::string caption = level < 1 ? std::string() : level == MaxLevel ? ClassicLevelCaption : PanelNumber(level);
+  screen_.SetCaption(PanelLabel::Level, caption);
   screen_.SetVisible(PanelLabel::Level, true);
 }
 
@@ -331,7 +333,15 @@ void Play::StartFromSelection() {
     d_.LevelFilter = chosen->level;
     d_.ClearFilter = chosen->clear;
   }
+  const bool anyPuzzle = d_.LevelFilter == 0 && d_.ClearFilter == 0;
   ChooseStartPuzzle();
+  // A choice that no puzzle passes falls back to puzzle 1 with both filters reset: the player is
+  // told before the board changes, rather than left to wonder why puzzle 1 shows.
+  if (d_.PuzzleCount == 0) {
+    view_.MessageBox(EmptySetMessage);
+  } else if (!anyPuzzle && d_.LevelFilter == 0 && d_.ClearFilter == 0) {
+    view_.MessageBox(NoPuzzleSelectedMessage);
+  }
   ShowPuzzle();
 }
 

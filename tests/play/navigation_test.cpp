@@ -1,6 +1,7 @@
 // Moving through the set: previous and next, and the three start commands of the puzzle menu.
 #include <gtest/gtest.h>
 
+#include "play/game_texts.h"
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -57,6 +58,7 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     void (Play::*command)();
     int dialogLevel, dialogClear;  // chosen in the dialog; -1: closed with its close box
     int puzzle, levelFilter, clearFilter;
+    const char* told = nullptr;  // the box shown before the board changes, if any
   };
   const Case cases[] = {
       {"first puzzle", {1, 2}, &Play::StartFromFirst, 0, 0, 1, 0, 0},
@@ -64,7 +66,11 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
       {"first uncleared when all are cleared", {1, 2, 3, 4, 5}, &Play::StartFromFirstUncleared, 0, 0, 1, 0, 0},
       {"selected: level 2, cleared", {1, 4}, &Play::StartFromSelection, 2, 2, 4, 2, 2},
       {"selected: level 2, uncleared", {2}, &Play::StartFromSelection, 2, 1, 4, 2, 1},
-      {"selected: level 5, cleared, none passes", {1}, &Play::StartFromSelection, 5, 2, 1, 0, 0},
+      {"selected: level 5, cleared, none passes", {1}, &Play::StartFromSelection, 5, 2, 1, 0, 0,
+       NoPuzzleSelectedMessage},
+      {"selected: any level, cleared, none passes", {}, &Play::StartFromSelection, 0, 2, 1, 0, 0,
+       NoPuzzleSelectedMessage},
+      {"selected: any level, any state", {}, &Play::StartFromSelection, 0, 0, 1, 0, 0},
       {"selected: close box keeps the filters", {}, &Play::StartFromSelection, -1, -1, 3, 3, 1},
   };
   for (const Case& c : cases) {
@@ -77,9 +83,19 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
       if (c.dialogLevel < 0) return std::nullopt;
       return StageFilters{c.dialogLevel, c.dialogClear};
     };
-    game.data.CurrentPuzzle = 2;
-    game.Click(1, 1);  // a play in progress is abandoned
+    game.play.NextPuzzle();  // puzzle 2 on the board
+    game.Click(1, 1);        // a play in progress is abandoned
+    std::string numberWhileTold;
+    game.view.whileMessageIsShown = [&game, &numberWhileTold] {
+      numberWhileTold = game.game.screen.Panel(PanelLabel::PuzzleNumber).caption;
+    };
     (game.play.*c.command)();
+    if (c.told) {
+      EXPECT_EQ(game.view.messages, std::vector<std::string>{c.told});
+      EXPECT_EQ(numberWhileTold, "2") << "the board had changed before the player was told";
+    } else {
+      EXPECT_TRUE(game.view.messages.empty());
+    }
     EXPECT_EQ(game.data.CurrentPuzzle, c.puzzle);
     EXPECT_EQ(game.data.LevelFilter, c.levelFilter);
     EXPECT_EQ(game.data.ClearFilter, c.clearFilter);
@@ -90,6 +106,15 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
       EXPECT_EQ(game.view.shownFilters, (StageFilters{3, 1}));
     }
   }
+}
+
+// An empty set has nothing any selection could pass: the box says so, and where puzzles are made.
+TEST(StartCommands, SelectionOnAnEmptySetSaysItIsEmpty) {
+  PlayHarness game({});
+  game.view.onStageSelection = [] { return std::optional<StageFilters>(StageFilters{3, 0}); };
+  game.play.StartFromSelection();
+  EXPECT_EQ(game.view.messages, std::vector<std::string>{EmptySetMessage});
+  EXPECT_EQ(game.data.CurrentPuzzle, 1);
 }
 
 }  // namespace
