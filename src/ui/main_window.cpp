@@ -34,11 +34,16 @@
 #include "ui/stage_selection_dialog.h"
 #include "ui/window_commands.h"
 #include "ui/window_fit.h"
+#include "ui/window_frame.h"
 #include "ui/window_size_setting.h"
 
 namespace pebron::ui {
 
 namespace {
+
+// How long the first start waits for the window manager to say how wide its frame is: it
+// answers at once where it answers at all.
+constexpr int FrameAnswerTimeoutMs = 300;
 
 // The recorded path cells show white text once the game has started.
 constexpr Colour PathCellText = Rgb(0xFFFFFF);
@@ -46,6 +51,40 @@ constexpr Colour PathCellText = Rgb(0xFFFFFF);
 void Show(LabelWidget* label, const LabelState& state) {
   label->SetCaption(QString::fromStdString(state.caption));
   label->setVisible(state.visible);
+}
+
+// The hint's mark answers the position on the board, and goes with it: at a take (ClickPoint),
+// an undo, a restart, another puzzle, a reset of the set, or the editor. The cursor, the record
+// path, the records reset and the other windows leave it where it is.
+bool LeavesThePosition(Command command) {
+  switch (command) {
+    case Command::Undo:
+    case Command::Restart:
+    case Command::PreviousPuzzle:
+    case Command::NextPuzzle:
+    case Command::StartFromFirst:
+    case Command::StartFromFirstUncleared:
+    case Command::StartFromSelection:
+    case Command::ResetStageData:
+    case Command::EnterEditor:
+    case Command::LeaveEditor:
+    case Command::RaiseLevel:
+    case Command::StartEmptyStage:
+    case Command::SaveStage:
+      return true;
+    case Command::ShowRecordPath:
+    case Command::ResetRecords:
+    case Command::ShowHint:
+    case Command::ShowRules:
+    case Command::ShowPlayHelp:
+    case Command::ShowEditorHelp:
+    case Command::ShowRecords:
+    case Command::ShowVersion:
+    case Command::QuitGame:
+    case Command::SwitchSoundEffects:
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -81,12 +120,13 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   BuildLabels();
   board_ = new BoardWidget(game_->screen, client_);
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
+  // Given the keyboard whenever the window is active, and after every menu and box.
+  board_->setFocus();
   BuildMenus();
   // The design's size until PlaceOnScreen fits it to the screen: Qt would otherwise open the
   // window at two thirds of the screen.
   resize(MainWindowDesign.client + QSize(0, menuBar()->sizeHint().height()));
   client_->installEventFilter(this);
-  board_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -160,7 +200,7 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::Execute(Command command) {
-  ClearHint();
+  if (LeavesThePosition(command)) ClearHint();
   Play& play = game_->play;
   Editor& editor = game_->editor;
   switch (command) {
@@ -192,10 +232,12 @@ void MainWindow::Execute(Command command) {
   DrawChanges();
 }
 
-// While the editor is active the play engine hands the point on to the editor.
+// While the editor is active the play engine hands the point on to the editor. A click the
+// rules refuse takes nothing, and leaves the hint's mark.
 void MainWindow::ClickPoint(int point) {
-  ClearHint();
+  const int takenBefore = game_->data.TakenCount;
   game_->play.ClickPoint(point);
+  if (game_->data.TakenCount != takenBefore || game_->data.EditorMode == 1) ClearHint();
   DrawChanges();
 }
 
@@ -219,6 +261,7 @@ void MainWindow::ShowHint() {
   if (game_->data.EditorMode == 1) return;
   const HintAnswer answer = AnswerHint(game_->data, game_->play);
   if (!answer.point) {
+    ClearHint();
     MessageBox(answer.message);
     return;
   }
@@ -233,20 +276,8 @@ void MainWindow::ClearHint() {
   board_->SetMarks(marks);
 }
 
-// A key that only modifies the next one is no key of its own: Ctrl on its way to Ctrl+Z
-// leaves the hint's mark where it is.
+// The cursor keys leave the hint's mark: the player walks the cursor to it.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-      QMainWindow::keyPressEvent(event);
-      return;
-    default:
-      break;
-  }
-  ClearHint();
   const KeyAction action = ActionForKey(*event);
   switch (action.kind) {
     case KeyAction::Kind::None:
@@ -305,16 +336,25 @@ void MainWindow::DrawChanges() {
     for (const auto& [menu, action] : controls_->menus) action->setEnabled(screen.MenuEnabled(menu));
 }
 
+// The window manager's frame counts from the first start: where it tells its frame before the
+// window shows, the window is sized and placed with it, and shows whole at once. Where it does
+// not, the window is placed as if it had none and corrected once shown (KeepOnScreen).
 void MainWindow::PlaceOnScreen() {
   const int menuHeight = menuBar()->sizeHint().height();
   const QRect available = screen()->availableGeometry();
-  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(),
-                                          available.size() - QSize(0, menuHeight), windowSize_->Remembered());
+  const std::optional<QMargins> knownFrame = FrameBeforeShow(this, FrameAnswerTimeoutMs);
+  const QMargins frame = knownFrame.value_or(QMargins());
+  const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom() + menuHeight);
+  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(), available.size() - around,
+                                          windowSize_->Remembered());
   windowSize_->Opened(client);
   resize(client + QSize(0, menuHeight));
-  const QPoint place = KeptOnScreen(QRect(QPoint(ClientScreenX, ClientScreenY - menuHeight), size()), available);
-  move(place);
-  clientPlace_ = place + QPoint(0, menuHeight);
+  const QRect framed(QPoint(ClientScreenX - frame.left(), ClientScreenY - menuHeight - frame.top()), client + around);
+  const QPoint corner = KeptOnScreen(framed, available);
+  clientPlace_ = corner + QPoint(frame.left(), frame.top() + menuHeight);
+  // Once the native window is made (as asking for the frame makes it), Qt places the window's
+  // inside and the window manager builds the frame around it; before, Qt places the frame.
+  move(knownFrame ? clientPlace_ - QPoint(0, menuHeight) : corner);
   fitToScreen_ = true;
 }
 
@@ -352,7 +392,6 @@ void MainWindow::KeepOnScreen() {
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && (watched == client_ || watched == board_)) ClearHint();
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);

@@ -84,10 +84,9 @@ class MainWindow : public QMainWindow, public GameView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // The keys of keyboard_play.h; any key takes a hint's mark away.
+  // The keys of keyboard_play.h.
   void keyPressEvent(QKeyEvent* event) override;
-  // Watches the client area for the window's first frame, and it and the board for a press
-  // that takes a hint's mark away.
+  // Watches the client area for the window's first frame.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
