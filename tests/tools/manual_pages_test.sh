@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The manual pages of the puzzle tools match the programs: every option that --help lists is
-# documented in the page and every option the page documents is one the program lists, and
+# The manual pages of the game and the puzzle tools match the programs: every option that --help
+# lists is documented in the page and every option the page documents is one the program lists, and
 # each column of pebron-check's table has its entry.
 # pebron-generate's examples, as written, work in a folder that holds the sample figures file
-# the package ships.
-# Usage: manual_pages_test.sh PEBRON_CHECK PEBRON_GENERATE MAN_SOURCE_DIR SET_FILE SAMPLE_FIGURES
+# the package ships. The game's own page documents the options the game answers.
+# Usage: manual_pages_test.sh PEBRON_CHECK PEBRON_GENERATE MAN_SOURCE_DIR SET_FILE SAMPLE_FIGURES GAME
 set -euo pipefail
 check=$1
 generate=$2
 pages=$3
 set_file=$4
 sample=$5
+game=$6
 
 failures=0
 fail() {
@@ -20,7 +21,7 @@ fail() {
 
 options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
 
-for program in "$check" "$generate"; do
+for program in "$check" "$generate" "$game"; do
   name="$(basename "$program")"
   page="$pages/$name.6.in"
   listed="$("$program" --help | options)"
