@@ -42,8 +42,11 @@ namespace pebron::ui {
 namespace {
 
 // How long the first start waits for the window manager to say how wide its frame is: it
-// answers at once where it answers at all.
-constexpr int FrameAnswerTimeoutMs = 300;
+// answers at once where it answers at all, unless the machine is too busy to run it.
+constexpr int FrameAnswerTimeoutMs = 1000;
+// How long after the window first shows a frame that comes late still moves it onto the screen:
+// later, a move is the player's own.
+constexpr int LateFrameMs = 3000;
 
 // The recorded path cells show white text once the game has started.
 constexpr Colour PathCellText = Rgb(0xFFFFFF);
@@ -356,6 +359,7 @@ void MainWindow::PlaceOnScreen() {
   // inside and the window manager builds the frame around it; before, Qt places the frame.
   move(knownFrame ? clientPlace_ - QPoint(0, menuHeight) : corner);
   fitToScreen_ = true;
+  frameKnown_ = knownFrame.has_value();
 }
 
 // A window manager that puts its frame around the window moves the client area; once the
@@ -364,11 +368,22 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedOnce_) return;
   placedOnce_ = true;
+  lateFrame_ = QDeadlineTimer(fitToScreen_ && !frameKnown_ ? LateFrameMs : 0);
   QTimer::singleShot(0, this, [this] {
     const QPoint missing = clientPlace_ - client_->mapToGlobal(QPoint(0, 0));
     if (!missing.isNull()) move(pos() + missing);
     if (fitToScreen_) KeepOnScreen();
   });
+}
+
+// A window manager that frames the window only once it shows (one that does not answer the
+// question of PlaceOnScreen, or not in time) moves it as it builds the frame: the first move
+// with the frame known keeps the window on the screen.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (lateFrame_.hasExpired() || frameGeometry() == geometry()) return;
+  lateFrame_ = QDeadlineTimer(0);
+  KeepOnScreen();
 }
 
 void MainWindow::KeepOnScreen() {

@@ -12,6 +12,7 @@
 // keyboard cursor and the hint's mark are the window's own too (board_marks.h).
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // The keys of keyboard_play.h.
   void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +121,8 @@ class MainWindow : public QMainWindow, public GameView {
   bool placedOnce_ = false;
   QPoint clientPlace_;       // where the client area's top-left corner goes on the screen
   bool fitToScreen_ = false;  // sized for the screen by PlaceOnScreen
+  bool frameKnown_ = false;   // the window manager told its frame before the window showed
+  QDeadlineTimer lateFrame_{0};  // until when a frame that comes late may still move the window
   bool shownOnce_ = false;  // the first frame has been drawn
 };
 
