@@ -70,11 +70,12 @@ bool LeavesThePosition(Command command) {
     case Command::StartFromSelection:
     case Command::ResetStageData:
     case Command::EnterEditor:
+      return true;
+    // The editor's, where no hint shows; in play the number and level labels change nothing.
     case Command::LeaveEditor:
     case Command::RaiseLevel:
     case Command::StartEmptyStage:
     case Command::SaveStage:
-      return true;
     case Command::ShowRecordPath:
     case Command::ResetRecords:
     case Command::ShowHint:
@@ -240,7 +241,7 @@ void MainWindow::Execute(Command command) {
 void MainWindow::ClickPoint(int point) {
   const int takenBefore = game_->data.TakenCount;
   game_->play.ClickPoint(point);
-  if (game_->data.TakenCount != takenBefore || game_->data.EditorMode == 1) ClearHint();
+  if (game_->data.TakenCount != takenBefore) ClearHint();
   DrawChanges();
 }
 
