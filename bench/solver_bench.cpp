@@ -4,7 +4,7 @@
 //   - "cannot be cleared" for random scatters of 25–60 stones goal: under 1 s each
 //   - whether a 60-stone walk has one clearing path (count to 2) goal: under 1 s each
 //   - the full answer of a 40-stone walk (count to 1000, the exact longest) goal: median under 100 ms
-// A walk is a random legal path over the whole board (tools/random_walk.h), so it can be cleared;
+// A walk is a random legal path over the whole board (maker/random_walk.h), so it can be cleared;
 // a scatter puts its stones on random points. Each board is solved by a fresh solver, as one run
 // of pebron-check does, and timed once; positions searched are printed beside the times, since
 // they do not drift with the load of the machine.
@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "maker/random_source.h"
+#include "maker/random_walk.h"
 #include "play/move_rules.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
 #include "store/data_file.h"
 #include "store/puzzle_set_file.h"
 #include "tools/puzzle_check.h"
-#include "tools/random_source.h"
-#include "tools/random_walk.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ constexpr int kBoardsPerGoal = 10;
 bool showBoards = false;  // --show: each board drawn under its line
 
 std::vector<StoneBoard> Walks(int stones, int longestStep, int count, uint64_t seed) {
-  tools::RandomSource random(seed);
+  maker::RandomSource random(seed);
   std::vector<StoneBoard> boards;
   while (static_cast<int>(boards.size()) < count) {
-    const auto walk = tools::PatientWalk(random, {stones, BoardSize, BoardSize, longestStep}, 100'000);
+    const auto walk = maker::PatientWalk(random, {stones, BoardSize, BoardSize, longestStep}, 100'000);
     if (walk) boards.push_back(walk->board);
   }
   return boards;
@@ -60,7 +60,7 @@ std::vector<StoneBoard> Walks(int stones, int longestStep, int count, uint64_t s
 
 // Stones on random points, 25 to 60 of them, in turn.
 std::vector<StoneBoard> Scatters(int count, uint64_t seed) {
-  tools::RandomSource random(seed);
+  maker::RandomSource random(seed);
   std::vector<StoneBoard> boards;
   for (int i = 0; i < count; ++i) {
     const int stones = 25 + i % 36;
@@ -192,11 +192,11 @@ using solver::HintOptions;
 using solver::HintVerdict;
 using solver::Point;
 
-std::vector<tools::Walk> WalksWithPaths(int stones, int longestStep, int count, uint64_t seed) {
-  tools::RandomSource random(seed);
-  std::vector<tools::Walk> walks;
+std::vector<maker::Walk> WalksWithPaths(int stones, int longestStep, int count, uint64_t seed) {
+  maker::RandomSource random(seed);
+  std::vector<maker::Walk> walks;
   while (static_cast<int>(walks.size()) < count) {
-    auto walk = tools::PatientWalk(random, {stones, BoardSize, BoardSize, longestStep}, 100'000);
+    auto walk = maker::PatientWalk(random, {stones, BoardSize, BoardSize, longestStep}, 100'000);
     if (walk) walks.push_back(std::move(*walk));
   }
   return walks;
@@ -319,7 +319,7 @@ void HintBench(const HintOptions& options) {
   // and stones on random points, fresh and after two random takes. Timed once each.
   HintRow walkPath{"100-stone walks, on the walk's path"};
   HintRow walkOther{"100-stone walks, after another take"};
-  for (const tools::Walk& walk : WalksWithPaths(100, 3, kBoardsPerGoal, kSeed + 3)) {
+  for (const maker::Walk& walk : WalksWithPaths(100, 3, kBoardsPerGoal, kSeed + 3)) {
     for (size_t k = 0; k < walk.path.size(); k += 10) {
       const std::vector<Point> taken(walk.path.begin(), walk.path.begin() + static_cast<long>(k));
       TimeHint(walkPath, walk.board, taken, options, 1);
@@ -335,7 +335,7 @@ void HintBench(const HintOptions& options) {
   PrintHintRow(walkOther);
 
   HintRow scattered{"25-60 scattered stones, under way"};
-  tools::RandomSource random(kSeed + 4);
+  maker::RandomSource random(kSeed + 4);
   for (int i = 0; i < 10 * kBoardsPerGoal; ++i) {
     const int stones = 25 + i % 36;
     StoneBoard board;

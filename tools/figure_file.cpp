@@ -1,7 +1,7 @@
 #include "tools/figure_file.h"
 
+#include "maker/random_walk.h"
 #include "tools/printable_text.h"
-#include "tools/random_walk.h"
 
 namespace pebron::tools {
 namespace {
@@ -20,7 +20,7 @@ bool ReadFigures(std::string_view text, std::vector<Figure>& figures, FigureFile
   std::vector<int> nameLines;  // the line of each figure's "= LEVEL NAME"
   std::vector<std::string> drawing;
   const auto finish = [&]() {
-    if (!figures.empty()) figures.back().board = Centred(solver::StoneBoard::FromPicture(drawing));
+    if (!figures.empty()) figures.back().board = maker::Centred(solver::StoneBoard::FromPicture(drawing));
     drawing.clear();
   };
 

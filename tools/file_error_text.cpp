@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "store/data_file.h"
 #include "store/game_data.h"
 #include "tools/printable_text.h"
 
@@ -50,12 +51,14 @@ std::string FileErrorText(const StoreError& error) {
   const std::string file = Printable(error.path);
   switch (error.kind) {
     case StoreError::Kind::Damaged: {
+      if (error.tooLarge) return file + ": damaged: larger than any data file (" + std::to_string(MaxDataFileBytes) + " bytes)";
       std::string text = file + ":" + std::to_string(error.line) + ": damaged: ";
       if (error.endOfFile) return text + "the file ends where " + Expected(error) + " should be";
       return text + "expected " + Expected(error) + ", found " +
              (error.found.empty() ? std::string("an empty field") : Printable(error.found));
     }
     case StoreError::Kind::Unreadable:
+      if (!error.notPlainFile.empty()) return file + ": cannot be read: not a plain file";
       return file + ": cannot be read: " + SystemReason(error.systemError);
     case StoreError::Kind::WriteFailed:
       return file + ": cannot be written: " + SystemReason(error.systemError) +
@@ -72,6 +75,8 @@ std::string FileErrorText(const StoreError& error) {
       return file + ": cannot be kept under another name: " + SystemReason(error.systemError);
     case StoreError::Kind::NotWritten:
       return file + ": not written: nothing is written in this run";
+    case StoreError::Kind::Unsettled:
+      return file + ": a write of the two data files stopped half-way: " + SystemReason(error.systemError);
   }
   // Every kind has its words above, which the compiler checks (-Wswitch); this only answers a
   // value outside the kinds.

@@ -1,8 +1,12 @@
-// pebron-generate: makes puzzle sets, from hand-drawn figures or by walking random legal paths.
+// pebron-generate: makes puzzle sets, from hand-drawn figures, as new puzzles of a level, or by
+// walking random legal paths.
 //
 //   pebron-generate --figures FILE [--per-level N] [--output FILE]
 //       a graded set: the hand-drawn figures of FILE, N (10) of each level 1 to 5, each level
 //       ordered by grade
+//   pebron-generate --level N [--count M] [--seed S] [--output FILE]
+//       M (1) new puzzles of level N, made as the game makes a new puzzle (maker/puzzle_maker.h),
+//       ordered by grade; puzzle i from seed S + i − 1, S drawn at random unless given
 //   pebron-generate --stones N --count M [--seed S] [--cap N] [--output FILE]
 //       M random walks of N stones, for putting the solver under load
 //
@@ -11,7 +15,7 @@
 // written, checked by pebron-check's own code (set_check.h), so that the paths and grades it
 // reports are those pebron-check reports for the file; --cap asks it the count alone, as
 // pebron-check --cap does. Then the grades each level spans and how many figures were skipped.
-// The same figures make the same set, and the same seed the same walks.
+// The same figures make the same set, and the same seed the same puzzles or walks.
 //
 // Exit status: 0 when the set is written; 1 when it cannot be made (the levels cannot be filled,
 // or the walks keep running into corners) or written; 2 when the figures file cannot be read or
@@ -19,8 +23,10 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 
+#include "maker/puzzle_maker.h"
 #include "store/data_file.h"
 #include "tools/command_line.h"
 #include "tools/figure_file.h"
@@ -33,21 +39,25 @@ namespace {
 
 using namespace pebron;
 using namespace pebron::tools;
+using maker::MadePuzzle;
 
 constexpr const char* kUsage =
     "usage: pebron-generate --figures FILE [--per-level N] [--output FILE]\n"
+    "       pebron-generate --level N [--count M] [--seed S] [--output FILE]\n"
     "       pebron-generate --stones N --count M [--seed S] [--cap N] [--output FILE]\n";
 
 constexpr const char* kOptions =
     "Makes a puzzle set in the form of the game's \"MENDATA.txt\": a graded set of hand-drawn\n"
-    "figures, or random walks that put the solver under load. The log, on standard error,\n"
-    "checks the set as pebron-check does.\n"
+    "figures, new puzzles of a level as the game makes them, or random walks that put the\n"
+    "solver under load. The log, on standard error, checks the set as pebron-check does.\n"
     "\n"
     "  --figures FILE   make a graded set of the figures drawn in FILE\n"
     "  --per-level N    puzzles of each level 1 to 5 in a graded set (10)\n"
+    "  --level N        make new puzzles of level N, 1 to 5\n"
     "  --stones N       make random walks of N stones\n"
-    "  --count M        how many walks\n"
-    "  --seed S         where the walks start (1); the same seed makes the same walks\n"
+    "  --count M        how many puzzles of the level (1), or how many walks\n"
+    "  --seed S         where the puzzles (at random) or the walks (1) start; the same seed\n"
+    "                   makes the same puzzles or walks\n"
     "  --cap N          log the count alone of each walk's clearing paths, up to N, as\n"
     "                   pebron-check --cap does, and not the longest length and the grade\n"
     "  --output FILE    write the set to FILE rather than to standard output\n"
@@ -61,6 +71,7 @@ struct Arguments {
   bool help = false;
   std::string figures;
   int perLevel = 0;
+  int level = 0;
   int stones = 0;
   int count = 0;
   std::optional<uint64_t> seed;
@@ -82,6 +93,9 @@ bool ReadArguments(CommandLine& line, Arguments& args) {
     } else if (argument == "--per-level") {
       if (!line.Number(1, MaxPuzzles / 5, number)) return false;
       args.perLevel = static_cast<int>(number);
+    } else if (argument == "--level") {
+      if (!line.Number(1, maker::kHighestMadeLevel, number)) return false;
+      args.level = static_cast<int>(number);
     } else if (argument == "--stones") {
       if (!line.Number(1, MaxStones, number)) return false;
       args.stones = static_cast<int>(number);
@@ -101,17 +115,23 @@ bool ReadArguments(CommandLine& line, Arguments& args) {
                        "; the set goes to --output FILE");
     }
   }
-  const bool walks = args.stones > 0 || args.count > 0;
-  if (walks == !args.figures.empty())
-    return line.Fail("give either --figures FILE or --stones N --count M");
-  if (walks) {
+  const bool walks = args.stones > 0 || (args.count > 0 && args.level == 0);
+  if (walks + !args.figures.empty() + (args.level > 0) != 1)
+    return line.Fail("give one of --figures FILE, --level N or --stones N --count M");
+  if (args.level > 0) {
+    if (args.perLevel > 0) return line.Fail("--per-level is for a set of figures, not for a level");
+    if (args.cap) return line.Fail("--cap is for random walks: new puzzles are checked in full");
+    if (args.count == 0) args.count = 1;
+  } else if (walks) {
     if (args.stones == 0 || args.count == 0)
       return line.Fail("random walks need both --stones N and --count M");
     if (args.perLevel > 0) return line.Fail("--per-level is for a set of figures, not for walks");
   } else if (args.seed || args.cap) {
     // Nothing in a set of figures is random, and its puzzles are small enough to answer in full.
-    return line.Fail(std::string(args.seed ? "--seed" : "--cap") +
-                     " is for random walks: the same figures always make the same set");
+    return line.Fail(args.seed ? "--seed is for new puzzles and random walks: the same figures "
+                                 "always make the same set"
+                               : "--cap is for random walks: the same figures always make the "
+                                 "same set");
   }
   if (args.perLevel == 0) args.perLevel = 10;
   return true;
@@ -171,6 +191,25 @@ int main(int argc, char** argv) {
       return Fail("only " + std::to_string(set.size()) + " walks of " +
                       std::to_string(args.stones) + " stones could be made",
                   1);
+  } else if (args.level > 0) {
+    // A seed drawn at random is told in the log, so that the same puzzles can be made again.
+    const uint64_t seed = args.seed ? *args.seed : std::random_device{}();
+    for (int i = 0; i < args.count; ++i) {
+      const uint64_t puzzleSeed = seed + static_cast<uint64_t>(i);
+      const std::optional<maker::NewPuzzle> made = maker::MakePuzzle(args.level, puzzleSeed);
+      if (!made) return Fail("no puzzle of level " + std::to_string(args.level) + " was made", 1);
+      std::cerr << "level " << args.level << ", seed " << puzzleSeed << ": "
+                << made->board.Count() << " stones, " << made->paths
+                << (made->paths == 1 ? " clearing path" : " clearing paths") << ", grade "
+                << made->grade.grade << "\n"
+                << std::flush;
+      set.push_back({args.level, "seed " + std::to_string(puzzleSeed), made->board, made->grade,
+                     args.level});
+    }
+    // As each level of the bundled set: from the easiest to the hardest.
+    std::stable_sort(set.begin(), set.end(), [](const MadePuzzle& a, const MadePuzzle& b) {
+      return a.grade.OrderKey() < b.grade.OrderKey();
+    });
   } else {
     std::string text;
     bool exists = false;
@@ -217,9 +256,7 @@ int main(int argc, char** argv) {
   };
   const std::vector<PuzzleCheck> checks =
       CheckSet(contents, rules, std::cerr, "pebron-generate", origin);
-  if (args.stones == 0) {
-    TellGradeSpans(checks, std::cerr);
-    TellSkipped(skipped, figures.size(), std::cerr);
-  }
+  if (args.stones == 0) TellGradeSpans(checks, std::cerr);
+  if (!args.figures.empty()) TellSkipped(skipped, figures.size(), std::cerr);
   return 0;
 }

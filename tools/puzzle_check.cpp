@@ -59,7 +59,7 @@ PuzzleCheck CheckPuzzle(const StoredPuzzle& puzzle, int number, solver::Solver& 
       break;
   }
   if (rules.grade && answer.clearable == solver::Clearable::Yes && answer.complete)
-    check.grade = GradeForPlayer(board);
+    check.grade = maker::GradeForPlayer(board);
   const int fewest = check.level >= 1 && check.level <= MaxLevel ? rules.fewestStones[check.level] : 0;
   if (check.stones < fewest)
     check.problems.push_back(std::to_string(check.stones) + " stones where level " +

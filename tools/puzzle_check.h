@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "maker/player_grade.h"
 #include "solver/solver.h"
 #include "store/puzzle_set_file.h"
-#include "tools/player_grade.h"
 
 namespace pebron::tools {
 
@@ -19,7 +19,7 @@ struct CheckRules {
   int uniqueFromLevel = 0;
   // The fewest stones a puzzle of each level may have (index 1..6; 0 asks nothing).
   std::array<int, MaxLevel + 1> fewestStones{};
-  // Whether to grade each puzzle for a player (player_grade.h).
+  // Whether to grade each puzzle for a player (maker/player_grade.h).
   bool grade = true;
 };
 
@@ -30,7 +30,7 @@ struct PuzzleCheck {
   int stones = 0;        // as its rows hold
   solver::Solution answer;
   double milliseconds = 0;
-  std::optional<PlayerGrade> grade;  // for a puzzle that can be cleared, when asked for
+  std::optional<maker::PlayerGrade> grade;  // for a puzzle that can be cleared, when asked for
   std::vector<std::string> problems;  // empty for a sound puzzle
 };
 

@@ -3,16 +3,21 @@
 #include <bit>
 #include <memory>
 
+#include "maker/few_paths.h"
 #include "store/game_data.h"
 #include "store/puzzle_set_file.h"
-#include "tools/few_paths.h"
 #include "tools/printable_text.h"
 
 namespace pebron::tools {
+
+using maker::LevelGroup;
+using maker::LevelPlan;
+using maker::MadePuzzle;
+
 namespace {
 
 // How far a figure of level 3 or more may be changed to reach a single clearing path.
-constexpr VariantSearch kFigureSearch{8, 4};
+constexpr maker::VariantSearch kFigureSearch{8, 4};
 // Stones a long walk may place, stepping back included, before it starts afresh.
 constexpr int kPatience = 100'000;
 // The longest move of a long walk: every move closes the points it passes over, so a hundred
@@ -36,15 +41,15 @@ int PointsChanged(const solver::StoneBoard& a, const solver::StoneBoard& b) {
 // The figure as a puzzle of its levels, or nothing with `why`; `told` says what was done.
 std::optional<solver::StoneBoard> FigurePuzzle(const Figure& figure, solver::Solver& solver,
                                                std::string& told, std::string& why) {
-  const LevelPlan& plan = kLevelPlans[figure.level - 1];
-  const LevelGroup& group = GroupOf(figure.level);
+  const LevelPlan& plan = maker::kLevelPlans[figure.level - 1];
+  const LevelGroup& group = maker::GroupOf(figure.level);
   const int stones = figure.board.Count();
   // The stone count first: it is seen at a glance, the paths take the solver.
-  if (!FitsGroup(group, stones)) {
-    why = "has " + std::to_string(stones) + " stones, " + GroupStones(group);
+  if (!maker::FitsGroup(group, stones)) {
+    why = "has " + std::to_string(stones) + " stones, " + maker::GroupStones(group);
     return std::nullopt;
   }
-  const uint32_t paths = CountPaths(solver, figure.board, kFigurePathLimit + 1);
+  const uint32_t paths = maker::CountPaths(solver, figure.board, kFigurePathLimit + 1);
   if (paths == 0) {
     why = "cannot be cleared";
     return std::nullopt;
@@ -59,15 +64,15 @@ std::optional<solver::StoneBoard> FigurePuzzle(const Figure& figure, solver::Sol
     return figure.board;
   }
   const std::optional<solver::StoneBoard> variant =
-      UniqueVariant(figure.board, kFigureSearch, solver);
+      maker::UniqueVariant(figure.board, kFigureSearch, solver);
   if (!variant) {
     why = "has " + PathsInWords(paths) + ", and no change of up to " +
           std::to_string(kFigureSearch.maxEdits) + " points leaves one";
     return std::nullopt;
   }
-  if (!FitsGroup(group, variant->Count())) {
+  if (!maker::FitsGroup(group, variant->Count())) {
     why = "has " + std::to_string(variant->Count()) + " stones once it has a single path, " +
-          GroupStones(group);
+          maker::GroupStones(group);
     return std::nullopt;
   }
   const int changed = PointsChanged(figure.board, *variant);
@@ -96,18 +101,18 @@ bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures, std::vector
       continue;
     }
     log << named << ": " << told << "\n" << std::flush;
-    MadePuzzle puzzle{figure.level, figure.name, *board, GradeForPlayer(*board), figure.level};
+    MadePuzzle puzzle{figure.level, figure.name, *board, maker::GradeForPlayer(*board), figure.level};
     made.push_back(std::move(puzzle));
   }
-  return DealToLevels(perLevel, made, set, error);
+  return maker::DealToLevels(perLevel, made, set, error);
 }
 
 std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count) {
-  RandomSource random(seed);
+  maker::RandomSource random(seed);
   std::vector<MadePuzzle> set;
-  const WalkShape shape{stones, BoardSize, BoardSize, kLongWalkStep};
+  const maker::WalkShape shape{stones, BoardSize, BoardSize, kLongWalkStep};
   for (int tries = 0; static_cast<int>(set.size()) < count && tries < 10 * count; ++tries) {
-    if (const std::optional<Walk> walk = PatientWalk(random, shape, kPatience))
+    if (const std::optional<maker::Walk> walk = maker::PatientWalk(random, shape, kPatience))
       set.push_back({5, "walk", walk->board, {}, 5});
   }
   return set;

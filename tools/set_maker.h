@@ -2,8 +2,8 @@
 // hand-drawn figure, checked by the solver and graded for a player; and sets of big random walks
 // for putting the solver under load.
 //
-// The levels, and how puzzles are dealt to them, are in set_levels.h; a figure of level 3 or more
-// is brought to a single clearing path by a few changes (few_paths.h).
+// The levels, and how puzzles are dealt to them, are in maker/set_levels.h; a figure of level 3 or more
+// is brought to a single clearing path by a few changes (maker/few_paths.h).
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "maker/player_grade.h"
+#include "maker/random_walk.h"
+#include "maker/set_levels.h"
 #include "solver/solver.h"
 #include "tools/figure_file.h"
-#include "tools/player_grade.h"
-#include "tools/random_walk.h"
-#include "tools/set_levels.h"
 
 namespace pebron::tools {
 
@@ -36,14 +36,14 @@ struct SkippedFigure {
 // same set. A figure that does not fit the levels it is drawn for, cannot be cleared, or keeps
 // other paths is skipped and added to `skipped`; the others go on. Returns false with `error`
 // when the levels cannot all be filled. `log` hears of each figure as it is made or skipped.
-bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures, std::vector<MadePuzzle>& set,
+bool MakeGradedSet(int perLevel, const std::vector<Figure>& figures, std::vector<maker::MadePuzzle>& set,
                    std::vector<SkippedFigure>& skipped, std::string& error, std::ostream& log);
 
 // `count` random walks of `stones` stones over the whole board, level 5, not filtered: loads
 // for the solver rather than puzzles to play. Fewer when the walks keep running into corners.
-std::vector<MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count);
+std::vector<maker::MadePuzzle> MakeWalkSet(uint64_t seed, int stones, int count);
 
 // The set in the exact form of the puzzle set file.
-std::string SetFileText(const std::vector<MadePuzzle>& set);
+std::string SetFileText(const std::vector<maker::MadePuzzle>& set);
 
 }  // namespace pebron::tools

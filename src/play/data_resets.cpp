@@ -44,11 +44,13 @@ void DataResets::ResetStageData() {
   d_.LevelFilter = 0;
   play_.ChooseStartPuzzle();
   play_.ShowPuzzle();
+  std::string done = bundled ? BundledSetRestored : StageDataResetDone;
+  if (kept.recordsCarried > 0) done += RecordsCarriedBefore + std::to_string(kept.recordsCarried) + RecordsCarriedAfter;
   // An empty set leaves nothing to play: the box says where puzzles are made.
-  TellDone(bundled ? BundledSetRestored : StageDataResetDone, kept, d_.PuzzleCount == 0 ? EmptySetMessage : "");
+  TellDone(done, kept, d_.PuzzleCount == 0 ? EmptySetMessage : "");
 }
 
-void DataResets::TellDone(const char* done, const Store::KeptFiles& kept, const char* after) {
+void DataResets::TellDone(const std::string& done, const Store::KeptFiles& kept, const char* after) {
   std::string text = done;
   if (!kept.puzzleSet.empty() || !kept.records.empty()) text += std::string("\n") + KeptFilesLead;
   for (const std::string* path : {&kept.puzzleSet, &kept.records})
@@ -58,6 +60,11 @@ void DataResets::TellDone(const char* done, const Store::KeptFiles& kept, const 
 }
 
 void DataResets::TellFailed(const StoreError& error) {
+  // A write left half-way says where every file is instead, and the game writes no more.
+  if (error.kind == StoreError::Kind::Unsettled) {
+    view_.MessageBox(error.Message());
+    return;
+  }
   view_.MessageBox(error.Message() + "\n" + NothingResetMessage);
 }
 

@@ -2,8 +2,10 @@
 // "面データの初期化". Each names what will go and asks first, the answer that changes nothing
 // being the default; on a yes it keeps the files it replaces beside themselves under dated
 // names (store/set_aside.h) and says where they went. Installed, the stage data reset may
-// also bring back the set the game came with. When a file cannot be kept or written, nothing
-// is reset and the player is told why.
+// also bring back the set the game came with, with the records of its puzzles that the player's
+// set holds too. When a file cannot be kept or written, nothing is reset and the player is told
+// why; where the files could be neither written nor put back, the box says where each one is,
+// and the game writes nothing more until the next start has put them together.
 #pragma once
 
 #include <string>
@@ -29,7 +31,7 @@ class DataResets {
 
  private:
   // What was done, and where the files replaced went; then `after`, where it says anything.
-  void TellDone(const char* done, const Store::KeptFiles& kept, const char* after = "");
+  void TellDone(const std::string& done, const Store::KeptFiles& kept, const char* after = "");
   void TellFailed(const StoreError& error);
 
   GameData& d_;

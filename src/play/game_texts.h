@@ -101,6 +101,14 @@ inline constexpr const char* RecordsSetAsideAfter = "」という名前で残し
 // It could not be set aside: the game plays on and leaves every file as it is.
 inline constexpr const char* WritingNothingMessage = "記録なしで始めます。この回は何も書き込みません。";
 
+// --- a damaged puzzle set at start-up, after the player chose to start with another set ---
+// Each file kept, its name between the two texts.
+inline constexpr const char* PuzzleSetSetAsideBefore = "問題集ファイルを同じフォルダーに「";
+inline constexpr const char* RecordsAlsoSetAsideBefore = "記録ファイルを「";
+inline constexpr const char* SetAsideNameAfter = "」という名前で残しました。";
+inline constexpr const char* StartingWithBundledSet = "同梱の問題集で始めます。";
+inline constexpr const char* StartingWithEmptySet = "空の問題集で始めます。面エディタで新しく面を作れます。";
+
 // --- questions before something that cannot be undone: the answers, the one that changes
 // nothing last ---
 inline constexpr const char* YesAnswer = "はい";
@@ -120,7 +128,8 @@ inline constexpr const char* ResetStageDataQuestionBefore = "問題集の";
 inline constexpr const char* ResetStageDataQuestionAfter = "面とその記録をすべて消します。\n";
 inline constexpr const char* ResetStageDataToEmpty = "面のない状態にして、面エディタで新しく作ります。\n";
 inline constexpr const char* ResetStageDataChoice =
-    "ゲームに付いてきた問題集に戻すか、面のない状態にするかを選んでください。\n";
+    "ゲームに付いてきた問題集に戻すか、面のない状態にするかを選んでください。\n"
+    "同梱の問題集に戻すときは、同梱の問題と石の並びが同じ面の記録を引き継ぎます。\n";
 inline constexpr const char* ResetStageDataKeeping =
     "今の2つのデータファイルは、同じフォルダーに日付と時刻の入った名前で残します。";
 inline constexpr const char* ResetStageDataQuestion = "\n面データを初期化しますか？";
@@ -131,8 +140,12 @@ inline constexpr const char* CancelAnswer = "キャンセル";
 inline constexpr const char* RecordsResetDone = "記録を初期化しました。";
 inline constexpr const char* StageDataResetDone = "面データを初期化しました。";
 inline constexpr const char* BundledSetRestored = "同梱の問題集に戻しました。";
+// After it, how many puzzles kept their records, the number between the two.
+inline constexpr const char* RecordsCarriedBefore = "石の並びが同じ ";
+inline constexpr const char* RecordsCarriedAfter = " 問の記録を引き継ぎました。";
 inline constexpr const char* KeptFilesLead = "これまでのファイルは次の名前で残しました。";
-// A reset that failed: after the reason, which names the file.
+// A reset that failed: after the reason, which names the file; said only when every file is as
+// it was.
 inline constexpr const char* NothingResetMessage = "何も初期化していません。";
 
 // --- the records window ---

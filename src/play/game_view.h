@@ -24,6 +24,10 @@ struct StageFilters {
 // is the window's business.
 enum class GameSound { StoneTaken, Cleared };
 
+// What the player chose for a damaged puzzle set at start: to end, the game's choice when
+// nothing is chosen, or to keep it aside and start with the bundled set or an empty one.
+enum class DamagedSetChoice { End, StartWithBundledSet, StartWithEmptySet };
+
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -56,6 +60,13 @@ class GameView {
   // then write nothing at all. True when the player takes that way on; false when the game is
   // to end, writing nothing.
   virtual bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) = 0;
+  // The puzzle set is damaged: a modal box names it and its line and offers to keep it (and the
+  // records that go with it) aside under dated names and start with the bundled set, where
+  // `bundledSet` says there is one, or with an empty set; or to end, the default, which leaves
+  // the file as it is. With `cannotSetAside` the box says why it cannot be kept aside and offers
+  // only the end. At the end the game writes nothing.
+  virtual DamagedSetChoice AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
+                                              bool bundledSet) = 0;
   // A data file could not be written: shown in a modal message box; the game goes on.
   virtual void SaveFailed(const StoreError& error) = 0;
 };

@@ -27,10 +27,15 @@ bool Play::StartUp() {
   for (int i = 0; i < PathCellCount; ++i) screen_.SetPathCell(i, screen_.PathCell(i).caption, false);
   ShowCoordinates();
   std::optional<StoreError> error = store_.LoadData();
+  // A damaged set need not stop the game for good either: the player may keep it aside, with
+  // the records that belong to it, and start with the bundled set or an empty one.
+  if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.PuzzleSetPath()) {
+    if (!StartWithAnotherSet(*error)) return false;
+    error = store_.LoadData();
+  }
   // A damaged record file need not stop the game for good: the player may set it aside and
   // start without records, or, where it cannot be set aside, play without records and without
-  // writing anything, so that the file stays as it is. A damaged set always ends the game,
-  // since there is nothing to play.
+  // writing anything, so that the file stays as it is.
   if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.RecordPath()) {
     std::optional<StoreError> cannotSetAside = store_.CheckRecordFileCanBeSetAside();
     if (!view_.AskToSetRecordsAside(*error, cannotSetAside)) return false;
@@ -54,6 +59,25 @@ bool Play::StartUp() {
   }
   ChooseStartPuzzle();
   ShowPuzzle();
+  return true;
+}
+
+bool Play::StartWithAnotherSet(const StoreError& damaged) {
+  const std::optional<StoreError> cannotSetAside = store_.CheckPuzzleSetCanBeSetAside();
+  const DamagedSetChoice choice = view_.AskAboutDamagedSet(damaged, cannotSetAside, store_.HasBundledSet());
+  if (cannotSetAside || choice == DamagedSetChoice::End) return false;
+  const bool bundled = choice == DamagedSetChoice::StartWithBundledSet && store_.HasBundledSet();
+  Store::KeptFiles kept;
+  const std::time_t now = std::time(nullptr);
+  if (auto error = bundled ? store_.RestoreBundledSet(now, kept) : store_.ResetStageData(now, kept)) {
+    view_.LoadFailed(*error);
+    return false;
+  }
+  const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+  std::string text = PuzzleSetSetAsideBefore + name(kept.puzzleSet) + SetAsideNameAfter;
+  if (!kept.records.empty()) text += std::string("\n") + RecordsAlsoSetAsideBefore + name(kept.records) + SetAsideNameAfter;
+  text += std::string("\n") + (bundled ? StartingWithBundledSet : StartingWithEmptySet);
+  view_.MessageBox(text);
   return true;
 }
 

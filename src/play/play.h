@@ -35,7 +35,7 @@ class Play {
   // The start-up sequence: filters to their start values, coordinate labels, both data files
   // loaded, the start puzzle chosen and shown. Runs at program start and whenever the editor
   // is left. Returns false when a data file could not be loaded (the view has been told, and
-  // the game is to end).
+  // the game is to end). A damaged set or record file is offered a way on (GameView).
   bool StartUp();
   // The first puzzle that passes the selection filters, or puzzle 1 with both filters reset.
   void ChooseStartPuzzle();
@@ -69,6 +69,9 @@ class Play {
   bool Cleared() const { return cleared_; }
 
  private:
+  // A damaged set: kept aside with its records, and the bundled or the empty set written in
+  // their place, as the player chooses. False when the game is to end.
+  bool StartWithAnotherSet(const StoreError& damaged);
   void ShowCoordinates();
   void FindByClear();
   void FindByLevel();

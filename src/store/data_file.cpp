@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -14,47 +15,10 @@ namespace {
 
 ReplaceFault g_fault = nullptr;
 
-// 0 when the step may go ahead; otherwise the errno it fails with.
-int Injected(ReplaceStep step) { return g_fault ? g_fault(step) : 0; }
+int Injected(ReplaceStep step) { return InjectedFault(step); }
 
 // As many links in a row as the system itself follows before it gives up.
 constexpr int MaxLinksFollowed = 40;
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-// Where a chain of symbolic links starting at `path` ends.
-struct LinkEnd {
-  std::string path;   // the file reached: `path` itself when it is no link
-  bool dangling = false;  // `path` is a link, and nothing stands where the chain ends
-  int error = 0;      // the chain could not be followed (ELOOP, EACCES, …)
-};
-
-LinkEnd FollowLinks(const std::string& path) {
-  std::string current = path;
-  for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
-    struct stat status {};
-    if (::lstat(current.c_str(), &status) != 0) {
-      if (errno == ENOENT) return {current, followed > 0, 0};
-      return {current, false, errno};
-    }
-    if (!S_ISLNK(status.st_mode)) return {current, false, 0};
-    std::vector<char> target(static_cast<size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
-    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-    if (length < 0) return {current, false, errno};
-    if (static_cast<size_t>(length) == target.size()) return {current, false, ENAMETOOLONG};
-    const std::string text(target.data(), static_cast<size_t>(length));
-    // A relative link is seen from the folder that holds it; the system resolves the joined
-    // path the same way, ".." included.
-    current = text.starts_with('/') ? text : FolderOf(current) + "/" + text;
-  }
-  return {current, false, ELOOP};
-}
 
 StoreError LinkError(StoreError::Kind kind, const std::string& path, const LinkEnd& end) {
   StoreError error{kind, path, 0, {}, {}, false, end.error};
@@ -85,12 +49,71 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-void FlushFolder(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+void RemoveTemporaryFilesIn(const std::string& folder, const std::string& dataFileName,
+                            const std::vector<std::string>& keep) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, dataFileName)) continue;
+    if (std::find(keep.begin(), keep.end(), entry->d_name) != keep.end()) continue;
+    struct stat status {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
+  ::closedir(dir);
+}
+
+// What stands in a data file's place when it is no plain file, in the player's words.
+std::string KindOfFile(mode_t mode) {
+  if (S_ISFIFO(mode)) return "名前付きパイプ";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "デバイス";
+  if (S_ISSOCK(mode)) return "ソケット";
+  return "普通のファイルでないもの";
+}
+
+}  // namespace
+
+void SetReplaceFaultForTesting(ReplaceFault fault) { g_fault = fault; }
+
+int InjectedFault(ReplaceStep step) { return g_fault ? g_fault(step) : 0; }
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+LinkEnd FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0) {
+      if (errno == ENOENT) return {current, followed > 0, 0};
+      return {current, false, errno};
+    }
+    if (!S_ISLNK(status.st_mode)) return {current, false, 0};
+    std::vector<char> target(static_cast<size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
+    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) return {current, false, errno};
+    if (static_cast<size_t>(length) == target.size()) return {current, false, ENAMETOOLONG};
+    const std::string text(target.data(), static_cast<size_t>(length));
+    // A relative link is seen from the folder that holds it; the system resolves the joined
+    // path the same way, ".." included.
+    current = text.starts_with('/') ? text : FolderOf(current) + "/" + text;
+  }
+  return {current, false, ELOOP};
+}
+
+int FlushFolder(const std::string& folder) {
+  if (const int injected = Injected(ReplaceStep::FlushFolder)) return injected;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return errno;
+  // Some file systems cannot flush a folder (EINVAL): their names are as durable as they get.
+  const int result = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(dir);
+  return result;
 }
 
 // mkstemp's six characters: letters and digits.
@@ -105,26 +128,11 @@ bool IsTemporaryName(std::string_view name, std::string_view dataFileName) {
   return true;
 }
 
-void RemoveTemporaryFilesIn(const std::string& folder, const std::string& dataFileName) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name, dataFileName)) continue;
-    struct stat status {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
-
-}  // namespace
-
-void SetReplaceFaultForTesting(ReplaceFault fault) { g_fault = fault; }
-
 std::optional<StoreError> ReadDataFile(const std::string& path, std::string& content, bool& exists) {
   content.clear();
   exists = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a named pipe in the file's place would otherwise hold the start for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) {
@@ -134,7 +142,30 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
     }
     return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, error};
   }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, error};
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    StoreError error{StoreError::Kind::Unreadable, path};
+    if (S_ISDIR(status.st_mode)) error.systemError = EISDIR;
+    else error.notPlainFile = KindOfFile(status.st_mode);
+    return error;
+  }
+  const auto tooLarge = [&] {
+    StoreError error{StoreError::Kind::Damaged, path};
+    error.tooLarge = true;
+    return error;
+  };
+  if (status.st_size > MaxDataFileBytes) {
+    ::close(fd);
+    return tooLarge();
+  }
   exists = true;
+  content.reserve(static_cast<size_t>(status.st_size));
   char buffer[1 << 16];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -143,9 +174,17 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
+      content.clear();
       return StoreError{StoreError::Kind::Unreadable, path, 0, {}, {}, false, error};
     }
     content.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read is no more read than one that was large at first.
+    if (static_cast<long long>(content.size()) > MaxDataFileBytes) {
+      ::close(fd);
+      content.clear();
+      exists = false;
+      return tooLarge();
+    }
   }
   ::close(fd);
   return std::nullopt;
@@ -252,12 +291,12 @@ std::optional<StoreError> CreateDataFile(const std::string& path, std::string_vi
   return std::nullopt;
 }
 
-void RemoveLeftoverTemporaryFiles(const std::string& path) {
+void RemoveLeftoverTemporaryFiles(const std::string& path, const std::vector<std::string>& keep) {
   const std::string name = NameOf(path);
   const std::string folder = FolderOf(path);
-  RemoveTemporaryFilesIn(folder, name);
+  RemoveTemporaryFilesIn(folder, name, keep);
   const LinkEnd end = FollowLinks(path);
-  if (!end.error && FolderOf(end.path) != folder) RemoveTemporaryFilesIn(FolderOf(end.path), name);
+  if (!end.error && FolderOf(end.path) != folder) RemoveTemporaryFilesIn(FolderOf(end.path), name, keep);
 }
 
 }  // namespace pebron

@@ -15,13 +15,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/store_error.h"
 
 namespace pebron {
 
+// The largest data file read: far above the largest the game writes (a full set is about 33 KB,
+// its records about 70 KB) and anything written by hand; a larger file is damaged.
+inline constexpr long long MaxDataFileBytes = 8 << 20;
+
 // Reads the whole file. A file that does not exist is not an error: `exists` becomes false
-// and `content` empty. A link to a missing file is an error.
+// and `content` empty. A link to a missing file is an error. Only a plain file is read: a
+// named pipe, a device or a folder in its place is reported at once, without waiting for
+// anything to come through it; a file larger than MaxDataFileBytes is reported as damaged and
+// not read.
 std::optional<StoreError> ReadDataFile(const std::string& path, std::string& content, bool& exists);
 
 // Replaces the file with `content` (see above). On failure the old file is left as it was.
@@ -51,15 +59,42 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to);
 // Removes the temporary files that writes of the data file `path` left behind when they were
 // killed: beside it, and beside the file its link ends at. Only names of the writes' own
 // pattern (".MYDATA.txt.Xy3abc" for "MYDATA.txt") are touched, and only plain files. Call it
-// only when no other copy of the game can be writing there.
-void RemoveLeftoverTemporaryFiles(const std::string& path);
+// only when no other copy of the game can be writing there. Names in `keep` stay: files that a
+// write of several files that has not been settled yet still needs (file_commit.h).
+void RemoveLeftoverTemporaryFiles(const std::string& path, const std::vector<std::string>& keep = {});
+
+// --- the steps that writes of several files share (file_commit.h) ---
+
+// Where a chain of symbolic links starting at `path` ends.
+struct LinkEnd {
+  std::string path;       // the file reached: `path` itself when it is no link
+  bool dangling = false;  // `path` is a link, and nothing stands where the chain ends
+  int error = 0;          // the chain could not be followed (ELOOP, EACCES, …)
+};
+LinkEnd FollowLinks(const std::string& path);
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+// Makes the names in `folder` durable: 0, or the errno of the failure.
+int FlushFolder(const std::string& folder);
+// Whether `name` is one of the temporary names of writes of `dataFileName`: ".MYDATA.txt.Xy3abc".
+bool IsTemporaryName(std::string_view name, std::string_view dataFileName);
 
 // For tests: a function called at each step of a write. Returning an errno value makes that
 // step fail as if the system had failed it (a full disk, say; EINVAL from the rename without
 // replacing makes it take its way for file systems that cannot); it may also end the process
 // there, to show what a crash at that moment leaves behind. nullptr restores normal writing.
-enum class ReplaceStep { Write, Flush, Rename, RenameWithoutReplacing };
+enum class ReplaceStep {
+  Write,                   // a new file's bytes
+  Flush,                   // a new file's bytes made durable
+  FlushFolder,             // the names in a folder made durable
+  Rename,                  // a new file put in place of the old one
+  RenameWithoutReplacing,  // a file renamed to a name that must be free (set aside, first copy)
+  KeepAside,               // an old file given its second name before the new one takes its place
+  Remove,                  // a file of the write's own removed (the journal, an old file not kept)
+};
 using ReplaceFault = int (*)(ReplaceStep step);
 void SetReplaceFaultForTesting(ReplaceFault fault);
+// The errno the test's function gives the step, 0 when it may go ahead.
+int InjectedFault(ReplaceStep step);
 
 }  // namespace pebron

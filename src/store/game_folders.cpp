@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/data_file.h"
+#include "store/file_commit.h"
 #include "store/store.h"
 
 // Set by the build from the install rules' folders.
@@ -107,6 +108,9 @@ std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders) {
   const std::string playerSet = folders.data + PuzzleSetFileName;
   struct stat status {};
   if (::lstat(playerSet.c_str(), &status) == 0) return std::nullopt;
+  // Nor is a set made while a write of both files is still to be settled (file_commit.h): the
+  // player's set may be under its other name for a moment.
+  if (::lstat((folders.data + JournalFileName).c_str(), &status) == 0) return std::nullopt;
 
   std::string set;
   bool exists = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "store/data_file.h"
+#include "store/file_commit.h"
 #include "store/puzzle_set_file.h"
 #include "store/record_file.h"
 #include "store/set_aside.h"
@@ -63,70 +64,83 @@ std::optional<StoreError> Store::SaveRecords() {
 
 std::optional<StoreError> Store::SavePuzzleSetAndRecords() {
   if (auto error = NotWritten(PuzzleSetPath())) return error;
-  std::string previousSet;
-  bool hadSet = false;
-  if (auto error = ReadDataFile(PuzzleSetPath(), previousSet, hadSet)) {
-    // Without the old bytes the pair could not be put back together after a failed second
-    // rename, so nothing is written.
-    error->kind = StoreError::Kind::WriteFailed;
-    return error;
-  }
-  PendingReplacement set;
-  PendingReplacement records;
-  if (auto error = PrepareReplacement(PuzzleSetPath(), FormatPuzzleSet(data_), set)) return error;
-  if (auto error = PrepareReplacement(RecordPath(), FormatRecords(data_), records)) {
-    AbandonReplacement(set);
-    return error;
-  }
-  if (auto error = CommitReplacement(set)) {
-    AbandonReplacement(records);
-    return error;
-  }
-  if (auto error = CommitReplacement(records)) {
-    if (hadSet) {
-      ReplaceDataFile(PuzzleSetPath(), previousSet);
-    } else {
-      ::unlink(PuzzleSetPath().c_str());
-    }
-    return error;
-  }
-  return std::nullopt;
+  std::vector<CommittedFile> files = {{PuzzleSetPath(), FormatPuzzleSet(data_)}, {RecordPath(), FormatRecords(data_)}};
+  return Commit(files, 0);
 }
 
-std::optional<StoreError> Store::CheckRecordFileCanBeSetAside() const {
+std::optional<StoreError> Store::Commit(std::vector<CommittedFile>& files, std::time_t when) {
+  auto error = CommitFiles(folder_, files, when);
+  // Files that are neither the old pair nor the new one: nothing more is written until the next
+  // start has put them together.
+  if (error && error->kind == StoreError::Kind::Unsettled) writeNothing_ = true;
+  return error;
+}
+
+std::optional<StoreError> Store::SettleInterruptedWrite() {
+  if (writeNothing_) return std::nullopt;
+  return SettleInterruptedCommit(folder_);
+}
+
+std::optional<StoreError> Store::CheckCanBeSetAside(const std::string& path) const {
+  if (auto error = NotWritten(path)) return error;
   if (::faccessat(AT_FDCWD, folder_.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
   StoreError error;
   error.kind = StoreError::Kind::SetAsideFailed;
-  error.path = RecordPath();
+  error.path = path;
   error.systemError = errno;
   return error;
 }
 
 std::optional<StoreError> Store::SetRecordFileAside(std::time_t when, std::string& asidePath) {
-  const int result = SetAside(RecordPath(), when, asidePath);
-  if (result == 0) return std::nullopt;
+  asidePath.clear();
   StoreError error;
   error.kind = StoreError::Kind::SetAsideFailed;
   error.path = RecordPath();
+  if (const LinkEnd end = FollowLinks(RecordPath()); end.path != RecordPath() && !end.dangling && !end.error) {
+    // A link stays a link: the file it leads to is set aside, and a record file without a
+    // record takes its place, so that the link leads somewhere and the next clear writes there.
+    std::string text;
+    bool exists = false;
+    PuzzleSetContents set;
+    if (auto readError = ReadDataFile(PuzzleSetPath(), text, exists)) return readError;
+    if (exists) {
+      if (auto parseError = ParsePuzzleSet(text, PuzzleSetPath(), set)) return parseError;
+    }
+    auto none = std::make_unique<GameData>();
+    ApplyPuzzleSet(set, *none);
+    ApplyRecords(NoRecords(set), *none);
+    std::vector<CommittedFile> files = {{RecordPath(), FormatRecords(*none), true}};
+    if (auto commitError = Commit(files, when)) {
+      if (commitError->kind == StoreError::Kind::WriteFailed) commitError->kind = StoreError::Kind::SetAsideFailed;
+      return commitError;
+    }
+    asidePath = files.front().keptPath;
+    return std::nullopt;
+  }
+  const int result = SetAside(RecordPath(), when, asidePath);
+  if (result == 0) return std::nullopt;
   error.systemError = result;
   return error;
 }
 
 void Store::RemoveLeftoverTemporaryFiles() const {
-  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath());
-  pebron::RemoveLeftoverTemporaryFiles(RecordPath());
+  // A write that could not be settled still needs its files.
+  const std::vector<std::string> keep = NamesInJournal(folder_);
+  pebron::RemoveLeftoverTemporaryFiles(PuzzleSetPath(), keep);
+  pebron::RemoveLeftoverTemporaryFiles(RecordPath(), keep);
+  RemoveLeftoverJournal(folder_);
 }
 
 std::optional<StoreError> Store::ReplaceData(const GameData& next, bool withSet, std::time_t when,
                                              KeptFiles& kept, const std::string* setBytes) {
   kept = {};
   if (auto error = NotWritten(withSet ? PuzzleSetPath() : RecordPath())) return error;
-  std::vector<KeptReplacement> files;
-  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next)});
-  files.push_back({RecordPath(), FormatRecords(next)});
-  if (auto error = ReplaceKeepingOld(files, when)) return error;
-  if (withSet) kept.puzzleSet = files.front().asidePath;
-  kept.records = files.back().asidePath;
+  std::vector<CommittedFile> files;
+  if (withSet) files.push_back({PuzzleSetPath(), setBytes ? *setBytes : FormatPuzzleSet(next), true});
+  files.push_back({RecordPath(), FormatRecords(next), true});
+  if (auto error = Commit(files, when)) return error;
+  if (withSet) kept.puzzleSet = files.front().keptPath;
+  kept.records = files.back().keptPath;
   data_ = next;
   return std::nullopt;
 }
@@ -166,6 +180,35 @@ void EmptyEveryPuzzle(GameData& data) {
   }
 }
 
+// Whether puzzle `p` of `a` and puzzle `q` of `b` have the same stones, and so the same paths.
+bool SameStones(const GameData& a, int p, const GameData& b, int q) {
+  return a.StoneTotal[p] == b.StoneTotal[q] && a.PuzzleCells[p] == b.PuzzleCells[q];
+}
+
+// Gives each puzzle of `next` the record of a puzzle of `old` with the same stones: the longest
+// such record, that of the same number among equals. Returns how many puzzles got one.
+int CarryRecordsOfSamePuzzles(const GameData& old, GameData& next) {
+  int carried = 0;
+  for (int p = 1; p <= next.PuzzleCount; ++p) {
+    int best = 0;
+    for (int q = 1; q <= old.PuzzleCount; ++q) {
+      if (old.ClearFlag[q] != 1 || !SameStones(old, q, next, p)) continue;
+      if (best == 0 || old.RecordLength[q] > old.RecordLength[best] ||
+          (old.RecordLength[q] == old.RecordLength[best] && q == p))
+        best = q;
+    }
+    if (best == 0) continue;
+    next.ClearFlag[p] = old.ClearFlag[best];
+    next.ClearDate[p] = old.ClearDate[best];
+    next.RecordLength[p] = old.RecordLength[best];
+    next.RecordPathX[p] = old.RecordPathX[best];
+    next.RecordPathY[p] = old.RecordPathY[best];
+    ++carried;
+  }
+  next.ClearedCount = carried;
+  return carried;
+}
+
 }  // namespace
 
 std::optional<StoreError> Store::ResetRecords(std::time_t when, KeptFiles& kept) {
@@ -197,8 +240,11 @@ std::optional<StoreError> Store::RestoreBundledSet(std::time_t when, KeptFiles& 
   EmptyEveryPuzzle(*next);
   ApplyPuzzleSet(set, *next);
   ApplyRecords(NoRecords(set), *next);
+  const int carried = CarryRecordsOfSamePuzzles(data_, *next);
   // The player's set becomes the bundled file byte for byte, as the first start copies it.
-  return ReplaceData(*next, true, when, kept, &bytes);
+  if (auto error = ReplaceData(*next, true, when, kept, &bytes)) return error;
+  kept.recordsCarried = carried;
+  return std::nullopt;
 }
 
 }  // namespace pebron

@@ -3,14 +3,15 @@
 //
 // Loading parses both files completely before anything in memory changes, so a damaged file
 // leaves the game as it was. Every write replaces its file whole (data_file.h); where a set
-// and its records must change together, a failure of the second write puts the first file
-// back, so the two files on disk always belong together.
+// and its records change together, they are written as one (file_commit.h), so the two files
+// on disk always belong together.
 #pragma once
 
 #include <ctime>
 #include <optional>
 #include <string>
 
+#include "store/file_commit.h"
 #include "store/game_data.h"
 #include "store/store_error.h"
 
@@ -37,18 +38,26 @@ class Store {
   std::optional<StoreError> SavePuzzleSet();
   // Writes "MYDATA.txt" from the records of puzzles 1..PuzzleCount.
   std::optional<StoreError> SaveRecords();
-  // Writes the set and the records as a pair: both are written and flushed first and then
-  // renamed into place one right after the other; if the second cannot be put in place, the
-  // set file is put back as it was, so that the two files still match.
+  // Writes the set and the records as one (file_commit.h): after a kill or a failure at any
+  // step, the old pair or the new one. An error of kind Unsettled (the files could be neither
+  // put in place nor back) means the game writes nothing more in this run.
   std::optional<StoreError> SavePuzzleSetAndRecords();
 
-  // Whether a damaged record file can be set aside: nothing when the game may rename files in
-  // its folder, else why not (a read-only disk, say). Only looks.
-  std::optional<StoreError> CheckRecordFileCanBeSetAside() const;
-  // Renames the record file beside itself, every byte kept (a link is renamed, not the file
-  // behind it), to its dated name (set_aside.h: "MYDATA-20261213-180512.txt"), which the rename
-  // itself finds free. `asidePath` receives the name. The game then starts without records, as if it had never
-  // had a record file.
+  // At start, before anything is read: finishes or undoes a write of both files that a kill or
+  // a failure left half-way (file_commit.h). An error means the files could not be put
+  // together: the game must not start.
+  std::optional<StoreError> SettleInterruptedWrite();
+
+  // Whether a damaged record file, or a damaged set with its records, can be set aside:
+  // nothing when the game may rename files in its folder, else why not (a read-only disk, or a
+  // run that writes nothing). Only looks.
+  std::optional<StoreError> CheckRecordFileCanBeSetAside() const { return CheckCanBeSetAside(RecordPath()); }
+  std::optional<StoreError> CheckPuzzleSetCanBeSetAside() const { return CheckCanBeSetAside(PuzzleSetPath()); }
+  // Renames the record file beside itself, every byte kept, to its dated name (set_aside.h:
+  // "MYDATA-20261213-180512.txt"), which the rename itself finds free. `asidePath` receives the
+  // name. The game then starts without records, as if it had never had a record file. A record
+  // file that is a link stays one: the file it leads to is set aside beside itself, and a record
+  // file without records takes its place, as one write (file_commit.h).
   std::optional<StoreError> SetRecordFileAside(std::time_t when, std::string& asidePath);
 
   // From now on, this run of the game writes nothing: every write reports so instead, and
@@ -61,7 +70,8 @@ class Store {
     withoutRecords_ = true;
   }
 
-  // Removes what writes of the two files left behind when they were killed (data_file.h).
+  // Removes what writes of the two files left behind when they were killed (data_file.h),
+  // except what a write not yet settled still needs.
   void RemoveLeftoverTemporaryFiles() const;
 
   // Installed: the set the game came with (game_folders.h), which the player may go back to.
@@ -73,6 +83,7 @@ class Store {
   struct KeptFiles {
     std::string puzzleSet;
     std::string records;
+    int recordsCarried = 0;  // back to the bundled set: puzzles whose records went with them
   };
   // The resets. Each first sets aside the files it replaces, then writes them anew, and only
   // then changes memory; on failure memory and every file stay as they were. `when` dates the
@@ -83,8 +94,13 @@ class Store {
   // memory are emptied too, so that nothing of the old set can still be played, cleared or
   // attach its record to a stage saved later.
   std::optional<StoreError> ResetStageData(std::time_t when, KeptFiles& kept);
-  // The same, but the set becomes the bundled one, byte for byte, with no records, as at the
-  // first start. Only with a bundled set.
+  // The same, but the set becomes the bundled one, byte for byte, as at the first start. A
+  // bundled puzzle whose stones are the same as those of a puzzle of the set replaced keeps
+  // that puzzle's record (the longest, where several have the same stones); the old files are
+  // kept all the same. Only with a bundled set.
+  //
+  // Both serve a damaged set at start too, before anything is loaded: the damaged set and its
+  // records are kept, and the game starts with the empty or the bundled set.
   std::optional<StoreError> RestoreBundledSet(std::time_t when, KeptFiles& kept);
 
  private:
@@ -92,6 +108,9 @@ class Store {
   // `withSet`, keeping the old files; then `next` becomes the game's data.
   std::optional<StoreError> ReplaceData(const GameData& next, bool withSet, std::time_t when, KeptFiles& kept,
                                         const std::string* setBytes = nullptr);
+  std::optional<StoreError> CheckCanBeSetAside(const std::string& path) const;
+  // Writes `files` as one (file_commit.h), and writes nothing more when they are left unsettled.
+  std::optional<StoreError> Commit(std::vector<CommittedFile>& files, std::time_t when);
   // The error a write reports once the game writes nothing.
   std::optional<StoreError> NotWritten(const std::string& path) const;
 

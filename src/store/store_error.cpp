@@ -23,6 +23,7 @@ std::string StoreError::FileName() const {
 
 std::string StoreError::Reason() const {
   if (!linkTarget.empty()) return "シンボリックリンクの先「" + linkTarget + "」がありません。";
+  if (!notPlainFile.empty()) return "普通のファイルではなく、" + notPlainFile + "です。";
   switch (systemError) {
     case ENOSPC:
     case EDQUOT:
@@ -85,6 +86,11 @@ std::string StoreError::Problem() const {
       text = "データファイル「" + FileName() + "」を読めません。\n" + path + "\n" + Reason();
       break;
     case Kind::Damaged:
+      if (tooLarge) {
+        text = "データファイル「" + FileName() + "」が壊れています。\n" + path +
+               "\nゲームのデータファイルにしては大きすぎます。";
+        break;
+      }
       text = "データファイル「" + FileName() + "」が壊れています。\n" + path + "\n" +
              std::to_string(line) + " 行目: " +
              (endOfFile ? "ここでファイルが終わっています (" + expected + " が必要です)。"
@@ -107,6 +113,15 @@ std::string StoreError::Problem() const {
       break;
     case Kind::SetAsideFailed:
       text = "データファイル「" + FileName() + "」を別の名前で残せません。\n" + path + "\n" + Reason();
+      break;
+    case Kind::Unsettled:
+      text = "データファイルの書き換えが途中で止まり、終えることも元に戻すこともできませんでした。\n" +
+             (systemError != 0 ? Reason() : std::string("そろえるのに要るファイルの一部が見つかりません。")) +
+             "\nファイルは今、次のところにあります。";
+      for (const std::string& place : filesNow) text += "\n" + place;
+      text += "\n書き換えの記録: " + path;
+      text += settledAtNextStart ? "\n次に起動したときに、新しい組か元の組のどちらかにそろえます。この回はもう何も書き込みません。"
+                                 : "\nディスクを確かめてから、もう一度起動してください。";
       break;
     case Kind::NotWritten:
       text = "データファイル「" + FileName() + "」には書き込みません。\n" + path +

@@ -60,10 +60,19 @@ StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCop
   // One running copy per data folder: a second copy would write its records over the first
   // one's.
   switch (guard.Take(folders.data)) {
-    case SingleCopyGuard::Outcome::Taken:
+    case SingleCopyGuard::Outcome::Taken: {
+      // A write of both files that a kill or a failure left half-way is finished, or undone,
+      // before anything is read; only then are the leftovers of killed writes removed.
+      std::optional<StoreError> unsettled;
+      window.Run([&unsettled](Game& game) { unsettled = game.store.SettleInterruptedWrite(); });
+      if (unsettled) {
+        window.LoadFailed(*unsettled);
+        return StartOutcome::Failed;
+      }
       window.game().store.RemoveLeftoverTemporaryFiles();
       guard.AnswerRequests([&window] { window.BringForward(); });
       break;
+    }
     case SingleCopyGuard::Outcome::OtherCopyRuns:
       if (SingleCopyGuard::AskToBringForward(folders.data, BringForwardTimeoutMs)) return StartOutcome::BroughtForward;
       window.MessageBox(std::string(GameName) + OtherCopyRuns + "\n" + folders.data + "\n" + OtherCopyRunsWay);

@@ -33,8 +33,9 @@ enum class StartOutcome {
 inline constexpr int BringForwardTimeoutMs = 1000;
 
 // Everything before the window shows, over the game's folders (game_folders.h): readies the
-// player's folder, takes `guard` so that no other copy of the game runs on it, removes what
-// killed writes left there, and runs the window's load. Unless the window is to show, nothing
+// player's folder, takes `guard` so that no other copy of the game runs on it, settles a write
+// of both data files that a kill left half-way (store/file_commit.h), removes what killed
+// writes left there, and runs the window's load. Unless the window is to show, nothing
 // has been written. When another copy holds the folder, it is asked to bring its window forward;
 // only when it does not answer is the player told. When the system refuses the guard itself,
 // the player is told and the game plays on, writing nothing.

@@ -502,6 +502,33 @@ bool MainWindow::AskToSetRecordsAside(const StoreError& error, const std::option
   return false;
 }
 
+// The end is the default, for Enter, Escape and the close box alike: the damaged file stays as
+// it is unless the player chooses a way on.
+DamagedSetChoice MainWindow::AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
+                                                bool bundledSet) {
+  DrawChanges();
+  const std::string way = cannotSetAside ? cannotSetAside->Problem() + "\n" + DamagedSetNoWay
+                                         : (bundledSet ? DamagedSetWayWithBundledSet : DamagedSetWay);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
+                  QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("DamagedSet"));
+  QPushButton* withBundled = nullptr;
+  QPushButton* withEmpty = nullptr;
+  if (!cannotSetAside) {
+    if (bundledSet) withBundled = box.addButton(QString::fromUtf8(StartWithBundledSetButton), QMessageBox::ActionRole);
+    withEmpty = box.addButton(QString::fromUtf8(StartWithEmptySetButton), QMessageBox::ActionRole);
+  }
+  // One role for all, so that they stand in this order, the end last as in every question.
+  QPushButton* end = box.addButton(QString::fromUtf8(EndButton), QMessageBox::ActionRole);
+  box.setDefaultButton(end);
+  box.setEscapeButton(end);
+  box.exec();
+  if (withBundled && box.clickedButton() == withBundled) return DamagedSetChoice::StartWithBundledSet;
+  if (withEmpty && box.clickedButton() == withEmpty) return DamagedSetChoice::StartWithEmptySet;
+  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+  return DamagedSetChoice::End;
+}
+
 void MainWindow::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
 
 }  // namespace pebron::ui

@@ -80,6 +80,8 @@ class MainWindow : public QMainWindow, public GameView {
   std::string SystemDate() override;
   void LoadFailed(const StoreError& error) override;
   bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) override;
+  DamagedSetChoice AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
+                                      bool bundledSet) override;
   void SaveFailed(const StoreError& error) override;
 
  protected:

@@ -125,5 +125,16 @@ inline constexpr const char* SetAsideWay =
 inline constexpr const char* CannotSetAsideWay = "記録なしで遊ぶことはできますが、この回は何も書き込みません。";
 inline constexpr const char* SetAsideButton = "記録なしで始める";
 inline constexpr const char* EndButton = "終了する";
+// A damaged puzzle set at start-up: the way on, with the bundled set or without it, or why there
+// is none, and the buttons that start with another set (the end button above is the default).
+inline constexpr const char* DamagedSetWayWithBundledSet =
+    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
+    "同梱の問題集か空の問題集で始めることができます。";
+inline constexpr const char* DamagedSetWay =
+    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
+    "空の問題集で始めることができます。";
+inline constexpr const char* DamagedSetNoWay = "別の名前で残せないため、このままでは始められません。";
+inline constexpr const char* StartWithBundledSetButton = "同梱の問題集で始める";
+inline constexpr const char* StartWithEmptySetButton = "空の問題集で始める";
 
 }  // namespace pebron::ui

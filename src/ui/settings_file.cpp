@@ -1,8 +1,13 @@
 #include "ui/settings_file.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QSettings>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace pebron::ui {
 namespace {
@@ -21,6 +26,25 @@ std::optional<int> Pixels(const QString& text) {
   return value;
 }
 
+enum class FileState {
+  Empty,    // missing, or holding nothing: no setting, and it may be written
+  Plain,    // a plain file of a settings file's size: Qt may read it
+  Refused,  // something else: never read, never written
+};
+
+// Looks at the file without reading it, and without waiting: a named pipe in its place would
+// otherwise hold the start for good, and Qt reads a file whole, however large.
+FileState LookAt(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileState::Empty : FileState::Refused;
+  struct stat status {};
+  const bool looked = ::fstat(fd, &status) == 0;
+  ::close(fd);
+  if (!looked || !S_ISREG(status.st_mode) || status.st_size > MaxSettingsFileBytes) return FileState::Refused;
+  return status.st_size == 0 ? FileState::Empty : FileState::Plain;
+}
+
 }  // namespace
 
 // Qt's own location for settings would take a relative XDG_CONFIG_HOME as it is, and write the
@@ -34,13 +58,14 @@ QString SettingsFile() {
 GameSettings ReadSettings() {
   GameSettings read;
   const QString path = SettingsFile();
-  const QFileInfo file(path);
-  if (!file.exists() || (file.isFile() && file.size() == 0)) return read;
+  const FileState state = LookAt(path);
+  if (state == FileState::Empty) return read;
+  if (state == FileState::Refused) return {false, std::nullopt, std::nullopt};
   const QSettings settings(path, QSettings::IniFormat);
   // A file that holds neither setting, or a group of one without it, is no settings file of the
   // game's.
   const QStringList groups = settings.childGroups();
-  bool intact = file.isFile() && settings.status() == QSettings::NoError &&
+  bool intact = settings.status() == QSettings::NoError &&
                 (settings.contains(SoundEffectsKey) || settings.contains(WindowWidthKey) ||
                  settings.contains(WindowHeightKey)) &&
                 (!groups.contains(QStringLiteral("sound")) || settings.contains(SoundEffectsKey)) &&
@@ -62,12 +87,14 @@ GameSettings ReadSettings() {
 }
 
 void WriteSoundEffects(bool on) {
+  if (LookAt(SettingsFile()) == FileState::Refused) return;
   QSettings settings(SettingsFile(), QSettings::IniFormat);
   settings.setValue(SoundEffectsKey, on);
   settings.sync();
 }
 
 void WriteWindowSize(QSize size) {
+  if (LookAt(SettingsFile()) == FileState::Refused) return;
   QSettings settings(SettingsFile(), QSettings::IniFormat);
   settings.setValue(WindowWidthKey, size.width());
   settings.setValue(WindowHeightKey, size.height());

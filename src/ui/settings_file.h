@@ -5,7 +5,8 @@
 // height=…, whole pixels). The game writes no settings anywhere else.
 //
 // A file that cannot be read as such settings, that holds neither setting, or that holds one in
-// another form, is damaged: the game then starts as without a file, says nothing (nothing is lost but a
+// another form, is damaged, and so is anything but a plain file (a named pipe, a device, a
+// folder) and a file larger than MaxSettingsFileBytes, which are never read at all: the game then starts as without a file, says nothing (nothing is lost but a
 // preference), and never writes over it, as it may hold what someone wants back.
 #pragma once
 
@@ -14,6 +15,9 @@
 #include <optional>
 
 namespace pebron::ui {
+
+// Far above the hundred bytes the game writes, and anything written by hand.
+inline constexpr long long MaxSettingsFileBytes = 64 * 1024;
 
 struct GameSettings {
   bool mayWrite = true;  // false for a damaged file

@@ -1,28 +1,30 @@
 // One running copy of the game per data folder.
 //
 // Two copies on one folder would each write their records over the other's. The running copy
-// listens on a local socket named after its data folder, and a second start finds the name
-// taken. The name lives in Linux's abstract socket namespace, so it is no file: nothing is
-// written for it, a full or read-only disk makes no difference, and the system frees it the
-// moment the process ends, however it ends. Nothing can be left behind to keep a player out,
-// and no leftover lock file of an older version means anything.
+// holds a lock on a file in the data folder itself, ".pebron-guard.lock": flock(2), which the
+// system frees the moment the process ends, however it ends, and which belongs to the file, not
+// to its name, so that the same folder reached through a link, a second name or a bind mount is
+// one folder. The file's contents never matter and it is never removed, so nothing left behind
+// can keep a player out; it is made readable and writable by its owner alone, so that no other
+// user can take the lock. Taking it is one atomic step of the system's: of two copies started at
+// the same moment exactly one gets it. Where the folder cannot be written at all (a read-only
+// disk), nothing of the game's can be written either, and the folder itself is locked instead.
+// The guard holds on one computer: copies on two computers that share a folder over the network
+// do not see each other.
 //
-// The name is a hash of the folder's canonical path, taken as bytes: a folder reached through
-// links is one folder, and a folder name that is not UTF-8 is as good as any other. Taking the
-// name is one atomic step of the system's, so of two copies started at the same moment exactly
-// one gets it. The guard holds on one computer: copies on two computers that share a folder
-// over the network do not see each other.
-//
-// The socket stays open while the game runs, so that a later start reaches the running copy
-// there: it asks the running copy to bring its window forward, and ends without a word when the
-// running copy says it has. A running copy that does not answer in time leaves the later start
-// to tell the player.
+// The running copy also listens on a local socket, so that a later start can ask it to bring
+// its window forward: a path in $XDG_RUNTIME_DIR, a folder only the player can enter, named from
+// the data folder's identity (device and inode, as the lock); or, where there is no such folder,
+// a name in Linux's abstract namespace. Either way each side checks that the other is the same
+// user (SO_PEERCRED), a request is one short line read with a limit and a time-out, and the
+// listening goes on after any error, running out of descriptors included. A later start that
+// gets no answer in time tells the player.
 #pragma once
 
-#include <QLocalServer>
-#include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pebron::ui {
 
@@ -31,26 +33,45 @@ class SingleCopyGuard {
   enum class Outcome {
     Taken,          // this copy is the only one on the folder, for as long as the guard lives
     OtherCopyRuns,  // another copy holds the folder
-    Unavailable,    // the system refused the socket: whether another copy runs is unknown
+    Unavailable,    // the system refused the lock: whether another copy runs is unknown
   };
+
+  SingleCopyGuard();
+  ~SingleCopyGuard();
+  SingleCopyGuard(const SingleCopyGuard&) = delete;
+  SingleCopyGuard& operator=(const SingleCopyGuard&) = delete;
 
   // Takes the guard of `dataFolder`.
   Outcome Take(const std::string& dataFolder);
 
   // Once taken: each later start's request is answered by calling `bringForward`, and then
-  // telling the later start it was done.
-  void AnswerRequests(std::function<void()> bringForward);
+  // telling the later start it was done. False when no socket could be had: later starts are
+  // then told that the game runs, and the window stays where it is.
+  bool AnswerRequests(std::function<void()> bringForward);
 
   // From a later start: asks the copy that holds `dataFolder` to bring its window forward.
   // True when it said it has within `timeoutMs`.
   static bool AskToBringForward(const std::string& dataFolder, int timeoutMs);
 
-  // The socket's name for `dataFolder`, the same in every copy of the game.
-  static QString NameFor(const std::string& dataFolder);
+  // The lock file in `dataFolder` (ending in "/").
+  static std::string LockFileOf(const std::string& dataFolder);
+  // Where a running copy may listen for `dataFolder`, where it tries first first: a path in the
+  // private runtime folder, and a name in the abstract namespace, starting with "@"; none when
+  // the folder cannot be looked at. AddressFor is the first.
+  static std::vector<std::string> AddressesFor(const std::string& dataFolder);
+  static std::string AddressFor(const std::string& dataFolder);
+
+  // The longest request read, and how long a connection may take to send it.
+  static constexpr int MaxRequestBytes = 64;
+  static constexpr int RequestTimeoutMs = 1000;
+  // Requests answered at the same time; more are closed at once.
+  static constexpr int MaxConnections = 8;
 
  private:
-  QLocalServer server_;
-  std::function<void()> bringForward_;
+  class Listener;
+  int lock_ = -1;
+  std::string dataFolder_;
+  std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace pebron::ui

@@ -43,6 +43,7 @@ expected="$(sort <<EOF
 644 usr/share/man/man6/pebron.6.gz
 644 usr/share/man/man6/pebron-check.6.gz
 644 usr/share/man/man6/pebron-generate.6.gz
+644 usr/share/man/man5/pebron-code.5.gz
 EOF
 )"
 actual="$(find . -not -type d -printf '%m %P\n' | sort)"

@@ -4,7 +4,9 @@
 // nothing and says why.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 
 #include "store/data_file.h"
 #include "play/game_texts.h"
@@ -132,6 +134,11 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
         << game.view.messages[0];
     if (c.puzzles == 0) continue;
     EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
+    // The player's cleared puzzle 1 ("oo") is the bundled puzzle 2: its record goes with it.
+    EXPECT_NE(game.view.messages[0].find("石の並びが同じ 1 問の記録を引き継ぎました。"), std::string::npos)
+        << game.view.messages[0];
+    EXPECT_EQ(game.data.ClearFlag[2], 1);
+    EXPECT_EQ(game.data.ClearDate[2], "07-08-16");
     // As the next start shows it: the first puzzle, not cleared, with every stone.
     EXPECT_EQ(game.data.CurrentPuzzle, 1);
     EXPECT_EQ(game.Caption(PanelLabel::Level), "3");
@@ -141,7 +148,7 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
   }
 }
 
-int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::RenameWithoutReplacing ? EACCES : 0; }
+int RefuseSetAside(ReplaceStep step) { return step == ReplaceStep::KeepAside ? EACCES : 0; }
 
 // The old file cannot be kept: nothing is reset, and the player is told which file and why.
 TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {
@@ -161,6 +168,71 @@ TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {
   EXPECT_EQ(game.data.PuzzleCount, 2);
   EXPECT_EQ(game.data.ClearFlag[1], 1);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
+}
+
+}  // namespace
+}  // namespace pebron
+
+namespace pebron {
+namespace {
+
+// From the given step of the write on, every step fails, as on a disk going bad: the reset
+// cannot be undone either.
+int g_failFrom = 0;
+int g_steps = 0;
+int DiskGoingBad(ReplaceStep) { return ++g_steps >= g_failFrom ? EIO : 0; }
+
+// A reset that could be neither done nor undone says where every file is now, never that
+// nothing was reset, and the game writes nothing more; the next start puts a whole pair back.
+TEST(ResetCommands, AResetLeftHalfWayNamesEveryFileAndTheGameWritesNoMore) {
+  // The first file's new file in place and the second's old one set aside: then the disk fails.
+  PlayHarness probe({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
+  g_failFrom = 1000;
+  g_steps = 0;
+  SetReplaceFaultForTesting(DiskGoingBad);
+  probe.view.answers = {"はい"};
+  probe.game.resets.ResetStageData();
+  SetReplaceFaultForTesting(nullptr);
+  const int steps = g_steps;
+
+  bool sawHalfWay = false;
+  for (int from = 1; from <= steps; ++from) {
+    SCOPED_TRACE(from);
+    PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
+    game.view.answers = {"はい"};
+    g_failFrom = from;
+    g_steps = 0;
+    SetReplaceFaultForTesting(DiskGoingBad);
+    game.game.resets.ResetStageData();
+    SetReplaceFaultForTesting(nullptr);
+    ASSERT_EQ(game.view.messages.size(), 1u);
+    const std::string& told = game.view.messages[0];
+    const bool nothingReset = told.find("何も初期化していません。") != std::string::npos;
+    if (nothingReset) {
+      EXPECT_EQ(game.folder.Read("MENDATA.txt"), testing::SetFileOf({{1, {"oo"}}, {1, {"o"}}}));
+      EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf(kClearedFirst));
+      continue;
+    }
+    if (told.find("面データを初期化しました。") == 0) continue;  // the failure came after the reset was done
+    sawHalfWay = true;
+    EXPECT_NE(told.find("ファイルは今、次のところにあります。"), std::string::npos) << told;
+    EXPECT_NE(told.find("MENDATA.txt"), std::string::npos) << told;
+    EXPECT_NE(told.find("MYDATA.txt"), std::string::npos) << told;
+    EXPECT_EQ(game.data.PuzzleCount, 2) << "memory keeps the set the player had";
+    game.Click(1, 1);
+    game.Click(2, 1);
+    ASSERT_FALSE(game.view.saveErrors.empty());
+    EXPECT_EQ(game.view.saveErrors.back().kind, StoreError::Kind::NotWritten);
+
+    // The next start: a whole pair, old or new.
+    auto data = std::make_unique<GameData>();
+    Store store(*data, game.folder.Path());
+    ASSERT_FALSE(store.SettleInterruptedWrite());
+    ASSERT_FALSE(store.LoadData());
+    EXPECT_TRUE(data->PuzzleCount == 0 || data->PuzzleCount == 2);
+    EXPECT_EQ(data->ClearedCount, data->PuzzleCount == 2 ? 1 : 0);
+  }
+  EXPECT_TRUE(sawHalfWay) << "no step left the reset half-way";
 }
 
 }  // namespace

@@ -275,3 +275,92 @@ TEST(StartUp, AReadOnlyFolderWithDamagedRecordsStillPlays) {
 
 }  // namespace
 }  // namespace pebron
+
+namespace pebron {
+namespace {
+
+const std::string kDamagedSet = "2\r\n1\r\n";  // it ends where the first puzzle's stones should be
+
+// A damaged puzzle set: the player is offered to set it aside and start with the bundled set
+// (installed) or an empty one, or to end. Ending, the default, leaves every file as it was; each
+// way on keeps the damaged set and its records whole under dated names, says where, and starts
+// with the set chosen as the next start would.
+TEST(StartUp, ADamagedSetOffersTheBundledOrAnEmptySetOrTheEnd) {
+  testing::TempFolder shared;
+  const std::string bundled = testing::SetFileOf({{2, {"oo"}}, {1, {"o"}}});
+  shared.Write("MENDATA.txt", bundled);
+  struct Case {
+    const char* name;
+    DamagedSetChoice choice;
+    bool installed;
+    int puzzles;  // -1: the game ends
+  };
+  const Case cases[] = {
+      {"the end, as Enter and Escape give", DamagedSetChoice::End, true, -1},
+      {"the bundled set", DamagedSetChoice::StartWithBundledSet, true, 2},
+      {"an empty set", DamagedSetChoice::StartWithEmptySet, true, 0},
+      {"an empty set where none is bundled", DamagedSetChoice::StartWithEmptySet, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    folder.Write("MENDATA.txt", kDamagedSet);
+    folder.Write("MYDATA.txt", "1\r\n");
+    const auto before = folder.Snapshot();
+    testing::FakeView view;
+    view.damagedSetChoice = c.choice;
+    Game game(folder.Path(), view);
+    if (c.installed) game.store.SetBundledSet(shared.File("MENDATA.txt"));
+
+    const bool started = game.play.StartUp();
+    ASSERT_EQ(view.damagedSetOffers.size(), 1u);
+    EXPECT_EQ(view.damagedSetOffers[0].error.FileName(), "MENDATA.txt");
+    EXPECT_EQ(view.damagedSetOffers[0].error.line, 3);
+    EXPECT_FALSE(view.damagedSetOffers[0].cannotSetAside);
+    EXPECT_EQ(view.damagedSetOffers[0].bundledSet, c.installed);
+    EXPECT_TRUE(view.loadErrors.empty()) << "the offer was the one box";
+    if (c.puzzles < 0) {
+      EXPECT_FALSE(started);
+      EXPECT_EQ(folder.Snapshot(), before);
+      continue;
+    }
+    ASSERT_TRUE(started);
+    const auto setAside = FilesStartingWith(folder, "MENDATA-");
+    const auto recordsAside = FilesStartingWith(folder, "MYDATA-");
+    ASSERT_EQ(setAside.size(), 1u);
+    ASSERT_EQ(recordsAside.size(), 1u);
+    EXPECT_EQ(folder.Read(setAside[0]), kDamagedSet) << "every byte kept";
+    EXPECT_EQ(folder.Read(recordsAside[0]), "1\r\n");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].find("「" + setAside[0] + "」"), std::string::npos) << view.messages[0];
+    EXPECT_NE(view.messages[0].find("「" + recordsAside[0] + "」"), std::string::npos) << view.messages[0];
+    EXPECT_EQ(game.data.PuzzleCount, c.puzzles);
+    if (c.puzzles > 0) {
+      EXPECT_EQ(folder.Read("MENDATA.txt"), bundled);
+      EXPECT_NE(view.messages[0].find("同梱の問題集で始めます。"), std::string::npos) << view.messages[0];
+      EXPECT_EQ(game.screen.Circle(PointIndex(1, 1)), CircleLook::Stone);
+    } else {
+      EXPECT_EQ(folder.Read("MENDATA.txt"), "0\r\n");
+      EXPECT_NE(view.messages[0].find("空の問題集で始めます。"), std::string::npos) << view.messages[0];
+    }
+  }
+}
+
+// Where the folder cannot be written, the box says why and offers only the end.
+TEST(StartUp, ADamagedSetThatCannotBeSetAsideOffersOnlyTheEnd) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.Error();
+  disk.Write("MENDATA.txt", kDamagedSet);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  testing::FakeView view;
+  view.damagedSetChoice = DamagedSetChoice::StartWithEmptySet;
+  Game game(disk.Path(), view);
+  EXPECT_FALSE(game.play.StartUp());
+  ASSERT_EQ(view.damagedSetOffers.size(), 1u);
+  ASSERT_TRUE(view.damagedSetOffers[0].cannotSetAside);
+  EXPECT_NE(view.damagedSetOffers[0].cannotSetAside->Message().find("読み取り専用のディスクです。"), std::string::npos);
+  EXPECT_EQ(disk.Read("MENDATA.txt"), kDamagedSet);
+}
+
+}  // namespace
+}  // namespace pebron

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -236,6 +239,58 @@ TEST(ResetRecords, AFailedWriteKeepsTheRecordsInMemory) {
   ASSERT_TRUE(store.ResetRecords(0, kept));
   EXPECT_EQ(data->ClearFlag[1], 1);
   EXPECT_EQ(data->RecordLength[1], 3);
+}
+
+}  // namespace
+}  // namespace pebron
+
+namespace pebron {
+namespace {
+
+// Only a plain file is read, and only up to a bound: a named pipe with no writer, a device
+// that never ends, and a file of 100 MB in a data file's place are reported at once, each with
+// the file's name and why, and nothing waits or fills the memory.
+TEST(ReadDataFile, ReadsOnlyAPlainFileOfADataFilesSize) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    StoreError::Kind kind;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       StoreError::Kind::Unreadable, "普通のファイルではなく、名前付きパイプです。"},
+      {"a link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       StoreError::Kind::Unreadable, "普通のファイルではなく、デバイスです。"},
+      {"a file of 100 MB",
+       [](const std::string& path) {
+         std::ofstream(path).flush();
+         std::filesystem::resize_file(path, 100 << 20);
+       },
+       StoreError::Kind::Damaged, "ゲームのデータファイルにしては大きすぎます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    c.make(folder.File("MENDATA.txt"));
+    std::string content;
+    bool exists = true;
+    const auto error = ReadDataFile(folder.File("MENDATA.txt"), content, exists);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, c.kind);
+    EXPECT_FALSE(exists);
+    EXPECT_TRUE(content.empty());
+    EXPECT_NE(error->Message().find("「MENDATA.txt」"), std::string::npos) << error->Message();
+    EXPECT_NE(error->Message().find(c.says), std::string::npos) << error->Message();
+  }
+  // The largest file the game may meet is read whole.
+  testing::TempFolder folder;
+  const std::string large(static_cast<size_t>(MaxDataFileBytes), 'x');
+  folder.Write("MENDATA.txt", large);
+  std::string content;
+  bool exists = false;
+  EXPECT_FALSE(ReadDataFile(folder.File("MENDATA.txt"), content, exists));
+  EXPECT_EQ(content.size(), large.size());
 }
 
 }  // namespace

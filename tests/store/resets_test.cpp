@@ -160,27 +160,41 @@ TEST(ResetStageData, LinkedFilesAreKeptBesideWhatTheyPointTo) {
   EXPECT_EQ(synced.Read("records.txt"), "0\r\n");
 }
 
-// The bundled set comes back byte for byte, without records; where it is missing or damaged
-// nothing changes.
-TEST(RestoreBundledSet, TheBundledFileBecomesThePlayersSetWithNoRecords) {
+// The bundled set comes back byte for byte. A bundled puzzle keeps the record of a puzzle of the
+// player's set with the same stones, wherever that puzzle stood; the others start uncleared. The
+// old files are kept whole all the same. Where the bundled set is missing or damaged nothing
+// changes.
+TEST(RestoreBundledSet, TheBundledFileBecomesThePlayersSetKeepingTheRecordsOfTheSamePuzzles) {
   TempFolder shared;
-  const std::string bundled = Crlf("2\n" + SetPuzzleLines(4, 1, {"o"}) + SetPuzzleLines(5, 2, {".o", ".o"}));
+  // Puzzle 1 has the stones of the player's puzzle 2, puzzle 3 those of the player's puzzle 1;
+  // puzzle 2 is new.
+  const std::string bundled = Crlf("3\n" + SetPuzzleLines(4, 1, {"o"}) + SetPuzzleLines(5, 2, {".o", ".o"}) +
+                                   SetPuzzleLines(2, 2, {"oo"}));
   shared.Write("MENDATA.txt", bundled);
   Game game;
   game.store.SetBundledSet(shared.File("MENDATA.txt"));
   ASSERT_FALSE(game.store.RestoreBundledSet(Noon(), game.kept));
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
-  EXPECT_EQ(game.folder.Read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n0,\"\",0\n,0\n,0\n"));
+  EXPECT_EQ(game.folder.Read("MYDATA.txt"),
+            Crlf("2\n1,\"26-12-02\",0\n1,1\n0,\"\",0\n,0\n,0\n1,\"26-12-01\",1\n1,1\n2,1\n"));
+  EXPECT_EQ(game.kept.recordsCarried, 2);
   EXPECT_EQ(game.folder.Read("MENDATA-20261214-120509.txt"), Crlf(kSet));
   EXPECT_EQ(game.folder.Read("MYDATA-20261214-120509.txt"), Crlf(kRecords));
   const GameData& d = *game.data;
-  EXPECT_EQ(d.PuzzleCount, 2);
+  EXPECT_EQ(d.PuzzleCount, 3);
   EXPECT_EQ(d.PuzzleLevel[2], 5);
   EXPECT_EQ(d.PuzzleCells[2][2][2], 1);
-  EXPECT_EQ(d.ClearedCount, 0);
-  EXPECT_EQ(d.ClearFlag[1], 0);
-  EXPECT_EQ(d.StoneTotal[3], 0) << "nothing of the third puzzle of the old set";
-  EXPECT_EQ(d.PuzzleCells[3], PerLine<PerLine<Cell>>{});
+  EXPECT_EQ(d.ClearedCount, 2);
+  EXPECT_EQ(d.ClearFlag[1], 1);
+  EXPECT_EQ(d.ClearFlag[2], 0);
+  EXPECT_EQ(d.RecordLength[3], 1);
+  EXPECT_EQ(d.PuzzleCells[3][3][1], 0) << "nothing of the third puzzle of the old set";
+
+  // The next start reads the same.
+  auto reloaded = std::make_unique<GameData>();
+  Store again(*reloaded, game.folder.Path());
+  ASSERT_FALSE(again.LoadData());
+  EXPECT_EQ(reloaded->ClearDate[3], "26-12-01");
 
   for (const std::string& broken : {std::string(), Crlf("2\n1\n")}) {
     SCOPED_TRACE(broken.empty() ? "missing" : "damaged");
@@ -200,7 +214,7 @@ TEST(RestoreBundledSet, TheBundledFileBecomesThePlayersSetWithNoRecords) {
 int g_renamesLeft = 0;
 // The rename that sets a file aside succeeds `g_renamesLeft` times, then is refused.
 int RefuseLaterSetAside(ReplaceStep step) {
-  if (step != ReplaceStep::RenameWithoutReplacing) return 0;
+  if (step != ReplaceStep::KeepAside) return 0;
   return g_renamesLeft-- > 0 ? 0 : EACCES;
 }
 int RefuseSecondRename(ReplaceStep step) {

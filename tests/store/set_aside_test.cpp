@@ -65,19 +65,24 @@ TEST(SetRecordFileAside, TakesTheNextFreeNameAndNeverReplacesWhatStandsThere) {
   }
 }
 
-// A link is set aside as a link: the file it points to keeps every byte where it is.
-TEST(SetRecordFileAside, ALinkIsRenamedAndWhatItPointsToStays) {
+// A link stays a link: the file it points to is kept beside itself, and a record file without
+// records takes its place, so that the link leads to a file and the next clear writes there.
+TEST(SetRecordFileAside, ALinkStaysAndLeadsToAFileWithoutRecords) {
   TempFolder folder;
   TempFolder synced;
+  folder.Write("MENDATA.txt", testing::OnePuzzleSet());
   synced.Write("records.txt", kDamaged);
   fs::create_symlink(synced.File("records.txt"), folder.File("MYDATA.txt"));
   auto data = std::make_unique<GameData>();
   Store store(*data, folder.Path());
   std::string asidePath;
   ASSERT_FALSE(store.SetRecordFileAside(Noon(), asidePath));
-  EXPECT_EQ(fs::read_symlink(asidePath), synced.File("records.txt"));
-  EXPECT_EQ(synced.Read("records.txt"), kDamaged);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.File("MYDATA.txt"))));
+  EXPECT_EQ(asidePath, synced.File("records-20261213-120509.txt"));
+  EXPECT_EQ(synced.Read("records-20261213-120509.txt"), kDamaged);
+  EXPECT_EQ(fs::read_symlink(folder.File("MYDATA.txt")), synced.File("records.txt"));
+  EXPECT_EQ(synced.Read("records.txt"), "0\r\n0,\"\",0\r\n,0\r\n,0\r\n,0\r\n,0\r\n");
+  ASSERT_FALSE(store.LoadData());
+  EXPECT_EQ(data->ClearedCount, 0);
 }
 
 // A read-only disk is known before the player is asked; the rename, tried anyway, says the same

@@ -54,6 +54,11 @@ class FakeView : public GameView {
     if (whileSetAsideOfferIsOpen) whileSetAsideOfferIsOpen();
     return setRecordsAside;
   }
+  DamagedSetChoice AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
+                                      bool bundledSet) override {
+    damagedSetOffers.push_back({error, cannotSetAside, bundledSet});
+    return damagedSetChoice;
+  }
   void SaveFailed(const StoreError& error) override { saveErrors.push_back(error); }
 
   int beeps = 0;
@@ -76,6 +81,13 @@ class FakeView : public GameView {
   std::vector<std::pair<StoreError, std::optional<StoreError>>> setAsideOffers;
   bool setRecordsAside = false;  // the player's answer to the offer
   std::function<void()> whileSetAsideOfferIsOpen;  // what happens before the player answers
+  struct DamagedSetOffer {
+    StoreError error;
+    std::optional<StoreError> cannotSetAside;
+    bool bundledSet = false;
+  };
+  std::vector<DamagedSetOffer> damagedSetOffers;
+  DamagedSetChoice damagedSetChoice = DamagedSetChoice::End;  // the player's answer to that offer
   std::vector<StoreError> saveErrors;
 };
 

@@ -49,6 +49,9 @@ expect_printable 'gone\x1b[31m.txt: no such file' "$check" $'gone\e[31m.txt'
 cp title.txt $'named\e[2J.txt'
 expect_printable 'named\x1b[2J.txt:2: damaged' "$check" $'named\e[2J.txt'
 
+# A code with an escape sequence that would set the terminal's title.
+expect_printable 'code 1 "2322\x1b]0;x\x07ZWZN": character 5, "0x1B"' "$check" --code $'2322\e]0;x\aZWZN'
+
 # A figure named with control bytes, in the generator's log; and a drawing line with them.
 printf '= 1 \033[2Jwiper\nooo\n..o\n' >named.txt
 expect_printable '"\x1b[2Jwiper" (level 1)' "$generate" --figures named.txt --per-level 1

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QTest>
+#include <sys/stat.h>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -76,6 +77,8 @@ class MainWindowPlayTest : public QObject {
   void recordPathOnlyForAClearedPuzzleUntilShownAgain_data();
   void recordPathOnlyForAClearedPuzzleUntilShownAgain();
   void damagedSetIsReportedAndNothingWritten();
+  void noPlainFileInADataFilesPlaceIsReportedAtOnce_data();
+  void noPlainFileInADataFilesPlaceIsReportedAtOnce();
   void damagedRecordsAreSetAsideWithEnterOrEndTheGame_data();
   void damagedRecordsAreSetAsideWithEnterOrEndTheGame();
   void damagedRecordsOnAReadOnlyDiskStillPlay();
@@ -366,15 +369,54 @@ void MainWindowPlayTest::damagedSetIsReportedAndNothingWritten() {
   folder.Write("MENDATA.txt", pebron::testing::Crlf("1\n1\n4\n\"0110\"\n"));
   CountingMainWindow window(folder.Path());
   bool loaded = true;
-  const auto boxes = CloseMessageBoxes([&] { loaded = window.StartUp(); });
+  // The box offers an empty set or the end (nothing is bundled here); the end is what Escape
+  // gives.
+  const auto boxes = pebron::testing::AnswerBoxes([&] { loaded = window.StartUp(); }, {"Escape"});
   QVERIFY(!loaded);
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("MENDATA.txt")), qPrintable(boxes[0].text));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("4 行目")), qPrintable(boxes[0].text));
   QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-  QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(boxes[0].buttons, QStringList({"空の問題集で始める", "終了する"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("終了する"));
   QVERIFY(!window.isVisible());
   QCOMPARE(QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files), QStringList{"MENDATA.txt"});
+}
+
+// A named pipe (nothing ever written into it), a link to /dev/zero, and a file of 100 MB in a
+// data file's place: the start does not wait on any of them, nor read them; the box names the
+// file and says what stands there, and the game ends, writing nothing.
+void MainWindowPlayTest::noPlainFileInADataFilesPlaceIsReportedAtOnce_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("the set: a named pipe") << "MENDATA.txt" << "pipe" << "普通のファイルではなく、名前付きパイプです。";
+  QTest::newRow("the set: /dev/zero") << "MENDATA.txt" << "zero" << "普通のファイルではなく、デバイスです。";
+  QTest::newRow("the records: a named pipe") << "MYDATA.txt" << "pipe" << "普通のファイルではなく、名前付きパイプです。";
+  QTest::newRow("the records: 100 MB") << "MYDATA.txt" << "large" << "ゲームのデータファイルにしては大きすぎます。";
+}
+
+void MainWindowPlayTest::noPlainFileInADataFilesPlaceIsReportedAtOnce() {
+  QFETCH(QString, file);
+  QFETCH(QString, what);
+  QFETCH(QString, says);
+  TempFolder folder;
+  folder.Write("MENDATA.txt", pebron::testing::TwoPuzzleSet());
+  const std::string path = folder.File(file.toStdString());
+  std::filesystem::remove(path);
+  if (what == "pipe") QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+  if (what == "zero") std::filesystem::create_symlink("/dev/zero", path);
+  if (what == "large") {
+    folder.Write(file.toStdString(), "");
+    std::filesystem::resize_file(path, 100 << 20);
+  }
+  CountingMainWindow window(folder.Path());
+  bool loaded = true;
+  const auto boxes = pebron::testing::AnswerBoxes([&] { loaded = window.StartUp(); }, {"Escape"});
+  QVERIFY(!loaded);
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("「%1」").arg(file)), qPrintable(boxes[0].text));
+  QVERIFY2(boxes[0].text.contains(says), qPrintable(boxes[0].text));
 }
 
 // Records of another set: the box names the file and its line. Enter, its default button, keeps

@@ -24,6 +24,7 @@
 #include "game/game.h"
 #endif
 
+
 using pebron::testing::AnswerBoxes;
 using pebron::testing::AnsweredBox;
 using pebron::testing::ClickPoint;
@@ -73,6 +74,8 @@ class ResetsWindowTest : public QObject {
   void installedTheBundledSetComesBack_data();
   void installedTheBundledSetComesBack();
   void onAReadOnlyDiskNothingIsReset();
+  void aDamagedSetOffersAWayOn_data();
+  void aDamagedSetOffersAWayOn();
 
  private:
   std::unique_ptr<TempFolder> folder_;
@@ -234,12 +237,17 @@ void ResetsWindowTest::installedTheBundledSetComesBack() {
     for (int i = 0; i < 256; ++i) QVERIFY(LookAt(drawn, i) == DrawnLook::Hidden);
     return;
   }
-  // The bundled set byte for byte, without records, shown as the next start shows it.
-  QVERIFY2(boxes[1].text.startsWith(QStringLiteral("同梱の問題集に戻しました。")), qPrintable(boxes[1].text));
+  // The bundled set byte for byte, with the record of its first puzzle, which the player's set
+  // holds with the same stones and the player cleared; shown as the next start shows it, at the
+  // first puzzle not cleared.
+  QVERIFY2(boxes[1].text.startsWith(QStringLiteral("同梱の問題集に戻しました。石の並びが同じ 1 問の記録を引き継ぎました。")),
+           qPrintable(boxes[1].text));
   QCOMPARE(read("MENDATA.txt"), bundled);
-  QCOMPARE(read("MYDATA.txt"), Crlf("0\n0,\"\",0\n,0\n,0\n,0\n,0\n0,\"\",0\n,0\n,0\n"));
-  QCOMPARE(LookAt(drawn, pebron::PointIndex(2, 1)), DrawnLook::Stone);
-  QCOMPARE(LookAt(drawn, pebron::PointIndex(1, 1)), DrawnLook::Hidden);
+  const std::string records = read("MYDATA.txt");
+  QVERIFY2(records.starts_with("1\r\n1,\"") && records.ends_with(Crlf(",3\n2,1\n3,1\n3,2\n3,3\n0,\"\",0\n,0\n,0\n")),
+           records.c_str());
+  QCOMPARE(LookAt(drawn, pebron::PointIndex(1, 16)), DrawnLook::Stone);
+  QCOMPARE(LookAt(drawn, pebron::PointIndex(2, 1)), DrawnLook::Hidden);
   QCOMPARE(Status(window), QStringLiteral("---"));
   CountingMainWindow restarted(folders.data);
   QVERIFY(restarted.StartUp());
@@ -267,6 +275,74 @@ void ResetsWindowTest::onAReadOnlyDiskNothingIsReset() {
   }
   QCOMPARE(window.game().data.PuzzleCount, 2);
   QCOMPARE(LookAt(Drawn(window), pebron::PointIndex(1, 16)), DrawnLook::Stone);  // puzzle 2, not cleared
+}
+
+// A damaged puzzle set at start, installed: the box names the file and its line and offers the
+// bundled set, an empty set, or the end, which Enter and Escape give and which leaves the file
+// as it is; a way on keeps the damaged set and its records under dated names, says where, and
+// the window shows the set chosen.
+void ResetsWindowTest::aDamagedSetOffersAWayOn_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("puzzles");  // -1: the game ends
+  QTest::newRow("Enter") << "Enter" << -1;
+  QTest::newRow("Escape") << "Escape" << -1;
+  QTest::newRow("the bundled set") << "同梱の問題集で始める" << 2;
+  QTest::newRow("an empty set") << "空の問題集で始める" << 0;
+}
+
+void ResetsWindowTest::aDamagedSetOffersAWayOn() {
+  QFETCH(QString, answer);
+  QFETCH(int, puzzles);
+  TempFolder root;
+  const std::string program = root.Path() + "games/";
+  fs::create_directories(program);
+  const fs::path shared = fs::path(program + pebron::InstalledFilesFromProgram()).lexically_normal();
+  fs::create_directories(shared);
+  const std::string bundled = pebron::testing::TwoPuzzleSet();
+  std::ofstream(shared / "MENDATA.txt", std::ios::binary) << bundled;
+  const std::string dataHome = root.Path() + "data";
+  const pebron::GameFolders folders = pebron::ChooseGameFolders(program, {dataHome.c_str(), nullptr});
+  fs::create_directories(folders.data);
+  const std::string damaged = "2\r\n1\r\n5\r\n\"0110000000000000\"\r\n\"01\r\n";
+  std::ofstream(folders.data + "MENDATA.txt", std::ios::binary) << damaged;
+  std::ofstream(folders.data + "MYDATA.txt", std::ios::binary) << "0\r\n";
+  auto read = [&](const std::string& name) {
+    std::ifstream in(folders.data + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  CountingMainWindow window(folders.data);
+  pebron::ui::SingleCopyGuard guard;
+  pebron::ui::StartOutcome outcome = pebron::ui::StartOutcome::Failed;
+  const auto boxes = AnswerBoxes([&] { outcome = pebron::ui::StartGame(window, folders, guard); }, {answer});
+  QVERIFY(!boxes.empty());
+  QVERIFY2(boxes[0].text.startsWith(QStringLiteral("データファイル「MENDATA.txt」が壊れています。")), qPrintable(boxes[0].text));
+  QVERIFY2(boxes[0].text.contains(QStringLiteral("5 行目")), qPrintable(boxes[0].text));
+  QCOMPARE(boxes[0].buttons, QStringList({"同梱の問題集で始める", "空の問題集で始める", "終了する"}));
+  QCOMPARE(boxes[0].defaultButton, QStringLiteral("終了する"));
+  QCOMPARE(boxes[0].escapeButton, QStringLiteral("終了する"));
+  if (puzzles < 0) {
+    QVERIFY(outcome == pebron::ui::StartOutcome::Failed);
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(read("MENDATA.txt"), damaged);
+    QVERIFY(KeptFiles(folders.data).isEmpty());
+    return;
+  }
+  QVERIFY(outcome == pebron::ui::StartOutcome::Play);
+  const QStringList kept = KeptFiles(folders.data);
+  QCOMPARE(kept.size(), 2);
+  QCOMPARE(read(kept[0].toStdString()), damaged);
+  QCOMPARE(read(kept[1].toStdString()), std::string("0\r\n"));
+  QCOMPARE(boxes.size(), size_t(2));
+  for (const QString& name : kept) QVERIFY2(boxes[1].text.contains(name), qPrintable(boxes[1].text));
+  QCOMPARE(window.game().data.PuzzleCount, puzzles);
+  QCOMPARE(read("MENDATA.txt"), puzzles ? bundled : std::string("0\r\n"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (const char* shots = std::getenv("PEBRON_SCREENSHOTS"))
+    window.grab().save(QStringLiteral("%1/damaged_set_%2.png").arg(QString::fromLocal8Bit(shots)).arg(puzzles));
+  const QImage drawn = Drawn(window);
+  QVERIFY(LookAt(drawn, pebron::PointIndex(2, 1)) == (puzzles ? DrawnLook::Stone : DrawnLook::Hidden));
 }
 
 PEBRON_WINDOW_TEST_MAIN(ResetsWindowTest)

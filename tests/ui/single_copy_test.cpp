@@ -10,7 +10,6 @@
 // twoCopiesStartedAtOnce: it waits for a byte on its standard input, takes the guard, writes
 // "T" (taken) or "O" (another copy runs) and holds the guard until its input ends.
 #include <QApplication>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QTest>
@@ -23,8 +22,15 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <grp.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,7 +41,10 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,12 +164,32 @@ class StagedGame {
   std::vector<pid_t> running_;
 };
 
-// Whether a copy holds the guard of `dataFolder`: its socket answers.
+// Whether a copy holds the guard of `dataFolder`: the system lists a lock on its lock file
+// (looked at without taking it, which would keep a copy starting then out).
 bool Held(const std::string& dataFolder) {
-  QLocalSocket socket;
-  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-  socket.connectToServer(SingleCopyGuard::NameFor(dataFolder));
-  return socket.waitForConnected(200);
+  struct stat status {};
+  if (::stat(SingleCopyGuard::LockFileOf(dataFolder).c_str(), &status) != 0) return false;
+  char file[64];
+  std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(status.st_dev), ::minor(status.st_dev),
+                static_cast<unsigned long long>(status.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, pid, where;
+    fields >> number >> kind;
+    if (kind == "->" || kind != "FLOCK") continue;
+    fields >> mode >> access >> pid >> where;
+    if (where == file) return true;
+  }
+  return false;
+}
+
+// The player's folder, less the guard's lock file, which the first start makes and which holds
+// nothing.
+std::map<std::string, std::string> PlayerFiles(const std::string& dataHome) {
+  auto files = TempFolder::SnapshotOf(dataHome);
+  files.erase("pebron/.pebron-guard.lock");
+  return files;
 }
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
@@ -199,8 +228,9 @@ struct InProcessStart {
 // Set in the process that withoutAGuardTheGamePlaysAndWritesNothing runs in.
 constexpr const char* kRefuseLocalSockets = "PEBRON_REFUSE_LOCAL_SOCKETS";
 
-// From now on this process, and every thread it starts, is refused local sockets (EACCES), as
-// a sandbox may refuse them: a system-call filter, which cannot be lifted again.
+// From now on this process, and every thread it starts, is refused local sockets (EACCES) and
+// locks on files (ENOLCK), as a sandbox may refuse them: a system-call filter, which cannot be
+// lifted again.
 bool RefuseLocalSockets() {
 #if defined(__x86_64__)
   constexpr unsigned Architecture = AUDIT_ARCH_X86_64;
@@ -214,6 +244,8 @@ bool RefuseLocalSockets() {
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 3),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 0, 1),
@@ -255,6 +287,13 @@ class SingleCopyTest : public QObject {
   void aKilledCopyLeavesNothingThatKeepsTheNextOut();
   void twoCopiesStartedAtOnce();
   void withoutAGuardTheGamePlaysAndWritesNothing();
+  void anotherUserCannotKeepThePlayerOut_data();
+  void anotherUserCannotKeepThePlayerOut();
+  void anotherUserCanNeitherRaiseTheWindowNorGrowTheGame_data();
+  void anotherUserCanNeitherRaiseTheWindowNorGrowTheGame();
+  void requestsThatNeverEndAreDropped();
+  void theGuardListensOnAfterDescriptorsRunOut();
+  void aBindMountOfTheFolderIsTheSameFolder();
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
@@ -288,7 +327,7 @@ void SingleCopyTest::aSecondCopyBringsTheFirstForwardAndWritesNothing() {
     secondHome = game.Root().Path() + "linked";
     fs::create_symlink(dataHome, secondHome);
   }
-  const auto before = TempFolder::SnapshotOf(dataHome);
+  const auto before = PlayerFiles(dataHome);
 
   const GameFolders folders = game.FoldersFor(dataHome);
   const pid_t first = game.Start(dataHome);
@@ -311,7 +350,7 @@ void SingleCopyTest::aSecondCopyBringsTheFirstForwardAndWritesNothing() {
   }
 
   game.End(first);
-  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+  QVERIFY(PlayerFiles(dataHome) == before);
 }
 
 // Two real copies on one folder: the first, this process's window, not the active one; the
@@ -428,12 +467,12 @@ void SingleCopyTest::leftoverLockFilesKeepNoOneOut() {
   if (lock == "foreign") std::ofstream(lockFile) << "4242\npebron\nanother-computer\n";
   if (lock == "self") std::ofstream(lockFile) << ::getpid() << "\npebron\n" << QSysInfo::machineHostName().toStdString() << "\n";
   if (readOnly) QVERIFY(disk.MakeReadOnly());
-  const auto before = TempFolder::SnapshotOf(dataHome);
+  const auto before = PlayerFiles(dataHome);
 
   InProcessStart start(game.FoldersFor(dataHome));
   QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
   QVERIFY2(start.boxes.isEmpty(), qPrintable(start.boxes.join(" / ")));
-  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+  QVERIFY(PlayerFiles(dataHome) == before);
 }
 
 // The program killed at moments spread over its whole start-up, taking the guard included, and
@@ -442,7 +481,7 @@ void SingleCopyTest::aKilledCopyLeavesNothingThatKeepsTheNextOut() {
   StagedGame game;
   const std::string dataHome = game.Root().Path() + "data";
   MakeDataFolder(dataHome);
-  const auto before = TempFolder::SnapshotOf(dataHome);
+  const auto before = PlayerFiles(dataHome);
   const GameFolders folders = game.FoldersFor(dataHome);
 
   // How long the start-up takes here, to the guard taken.
@@ -463,7 +502,7 @@ void SingleCopyTest::aKilledCopyLeavesNothingThatKeepsTheNextOut() {
     InProcessStart next(folders);
     QVERIFY2(next.started && next.boxes.isEmpty(),
              qPrintable(QStringLiteral("killed after %1 ms: ").arg(delay) + next.boxes.join(" / ")));
-    QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+    QVERIFY(PlayerFiles(dataHome) == before);
   }
 }
 
@@ -514,7 +553,7 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
   StagedGame game;
   const std::string dataHome = game.Root().Path() + "data";
   MakeDataFolder(dataHome);
-  const auto before = TempFolder::SnapshotOf(dataHome);
+  const auto before = PlayerFiles(dataHome);
 
   InProcessStart start(game.FoldersFor(dataHome));
   QVERIFY(start.started);
@@ -526,7 +565,348 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
   });
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("には書き込みません。")), qPrintable(boxes[0].text));
-  QVERIFY(TempFolder::SnapshotOf(dataHome) == before);
+  QVERIFY(PlayerFiles(dataHome) == before);
+}
+
+namespace {
+
+constexpr uid_t kOtherUser = 65534;  // nobody's ids: a real other user, with no account made
+
+// Runs `body` in a child process as another local user, with no groups: the child's pid. The
+// child runs nothing of Qt's, only system calls.
+pid_t AsOtherUser(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    ::_exit(body());
+  }
+  return pid;
+}
+
+// Runs `body` in a child process as this user.
+pid_t AsThisUser(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  return pid;
+}
+
+// Waits for the child, running this process's events meanwhile (the guard answers through
+// them): its exit status, or -1 when it did not end within 20 s (it is then killed).
+int Finished(pid_t pid, int milliseconds = 20000) {
+  int status = 0;
+  if (!QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, milliseconds)) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A local socket connected to `address` (a path, or an abstract name after "@"), or -1.
+int ConnectTo(const std::string& address) {
+  sockaddr_un where{};
+  where.sun_family = AF_UNIX;
+  std::memcpy(where.sun_path, address.data(), std::min(address.size(), sizeof where.sun_path - 1));
+  socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size() + 1);
+  if (address.starts_with('@')) {
+    where.sun_path[0] = '\0';
+    --length;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&where), length) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The descriptors this process holds, and its resident memory in kilobytes.
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return 0;
+}
+
+// A folder the other user may enter and read, as a game's folder may be: the worst case.
+void OpenToOthers(const std::string& path) {
+  for (fs::path p = path; p.has_relative_path() && p != fs::temp_directory_path(); p = p.parent_path())
+    ::chmod(p.c_str(), 0755);
+}
+
+// The runtime folder the test runs with: none (the abstract name is used) or a private one.
+class RuntimeFolder {
+ public:
+  explicit RuntimeFolder(bool use) {
+    previous_ = qgetenv("XDG_RUNTIME_DIR");
+    hadPrevious_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    if (use) {
+      ::chmod(folder_.Path().c_str(), 0700);
+      qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder_.Path().substr(0, folder_.Path().size() - 1)));
+    } else {
+      qunsetenv("XDG_RUNTIME_DIR");
+    }
+  }
+  ~RuntimeFolder() {
+    if (hadPrevious_) qputenv("XDG_RUNTIME_DIR", previous_);
+    else qunsetenv("XDG_RUNTIME_DIR");
+  }
+
+ private:
+  TempFolder folder_;
+  QByteArray previous_;
+  bool hadPrevious_ = false;
+};
+
+}  // namespace
+
+// Another user on the same computer, who can read the player's folder, takes everything it can
+// before the player starts: a lock on the folder itself, the lock file (which it cannot make),
+// and the name of the socket, on which it answers every request with "done". The player's game
+// starts all the same and writes; a second start of the player's is never told "done" by the
+// other user, and no second copy runs.
+void SingleCopyTest::anotherUserCannotKeepThePlayerOut_data() {
+  QTest::addColumn<bool>("privateRuntimeFolder");
+  QTest::newRow("without a runtime folder") << false;
+  QTest::newRow("with a private runtime folder") << true;
+}
+
+void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
+  QFETCH(bool, privateRuntimeFolder);
+  if (::geteuid() != 0) QSKIP("another user is made by giving up root");
+  RuntimeFolder runtime(privateRuntimeFolder);
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  OpenToOthers(dataHome + "/pebron");
+  const GameFolders folders = game.FoldersFor(dataHome);
+  // The player's names, worked out as the player's game does.
+  const std::vector<std::string> addresses = SingleCopyGuard::AddressesFor(folders.data);
+  QCOMPARE(addresses.size(), size_t(privateRuntimeFolder ? 2 : 1));
+  int ready[2];
+  QVERIFY(::pipe2(ready, O_CLOEXEC) == 0);
+  const pid_t squatter = AsOtherUser([&] {
+    // The folder's own lock, which the game takes only on a disk it cannot write.
+    const int folder = ::open(folders.data.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) return 10;
+    // The lock file: the folder is not the other user's to write in.
+    if (::open(SingleCopyGuard::LockFileOf(folders.data).c_str(), O_RDWR | O_CREAT, 0666) >= 0) return 11;
+    // The socket's names, answering "done" to anyone: an abstract name can be taken, a path in
+    // the private runtime folder cannot.
+    std::vector<int> listening;
+    for (const std::string& name : addresses) {
+      sockaddr_un where{};
+      where.sun_family = AF_UNIX;
+      std::memcpy(where.sun_path, name.data(), name.size());
+      socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + 1);
+      if (name.starts_with('@')) {
+        where.sun_path[0] = '\0';
+        --length;
+      }
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&where), length) == 0 && ::listen(fd, 8) == 0;
+      if (bound != name.starts_with('@')) return 12;
+      if (bound) listening.push_back(fd);
+    }
+    if (::write(ready[1], "r", 1) != 1) return 13;
+    while (true) {
+      const int fd = ::accept(listening.front(), nullptr, nullptr);
+      if (fd < 0) break;
+      if (::write(fd, "done\n", 5) < 0) ::close(fd);
+      ::close(fd);
+    }
+    return 0;
+  });
+  QVERIFY(squatter > 0);
+  const std::unique_ptr<void, std::function<void(void*)>> endSquatter(reinterpret_cast<void*>(1), [squatter](void*) {
+    ::kill(squatter, SIGKILL);
+    ::waitpid(squatter, nullptr, 0);
+  });
+  ::close(ready[1]);
+  char byte = 0;
+  QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+  ::close(ready[0]);
+
+  InProcessStart first(folders);
+  QVERIFY2(first.started, qPrintable(first.boxes.join(" / ")));
+  QVERIFY2(first.boxes.isEmpty(), qPrintable(first.boxes.join(" / ")));
+  QVERIFY(Held(folders.data));
+  struct stat lock {};
+  QCOMPARE(::stat(SingleCopyGuard::LockFileOf(folders.data).c_str(), &lock), 0);
+  QCOMPARE(lock.st_mode & 0777, 0600u);
+  QCOMPARE(lock.st_uid, ::geteuid());
+
+  // A second start of the player's: brought forward by the first copy itself (the program,
+  // started as the player starts it, while this process answers), or, where the other user
+  // holds the socket's name, told that the game runs; never ended by the other user's "done".
+  if (privateRuntimeFolder) {
+    const pid_t second = game.Start(dataHome);
+    QVERIFY(second > 0);
+    const std::optional<int> status = game.ExitStatus(second, 20000);
+    QVERIFY2(status, "the second copy did not end");
+    QCOMPARE(*status, 0);
+  } else {
+    InProcessStart second(folders);
+    QVERIFY(second.outcome == pebron::ui::StartOutcome::Failed);
+    QCOMPARE(second.boxes.size(), 1);
+    QVERIFY(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)));
+  }
+  // The player's game writes: a clear lands in the record file.
+  pebron::testing::CloseMessageBoxes([&] {
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
+      first.window->Run([x, y](pebron::Game& g) { g.play.ClickPoint(pebron::PointIndex(x, y)); });
+  });
+  QVERIFY(fs::exists(folders.data + "MYDATA.txt"));
+}
+
+// The running copy's socket, with another user's process connecting as fast as it can: holding
+// hundreds of connections, asking to bring the window forward, and sending a megabyte without
+// a line's end. The window is never raised, the game holds no more descriptors nor memory than
+// before, and the player's own request still brings the window forward.
+void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame_data() {
+  QTest::addColumn<bool>("privateRuntimeFolder");
+  QTest::newRow("an abstract name") << false;
+  QTest::newRow("a path in a private runtime folder") << true;
+}
+
+void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame() {
+  QFETCH(bool, privateRuntimeFolder);
+  if (::geteuid() != 0) QSKIP("another user is made by giving up root");
+  RuntimeFolder runtime(privateRuntimeFolder);
+  TempFolder folder;
+  OpenToOthers(folder.Path());
+  SingleCopyGuard guard;
+  QVERIFY(guard.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+  int raised = 0;
+  QVERIFY(guard.AnswerRequests([&] { ++raised; }));
+  const std::string address = SingleCopyGuard::AddressFor(folder.Path());
+  QCOMPARE(address.starts_with('/'), privateRuntimeFolder);
+  QTest::qWait(50);
+  const int descriptorsBefore = OpenDescriptors();
+  const long memoryBefore = ResidentKilobytes();
+
+  const pid_t other = AsOtherUser([&] {
+    std::vector<int> held;
+    int refused = 0;
+    for (int i = 0; i < 600; ++i) {
+      const int fd = ConnectTo(address);
+      if (fd < 0) {
+        ++refused;
+        continue;
+      }
+      held.push_back(fd);
+      if (i % 3 == 0) ::send(fd, "bring-forward\n", 14, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    // A megabyte without a line's end, as fast as the socket takes it.
+    const int flood = ConnectTo(address);
+    const std::string block(64 * 1024, 'x');
+    for (int i = 0; flood >= 0 && i < 16; ++i)
+      if (::send(flood, block.data(), block.size(), MSG_NOSIGNAL) < 0) break;
+    // A private runtime folder lets no one else connect at all.
+    return privateRuntimeFolder ? (held.empty() && flood < 0 ? 0 : 20) : (refused < 600 ? 0 : 21);
+  });
+  QVERIFY(other > 0);
+  QCOMPARE(Finished(other), 0);
+  QTest::qWait(200);
+  QCOMPARE(raised, 0);
+  QVERIFY2(OpenDescriptors() <= descriptorsBefore + 2, qPrintable(QString::number(OpenDescriptors() - descriptorsBefore)));
+  QVERIFY2(ResidentKilobytes() < memoryBefore + 8 * 1024, qPrintable(QString::number(ResidentKilobytes() - memoryBefore)));
+
+  const pid_t player = AsThisUser([&] { return SingleCopyGuard::AskToBringForward(folder.Path(), 5000) ? 0 : 1; });
+  QCOMPARE(Finished(player), 0);
+  QCOMPARE(raised, 1);
+}
+
+// The player's own connections that never send a whole request: one sends more than a request
+// can be without a line's end, one sends nothing. The guard closes both, the first at once, the
+// second after its time-out, and holds nothing of them.
+void SingleCopyTest::requestsThatNeverEndAreDropped() {
+  TempFolder folder;
+  SingleCopyGuard guard;
+  QVERIFY(guard.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+  int raised = 0;
+  QVERIFY(guard.AnswerRequests([&] { ++raised; }));
+  const std::string address = SingleCopyGuard::AddressFor(folder.Path());
+  const int descriptorsBefore = OpenDescriptors();
+  const pid_t client = AsThisUser([&] {
+    const int endless = ConnectTo(address);
+    const int silent = ConnectTo(address);
+    if (endless < 0 || silent < 0) return 1;
+    const std::string text(SingleCopyGuard::MaxRequestBytes * 4, 'x');
+    ::send(endless, text.data(), text.size(), MSG_NOSIGNAL);
+    // The end of each connection: read returns 0 once the guard has closed it, or, where the
+    // guard closed it with bytes left unread, says the connection was reset.
+    const auto closed = [](int fd) {
+      char byte = 0;
+      const ssize_t n = ::read(fd, &byte, 1);
+      return n == 0 || (n < 0 && errno == ECONNRESET);
+    };
+    if (!closed(endless)) return 2;
+    if (!closed(silent)) return 3;
+    return 0;
+  });
+  QCOMPARE(Finished(client), 0);
+  QCOMPARE(raised, 0);
+  QTest::qWait(50);
+  QCOMPARE(OpenDescriptors(), descriptorsBefore);
+}
+
+// With every descriptor of the process taken (a limit reached, as a flood of connections or
+// anything else may reach it), a request cannot be answered; the guard closes it and, once
+// descriptors are free again, answers the next: it never stops listening.
+void SingleCopyTest::theGuardListensOnAfterDescriptorsRunOut() {
+  TempFolder folder;
+  SingleCopyGuard guard;
+  QVERIFY(guard.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+  int raised = 0;
+  QVERIFY(guard.AnswerRequests([&] { ++raised; }));
+  rlimit limit{};
+  QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{static_cast<rlim_t>(OpenDescriptors() + 16), limit.rlim_max};
+  QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> filler;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filler.push_back(fd);
+  QCOMPARE(errno, EMFILE);
+
+  const pid_t starved = AsThisUser([&] {
+    for (int fd : filler) ::close(fd);
+    return SingleCopyGuard::AskToBringForward(folder.Path(), 3000) ? 0 : 1;
+  });
+  QCOMPARE(Finished(starved), 1);
+  QCOMPARE(raised, 0);
+
+  for (int fd : filler) ::close(fd);
+  QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  const pid_t later = AsThisUser([&] { return SingleCopyGuard::AskToBringForward(folder.Path(), 5000) ? 0 : 1; });
+  QCOMPARE(Finished(later), 0);
+  QCOMPARE(raised, 1);
+}
+
+// The same folder mounted a second time at another place has another path, but is one folder:
+// a copy on either keeps the other out, and asks it to bring its window forward.
+void SingleCopyTest::aBindMountOfTheFolderIsTheSameFolder() {
+  TempFolder folder;
+  TempFolder second;
+  if (::mount(folder.Path().c_str(), second.Path().c_str(), nullptr, MS_BIND, nullptr) != 0)
+    QSKIP("cannot bind-mount a folder here");
+  {
+    SingleCopyGuard first;
+    QVERIFY(first.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+    int raised = 0;
+    QVERIFY(first.AnswerRequests([&] { ++raised; }));
+    SingleCopyGuard other;
+    QVERIFY(other.Take(second.Path()) == SingleCopyGuard::Outcome::OtherCopyRuns);
+    const pid_t asking = AsThisUser([&] { return SingleCopyGuard::AskToBringForward(second.Path(), 5000) ? 0 : 1; });
+    QCOMPARE(Finished(asking), 0);
+    QCOMPARE(raised, 1);
+  }
+  ::umount(second.Path().c_str());
 }
 
 int main(int argc, char* argv[]) {

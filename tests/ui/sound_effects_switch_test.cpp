@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <sys/stat.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,7 +31,9 @@ std::optional<QString> SettingIn(const QString& file) {
   return QSettings(file, QSettings::IniFormat).value(QStringLiteral("sound/effects")).toString();
 }
 
+// A file's bytes; for a named pipe its kind and nothing more, since reading one would wait.
 QByteArray Bytes(const QString& file) {
+  if (QFileInfo(file).exists() && !QFileInfo(file).isFile() && !QFileInfo(file).isDir()) return "(not a plain file)";
   QFile in(file);
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
@@ -102,6 +105,9 @@ void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay_data() {
   QTest::newRow("damaged: group cut short") << QByteArray("[sound\neffects=false\n") << true << false;
   QTest::newRow("damaged: no value") << QByteArray("[sound]\neffects\n") << true << false;
   QTest::newRow("a folder in its place") << QByteArray("(folder)") << true << false;
+  // Never read at all: the start neither waits for the pipe nor reads 100 MB.
+  QTest::newRow("a named pipe in its place") << QByteArray("(pipe)") << true << false;
+  QTest::newRow("100 MB that begin with a setting") << QByteArray("(100 MB)") << true << false;
 }
 
 void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay() {
@@ -113,6 +119,13 @@ void SoundEffectsSwitchTest::startsAsTheFileSaysAndWritesOnlyWhatItMay() {
   const QString file = QString::fromStdString(config.File("pebron/pebron.conf"));
   if (contents == "(folder)") {
     std::filesystem::create_directories(file.toStdString());
+  } else if (contents == "(pipe)") {
+    std::filesystem::create_directories(config.File("pebron"));
+    QCOMPARE(::mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+  } else if (contents == "(100 MB)") {
+    std::filesystem::create_directories(config.File("pebron"));
+    config.Write("pebron/pebron.conf", "[sound]\neffects=false\n");
+    std::filesystem::resize_file(file.toStdString(), 100 << 20);
   } else if (contents != "(none)") {
     std::filesystem::create_directories(config.File("pebron"));
     config.Write("pebron/pebron.conf", contents.toStdString());

@@ -1,11 +1,11 @@
-#include "tools/random_walk.h"
+#include "maker/random_walk.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "play/move_rules.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -82,8 +82,7 @@ std::optional<Walk> PatientWalk(RandomSource& random, const WalkShape& shape, in
     std::vector<Point> untried;
   };
   const auto Shuffled = [&random](std::vector<Point> choices) {
-    for (size_t i = choices.size(); i > 1; --i)
-      std::swap(choices[i - 1], choices[random.Below(static_cast<int>(i))]);
+    random.Shuffle(choices);
     return choices;
   };
   const WalkBuilder start(shape, {random.Between(1, shape.width), random.Between(1, shape.height)});
@@ -133,4 +132,4 @@ solver::StoneBoard Centred(const solver::StoneBoard& board) {
   return Centred(board, board.Stones()).board;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -8,11 +8,15 @@
 
 #include "solver/solver.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
+
+// Positions a count of clearing paths may search unless told otherwise.
+inline constexpr uint64_t kCountPositions = 2'000'000;
 
 // The clearing paths of the board, counted up to `cap`; `cap` also stands for "more" and for
-// "the solver could not tell".
-uint32_t CountPaths(solver::Solver& solver, const solver::StoneBoard& board, uint32_t cap);
+// "the solver could not tell within `positions`".
+uint32_t CountPaths(solver::Solver& solver, const solver::StoneBoard& board, uint32_t cap,
+                    uint64_t positions = kCountPositions);
 
 struct VariantSearch {
   // Points changed, at most.
@@ -29,4 +33,4 @@ std::optional<solver::StoneBoard> UniqueVariant(const solver::StoneBoard& figure
                                                 const VariantSearch& search,
                                                 solver::Solver& solver);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "maker/player_grade.h"
 #include "solver/solver.h"
-#include "tools/player_grade.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 struct LevelPlan {
   int level;
@@ -26,6 +26,25 @@ struct LevelPlan {
   uint32_t maxPaths;  // clearing paths a puzzle of the level may have
 };
 extern const std::array<LevelPlan, 5> kLevelPlans;
+
+// What the puzzles of each level of the bundled set span: their stone counts and their grades
+// for a player, as pebron-check reports them for assets/MENDATA.txt. A new puzzle of a level
+// (puzzle_maker.h) lies within its level's span and has no more clearing paths than its plan
+// allows. A test holds the spans to the bundled set: every puzzle lies within its level's
+// span, and each end of a span is some puzzle's.
+struct LevelSpan {
+  int level;
+  int fewestStones;
+  int mostStones;
+  int lowestGrade;
+  int highestGrade;
+
+  bool Holds(int stones, int grade) const {
+    return stones >= fewestStones && stones <= mostStones && grade >= lowestGrade &&
+           grade <= highestGrade;
+  }
+};
+extern const std::array<LevelSpan, 5> kBundledLevelSpans;
 
 // Levels whose puzzles allow the same clearing paths, among which puzzles are dealt by grade.
 struct LevelGroup {
@@ -55,4 +74,4 @@ struct MadePuzzle {
 bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
                   std::vector<MadePuzzle>& set, std::string& error);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

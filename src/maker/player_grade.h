@@ -17,11 +17,12 @@
 // twice the thinking of the one before.
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "solver/stone_board.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 struct PlayerGrade {
   int grade = 1;
@@ -46,10 +47,15 @@ struct PlayerGrade {
   double OrderKey() const { return effort; }
 };
 
-// Positions a grading may remember before it stops with complete = false.
-inline constexpr size_t kGradePositions = 1'000'000;
+// Positions a grading may remember before it stops with complete = false: few enough that a
+// grading answers, or says it cannot, within a tenth of a second for any board of up to 60
+// stones, and enough for every puzzle of the bundled set and the grades up to 12 that its levels
+// span, with room to spare (bench/maker_bench measures both).
+inline constexpr size_t kGradePositions = 40'000;
 
-// `board` can be cleared.
-PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions = kGradePositions);
+// `board` can be cleared. A stop requested through `stop` ends the grading within a few
+// positions, with complete = false.
+PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions = kGradePositions,
+                           std::stop_token stop = {});
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

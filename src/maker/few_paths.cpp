@@ -1,9 +1,9 @@
-#include "tools/few_paths.h"
+#include "maker/few_paths.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -113,11 +113,12 @@ std::optional<StoneBoard> BeamSearch(const StoneBoard& figure, const std::vector
 
 }  // namespace
 
-uint32_t CountPaths(solver::Solver& solver, const StoneBoard& board, uint32_t cap) {
+uint32_t CountPaths(solver::Solver& solver, const StoneBoard& board, uint32_t cap,
+                    uint64_t positions) {
   solver::SolveOptions options;
   options.pathCap = cap;
   options.findLongest = false;
-  options.nodeBudget = 2'000'000;
+  options.nodeBudget = positions;
   const solver::Solution solution = solver.Solve(board, options);
   return solution.complete ? static_cast<uint32_t>(solution.pathCount) : cap;
 }
@@ -133,4 +134,4 @@ std::optional<StoneBoard> UniqueVariant(const StoneBoard& figure, const VariantS
   return std::nullopt;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 class RandomSource {
  public:
@@ -23,9 +25,15 @@ class RandomSource {
   int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
   // True with probability numerator / denominator.
   bool Chance(int numerator, int denominator) { return Below(denominator) < numerator; }
+  // The values in a random order, every order equally likely (Fisher and Yates).
+  template <class T>
+  void Shuffle(std::vector<T>& values) {
+    for (size_t i = values.size(); i > 1; --i)
+      std::swap(values[i - 1], values[Below(static_cast<int>(i))]);
+  }
 
  private:
   std::mt19937_64 engine_;  // the standard fixes its output sequence for a seed
 };
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

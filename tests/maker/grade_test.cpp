@@ -6,13 +6,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "maker/player_grade.h"
+#include "maker/random_walk.h"
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 #include "support/every_path.h"
-#include "tools/player_grade.h"
-#include "tools/random_walk.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::Point;
@@ -148,15 +148,19 @@ StoneBoard Mirrored(const StoneBoard& board) {
 }
 
 TEST(Grade, DependsOnTheFigureNotWhereItLiesOrWhichWayItFaces) {
-  // A snail of the bundled set: large enough that positions meet again in other orders.
+  // A snail of the bundled set as drawn, before a change left it one path: large enough that
+  // positions meet again in other orders, and with paths enough to need more positions than a
+  // grading remembers unless told.
   const StoneBoard snail = Centred(StoneBoard::FromPicture(
       {".oooo...", "o....o..", "o.oo.o..", "o.o..o..", "o..oo...", ".o.....o", "..oooooo"}));
-  const PlayerGrade grade = GradeForPlayer(snail);
+  constexpr size_t positions = 1'000'000;
+  const PlayerGrade grade = GradeForPlayer(snail, positions);
+  ASSERT_TRUE(grade.complete);
   ASSERT_GT(grade.effort, 1);
   const StoneBoard inCorner = StoneBoard::FromPicture(
       {".oooo...", "o....o..", "o.oo.o..", "o.o..o..", "o..oo...", ".o.....o", "..oooooo"});
   for (const StoneBoard& same : {inCorner, Mirrored(snail)}) {
-    const PlayerGrade other = GradeForPlayer(same);
+    const PlayerGrade other = GradeForPlayer(same, positions);
     EXPECT_NEAR(other.effort, grade.effort, 1e-9 * grade.effort);
     EXPECT_EQ(other.grade, grade.grade);
     EXPECT_EQ(other.hardestStep, grade.hardestStep);
@@ -185,5 +189,13 @@ TEST(Grade, SaysSoWhenItRunsOutOfPositions) {
   EXPECT_EQ(grade.Describe(), "not graded: more positions than a grading remembers");
 }
 
+TEST(Grade, StopsWhenAskedTo) {
+  const StoneBoard ring = StoneBoard::FromPicture({"oooo", "o..o", "o..o", "oooo"});
+  ASSERT_TRUE(GradeForPlayer(ring).complete);
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(GradeForPlayer(ring, kGradePositions, stop.get_token()).complete);
+}
+
 }  // namespace
-}  // namespace pebron::tools
+}  // namespace pebron::maker

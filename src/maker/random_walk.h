@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
+#include "maker/random_source.h"
 #include "solver/stone_board.h"
-#include "tools/random_source.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 struct WalkShape {
   int stones = 10;
@@ -64,4 +64,4 @@ solver::Point CentringShift(const solver::StoneBoard& board);
 Walk Centred(const solver::StoneBoard& board, const std::vector<solver::Point>& path);
 solver::StoneBoard Centred(const solver::StoneBoard& board);
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

@@ -1,8 +1,8 @@
-#include "tools/set_levels.h"
+#include "maker/set_levels.h"
 
 #include <algorithm>
 
-namespace pebron::tools {
+namespace pebron::maker {
 
 const std::array<LevelPlan, 5> kLevelPlans = {{
     {1, 6, 16, 300},
@@ -10,6 +10,14 @@ const std::array<LevelPlan, 5> kLevelPlans = {{
     {3, 12, MaxStones, 1},
     {4, 32, MaxStones, 1},
     {5, 40, MaxStones, 1},
+}};
+
+const std::array<LevelSpan, 5> kBundledLevelSpans = {{
+    {1, 6, 13, 1, 1},
+    {2, 13, 26, 3, 8},
+    {3, 14, 31, 1, 7},
+    {4, 32, 42, 4, 12},
+    {5, 40, 43, 5, 12},
 }};
 
 const std::array<LevelGroup, 2> kLevelGroups = {{{1, 2}, {3, 5}}};
@@ -135,4 +143,4 @@ bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
   return true;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker

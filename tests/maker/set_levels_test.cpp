@@ -1,10 +1,18 @@
 // Dealing the bundled set's puzzles to its levels: by grade, within the stone counts each level
-// takes, and within the levels a figure's paths allow.
-#include "tools/set_levels.h"
+// takes, and within the levels a figure's paths allow; and the spans of its levels, which a new
+// puzzle of a level keeps to.
+#include "maker/set_levels.h"
 
 #include <gtest/gtest.h>
 
-namespace pebron::tools {
+#include <algorithm>
+#include <tuple>
+
+#include "maker/few_paths.h"
+#include "solver/solver.h"
+#include "support/bundled_set.h"
+
+namespace pebron::maker {
 namespace {
 
 using solver::StoneBoard;
@@ -84,5 +92,55 @@ TEST_P(DealToLevelsFault, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(DealToLevels, DealToLevelsFault, ::testing::ValuesIn(kDealFaults));
 
+// The stones of a stored puzzle: the digit "1" of a row.
+StoneBoard StonesOf(const StoredPuzzle& puzzle) {
+  std::vector<std::string> picture;
+  for (int y = 1; y <= BoardSize; ++y) {
+    std::string row = puzzle.rows[y];
+    std::replace(row.begin(), row.end(), '1', 'o');
+    picture.push_back(row);
+  }
+  return StoneBoard::FromPicture(picture);
+}
+
+TEST(BundledLevelSpans, AreTheSpansOfTheBundledSet) {
+  const std::vector<StoredPuzzle> puzzles = testing::BundledPuzzles();
+  ASSERT_FALSE(puzzles.empty());
+
+  // Each level's stones and grades as the set has them, to compare with its span.
+  std::array<LevelSpan, kBundledLevelSpans.size()> seen{};
+  for (int level = 1; level <= static_cast<int>(seen.size()); ++level)
+    seen[level - 1] = {level, MaxStones, 0, 99, 0};
+  solver::Solver solver;
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const StoredPuzzle& puzzle = puzzles[i];
+    SCOPED_TRACE("puzzle " + std::to_string(i + 1));
+    ASSERT_GE(puzzle.level, 1);
+    ASSERT_LE(puzzle.level, static_cast<int>(kBundledLevelSpans.size()));
+    const StoneBoard board = StonesOf(puzzle);
+    const PlayerGrade grade = GradeForPlayer(board);
+    ASSERT_TRUE(grade.complete);
+    const LevelSpan& span = kBundledLevelSpans[puzzle.level - 1];
+    EXPECT_TRUE(span.Holds(board.Count(), grade.grade))
+        << board.Count() << " stones, grade " << grade.grade;
+    const uint32_t paths = CountPaths(solver, board, kLevelPlans[puzzle.level - 1].maxPaths + 1);
+    EXPECT_GE(paths, 1u);
+    EXPECT_LE(paths, kLevelPlans[puzzle.level - 1].maxPaths);
+    LevelSpan& level = seen[puzzle.level - 1];
+    level.fewestStones = std::min(level.fewestStones, board.Count());
+    level.mostStones = std::max(level.mostStones, board.Count());
+    level.lowestGrade = std::min(level.lowestGrade, grade.grade);
+    level.highestGrade = std::max(level.highestGrade, grade.grade);
+  }
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const LevelSpan& span = kBundledLevelSpans[i];
+    EXPECT_EQ(span.level, static_cast<int>(i) + 1);
+    EXPECT_EQ(std::tie(span.fewestStones, span.mostStones, span.lowestGrade, span.highestGrade),
+              std::tie(seen[i].fewestStones, seen[i].mostStones, seen[i].lowestGrade,
+                       seen[i].highestGrade))
+        << "level " << i + 1;
+  }
+}
+
 }  // namespace
-}  // namespace pebron::tools
+}  // namespace pebron::maker

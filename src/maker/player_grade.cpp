@@ -1,4 +1,4 @@
-#include "tools/player_grade.h"
+#include "maker/player_grade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "solver/dead_ends.h"
 #include "solver/position.h"
 
-namespace pebron::tools {
+namespace pebron::maker {
 namespace {
 
 using solver::DeadEnd;
@@ -46,9 +46,13 @@ struct WrongWork {
 // costs one look-up; both give up, with Exhausted(), once too many positions are remembered.
 class Reasoner {
  public:
-  explicit Reasoner(size_t maxPositions) : maxPositions_(maxPositions) {}
+  Reasoner(size_t maxPositions, std::stop_token stop)
+      : maxPositions_(maxPositions), stop_(std::move(stop)) {}
 
-  bool Exhausted() const { return clears_.size() + wrong_.size() >= maxPositions_; }
+  // Out of positions to remember, or asked to stop: every answer from now on is cut short.
+  bool Exhausted() const {
+    return clears_.size() + wrong_.size() >= maxPositions_ || stop_.stop_requested();
+  }
 
   // Whether some line of play from p clears the board.
   bool Clears(Position& p) {
@@ -74,14 +78,16 @@ class Reasoner {
 
   // p cannot lead to a clear.
   WrongWork Wrong(Position& p) {
+    // A position met before is looked up before its dead ends are proved again: the proofs
+    // cost more than the look-up.
+    const uint64_t key = Key(p);
+    if (const auto known = wrong_.find(key); known != wrong_.end()) return known->second;
     if (const DeadEnd why = solver::WhyCannotBeCleared(p); why != DeadEnd::None)
       return {0, 0, Bit(why)};
     Move moves[4];
     const int count = solver::LegalMoves(p, moves);
     if (count == 0) return {0, 0, kStuck};
     if (Exhausted()) return {};
-    const uint64_t key = Key(p);
-    if (const auto known = wrong_.find(key); known != wrong_.end()) return known->second;
     WrongWork work{1, 0, 0};
     const int x = p.x, y = p.y;
     const uint8_t incoming = p.incoming;
@@ -101,6 +107,7 @@ class Reasoner {
   static uint64_t Key(const Position& p) { return p.Hash(p.IncomingThatMatters()); }
 
   size_t maxPositions_;
+  std::stop_token stop_;
   std::unordered_map<uint64_t, bool> clears_;
   std::unordered_map<uint64_t, WrongWork> wrong_;
 };
@@ -158,8 +165,9 @@ std::string PlayerGrade::Describe() const {
   return line;
 }
 
-PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions) {
-  Reasoner reasoner(maxPositions);
+PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions,
+                           std::stop_token stop) {
+  Reasoner reasoner(maxPositions, std::move(stop));
   PlayerGrade grade;
   std::vector<double> stepEffort;
   std::vector<int> stepLook;
@@ -233,4 +241,4 @@ PlayerGrade GradeForPlayer(const solver::StoneBoard& board, size_t maxPositions)
   return grade;
 }
 
-}  // namespace pebron::tools
+}  // namespace pebron::maker
