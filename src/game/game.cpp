@@ -128,6 +128,8 @@ void Game::Give(Command command) {
   }
 }
 
-HintAnswer Game::Hint() const { return AnswerHint(engine_.CurrentPlay()); }
+HintAnswer Game::Hint() const {
+  return AnswerHint(engine_.CurrentPlay(), store_.Set().Numbered(engine_.PuzzleNumber()) != nullptr);
+}
 
 }  // namespace pebron
