@@ -71,9 +71,15 @@ std::string FileErrorText(const StoreError& error) {
                                      : SystemReason(error.systemError));
     case StoreError::Kind::CreateFailed:
       return file + ": cannot be made: " + SystemReason(error.systemError);
+    case StoreError::Kind::SetAsideFailed:
+      return file + ": cannot be kept under another name: " + SystemReason(error.systemError);
+    case StoreError::Kind::NotWritten:
+      return file + ": not written: nothing is written in this run";
     case StoreError::Kind::Unsettled:
       return file + ": a write of the two data files stopped half-way: " + SystemReason(error.systemError);
   }
+  // Every kind has its words above, which the compiler checks (-Wswitch); this only answers a
+  // value outside the kinds.
   return file + ": unknown error";
 }
 

@@ -16,6 +16,9 @@ namespace {
 // all" is the hint's cheapest, and the author waits at most a moment on the largest stage.
 constexpr uint64_t kSaveCheckBudget = solver::kHintBudget;
 
+// The game's puzzles from this level on have a single clearing path.
+constexpr int SinglePathLevel = 3;
+
 }  // namespace
 
 Editor::Editor(Store& store, Screen& screen, GameView& view) : store_(store), screen_(screen), view_(view) {}
@@ -91,6 +94,8 @@ void Editor::RaiseLevel() {
 
 void Editor::StartEmptyStage() {
   if (!Active() || !RoomForAStage()) return;
+  // An unsaved stage starts again empty; a saved one that was changed is left for the next.
+  if (!MayDropUnsavedStones(stage_->number > store_.Set().Count() ? EraseStageQuestion : NextStageQuestion)) return;
   ShowEmptyStage();
 }
 
@@ -98,14 +103,19 @@ void Editor::SaveStage() {
   if (!Active() || stage_->puzzle.stoneTotal == 0) return;
   // A stage the solver cannot decide within its budget is saved without a question: the
   // question says why, and there would be no why to say.
-  if (ProvenUnclearable() && view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0) return;
+  const StageCheck check = CheckStage();
+  if (check.provenUnclearable && view_.Ask(UnclearableStageQuestion, {SaveAnywayAnswer, DoNotSaveAnswer}) != 0)
+    return;
   // Neither file changes when the save fails: the stage stays as it was before this save.
   if (auto error = store_.SaveStage(stage_->number - 1, stage_->puzzle)) {
     view_.SaveFailed(*error);
     return;
   }
   stage_->changedSinceSave = false;
-  view_.MessageBox(StageSavedBefore + std::to_string(stage_->number) + StageSavedAfter);
+  std::string saved = StageSavedBefore + std::to_string(stage_->number) + StageSavedAfter;
+  // Saved all the same: the author may mean it, or change the stage and save it again.
+  if (check.severalPaths) saved += std::string("\n") + SeveralPathsNote;
+  view_.MessageBox(saved);
 }
 
 void Editor::OpenStage(const Puzzle& stage) {
@@ -118,13 +128,16 @@ void Editor::OpenStage(const Puzzle& stage) {
   for (const Point p : stage.Stones()) screen_.SetCircle(PointIndex(p), CircleLook::Stone);
 }
 
-bool Editor::ProvenUnclearable() const {
+// One search answers both: whether no path clears the stage, and, for the levels whose puzzles
+// have a single clearing path, whether a second one was found.
+Editor::StageCheck Editor::CheckStage() const {
   solver::SolveOptions options;
   options.nodeBudget = kSaveCheckBudget;
-  options.pathCap = 1;
+  options.pathCap = stage_->puzzle.level >= SinglePathLevel ? 2 : 1;
   options.findLongest = false;
   const solver::Solution solution = solver::Solve(solver::StoneBoard::FromPuzzle(stage_->puzzle), options);
-  return solution.clearable == solver::Clearable::No;
+  // A count is a lower bound even when the budget ran out: two paths found are two paths.
+  return {solution.clearable == solver::Clearable::No, solution.pathCount >= 2};
 }
 
 }  // namespace pebron

@@ -7,7 +7,9 @@
 // until it is saved, when it becomes the last puzzle of the set; it stays the editor's own
 // until then, so the set never holds what the author did not save. Leaving drops whatever was
 // not saved, and the game then runs its start-up sequence again; stones not saved are asked
-// about first, and so is a stage that no path clears before it is saved.
+// about first, there and before an empty stage takes their place, and so is a stage that no path
+// clears before it is saved. Saving a stage of level 3 or more with a second clearing path says
+// so.
 #pragma once
 
 #include <optional>
@@ -51,11 +53,13 @@ class Editor {
   void RaiseLevel();
   // An empty stage after the last puzzle: the stage on the board starts again empty when it
   // was not saved, and the next number is begun when it was. Both "面の消去" and the number
-  // label do this; a full set refuses it.
+  // label do this; a full set refuses it. Stones not saved are asked about first, and stay when
+  // the author says no.
   void StartEmptyStage();
   // Appends the stage to the set, or writes it again when it was saved before: both files are
-  // written, and the author is told. An empty board saves nothing; a stage that no path clears
-  // is saved only when the author, asked, says so.
+  // written, and the author is told, and told too of a second clearing path from level 3 on. An
+  // empty board saves nothing; a stage that no path clears is saved only when the author,
+  // asked, says so.
   void SaveStage();
   // Puts `stage`, a puzzle from a code, on the board as a stage not saved, numbered after the
   // last puzzle of the set: stones not saved are asked about first, and a full set refuses.
@@ -71,8 +75,13 @@ class Editor {
   bool HasUnsavedStones() const;
   // Asks before they are dropped, with `then` saying what happens next; true to go on.
   bool MayDropUnsavedStones(const char* then);
-  // Whether the solver proves, within its budget, that no path clears the stage on the board.
-  bool ProvenUnclearable() const;
+  // What the solver finds of the stage on the board within its budget: that no path clears
+  // it, or, from level 3 on, where the game's puzzles have one path only, a second path.
+  struct StageCheck {
+    bool provenUnclearable = false;
+    bool severalPaths = false;
+  };
+  StageCheck CheckStage() const;
 
   Store& store_;
   Screen& screen_;

@@ -142,7 +142,9 @@ void Game::Give(Command command) {
   }
 }
 
-HintAnswer Game::Hint() const { return AnswerHint(engine_.CurrentPlay()); }
+HintAnswer Game::Hint() const {
+  return AnswerHint(engine_.CurrentPlay(), store_.Set().Numbered(engine_.PuzzleNumber()) != nullptr);
+}
 
 void Game::PlayPuzzle(const Puzzle& puzzle) {
   if (!InEditor()) engine_.PlayPuzzle(puzzle);

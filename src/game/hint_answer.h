@@ -19,7 +19,8 @@ struct HintAnswer {
   std::string message;
 };
 
-// The hint for the play under way.
-HintAnswer AnswerHint(const Play& play);
+// The hint for the play under way; `puzzleInSet` is false on the board of an empty set, which
+// shows a puzzle that is not there.
+HintAnswer AnswerHint(const Play& play, bool puzzleInSet);
 
 }  // namespace pebron

@@ -37,7 +37,9 @@ std::string GroupName(const LevelGroup& group) {
 using Levels = std::array<std::vector<MadePuzzle>, kLevelPlans.size()>;
 
 // Deals the group's puzzles from its top level down: each level takes the puzzles that fit no
-// level below it, then the hardest of the others that fit it.
+// level below it, then the hardest of the others that fit it. A level may be left short; a
+// level below one left short may then be offered more puzzles than it has places, which is the
+// shortage above it and no fault of its own.
 bool Deal(const LevelGroup& group, int perLevel, std::vector<MadePuzzle> puzzles, Levels& levels,
           std::string& error) {
   const int places = perLevel * (group.highest - group.lowest + 1);
@@ -50,6 +52,7 @@ bool Deal(const LevelGroup& group, int perLevel, std::vector<MadePuzzle> puzzles
     return a.grade.OrderKey() > b.grade.OrderKey();
   });
   std::vector<bool> dealt(puzzles.size(), false);
+  bool shortAbove = false;
   for (int level = group.highest; level >= group.lowest; --level) {
     std::vector<MadePuzzle>& taken = levels[level - 1];
     const auto fitsBelow = [&](int stones) {
@@ -63,7 +66,7 @@ bool Deal(const LevelGroup& group, int perLevel, std::vector<MadePuzzle> puzzles
         if (dealt[i] || !Fits(kLevelPlans[level - 1], stones) || (onlyHere && fitsBelow(stones)))
           continue;
         if (static_cast<int>(taken.size()) == perLevel) {
-          if (!onlyHere) break;
+          if (!onlyHere || shortAbove) break;
           error = "more figures that only level " + std::to_string(level) + " takes than places";
           return false;
         }
@@ -71,12 +74,20 @@ bool Deal(const LevelGroup& group, int perLevel, std::vector<MadePuzzle> puzzles
         dealt[i] = true;
       }
     }
-    if (static_cast<int>(taken.size()) < perLevel) {
-      error = "too few figures of level " + std::to_string(level);
-      return false;
-    }
+    shortAbove = shortAbove || static_cast<int>(taken.size()) < perLevel;
   }
   return true;
+}
+
+// "level 1 has 0, level 2 has 1": every level dealt fewer than `perLevel` puzzles.
+std::string ShortLevels(int perLevel, const Levels& levels) {
+  std::string told;
+  for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
+    const size_t dealt = levels[level - 1].size();
+    if (static_cast<int>(dealt) >= perLevel) continue;
+    told += (told.empty() ? "level " : ", level ") + std::to_string(level) + " has " + std::to_string(dealt);
+  }
+  return told;
 }
 
 }  // namespace
@@ -110,6 +121,13 @@ bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
     for (const MadePuzzle& puzzle : puzzles)
       if (&GroupOf(puzzle.drawnLevel) == &group) drawn.push_back(puzzle);
     if (!Deal(group, perLevel, drawn, levels, error)) return false;
+  }
+  // Every level that is short, not only the first found: the figures of one level may all have
+  // been skipped while another lacks a few.
+  if (const std::string shortLevels = ShortLevels(perLevel, levels); !shortLevels.empty()) {
+    error = "too few figures for " + std::to_string(perLevel) + (perLevel == 1 ? " puzzle" : " puzzles") +
+            " of each level: " + shortLevels;
+    return false;
   }
   set.clear();
   for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {

@@ -69,7 +69,8 @@ struct MadePuzzle {
 
 // Deals the puzzles to the levels, `perLevel` to each, and orders each level by grade: the set
 // from puzzle 1 on, each puzzle's level set. Returns false with `error` when a group has more
-// puzzles than places, or a level cannot be filled.
+// puzzles than places, or when levels cannot be filled, naming each of them with the puzzles it
+// was dealt.
 bool DealToLevels(int perLevel, const std::vector<MadePuzzle>& puzzles,
                   std::vector<MadePuzzle>& set, std::string& error);
 

@@ -43,14 +43,16 @@ void DataResets::ResetStageData() {
   engine_.StartFromFirstUncleared();
   std::string done = bundled ? BundledSetRestored : StageDataResetDone;
   if (kept.recordsCarried > 0) done += RecordsCarriedBefore + std::to_string(kept.recordsCarried) + RecordsCarriedAfter;
-  TellDone(done, kept);
+  // An empty set leaves nothing to play: the box says where puzzles are made.
+  TellDone(done, kept, store_.Set().Count() == 0 ? EmptySetMessage : "");
 }
 
-void DataResets::TellDone(const std::string& done, const Store::KeptFiles& kept) {
+void DataResets::TellDone(const std::string& done, const Store::KeptFiles& kept, const char* after) {
   std::string text = done;
   if (!kept.puzzleSet.empty() || !kept.records.empty()) text += std::string("\n") + KeptFilesLead;
   for (const std::string* path : {&kept.puzzleSet, &kept.records})
     if (!path->empty()) text += "\n" + *path;
+  if (*after) text += std::string("\n\n") + after;
   view_.MessageBox(text);
 }
 

@@ -28,8 +28,8 @@ class DataResets {
   void ResetStageData();
 
  private:
-  // What was done, and where the files replaced went.
-  void TellDone(const std::string& done, const Store::KeptFiles& kept);
+  // What was done, and where the files replaced went; then `after`, where it says anything.
+  void TellDone(const std::string& done, const Store::KeptFiles& kept, const char* after = "");
   void TellFailed(const StoreError& error);
 
   Store& store_;

@@ -60,6 +60,10 @@ inline constexpr const char* NoMoreStonesMessage = "これ以上石を置けま�
 // After "面の保存", with the stage's number between the two.
 inline constexpr const char* StageSavedBefore = "第";
 inline constexpr const char* StageSavedAfter = "問を保存しました。";
+// After the saved message, for a stage of level 3 or more with a second clearing path.
+inline constexpr const char* SeveralPathsNote =
+    "この面には、クリアできる道順が2通り以上あります。\n"
+    "Level 3 から上の問題は、道順が1通りだけになるように作ってあります。";
 // Before saving a stage that no path clears: the author may save it all the same.
 inline constexpr const char* UnclearableStageQuestion = "この面はクリアできません";
 inline constexpr const char* SaveAnywayAnswer = "保存する";
@@ -69,21 +73,40 @@ inline constexpr const char* DoNotSaveAnswer = "保存しない";
 inline constexpr const char* UnsavedStageBefore = "第";
 inline constexpr const char* UnsavedStageAfter = "問に置いた石は保存していません。\n";
 inline constexpr const char* LeaveEditorQuestion = "保存しないで面エディタを終わりますか？";
+// "面の消去" or the number label: an unsaved stage starts again empty; a saved stage that was
+// changed is left as saved for the next stage.
+inline constexpr const char* EraseStageQuestion = "保存しないで石を消しますか？";
+inline constexpr const char* NextStageQuestion = "保存しないで次の面に進みますか？";
 inline constexpr const char* QuitWithUnsavedQuestion = "保存しないでゲームを終わりますか？";
 inline constexpr const char* OpenCodeInEditorQuestion = "保存しないでコードの面を開きますか？";
 
+// --- the set holds no puzzle at all: said where a puzzle would be played (the hint, the end of
+// the stage data reset), with where puzzles are made ---
+inline constexpr const char* EmptySetMessage =
+    "問題集に面がありません。\n"
+    "「オプション」の「面エディタ」で新しい面を作ると、ここで遊べます。";
+
+// --- パズル > 選択した面から始める, when no puzzle passes the level and the clear state chosen:
+// the game then starts from the first puzzle ---
+inline constexpr const char* NoPuzzleSelectedMessage =
+    "選んだレベルとクリアの条件に合う面はありません。\n第1問から始めます。";
+
 // --- the hint (パズル > ヒント), when it has no stone to mark ---
-// No clearing path goes on from the stones taken so far.
-inline constexpr const char* HintNoLongerClearableMessage =
-    "ここからでは、もう全部の石を取ることはできません。\n"
-    "「一手戻る」で戻るか、「やり直し」で初めからやり直してください。";
+// No clearing path goes on from the stones taken so far; then the way back: the stones to take
+// back between the two texts after, all of them, or, where the search could not tell within its
+// budget, both ways.
+inline constexpr const char* HintNoLongerClearableMessage = "ここからでは、もう全部の石を取ることはできません。\n";
+inline constexpr const char* HintStonesBackBefore = "「一手戻る」であと ";
+inline constexpr const char* HintStonesBackAfter = " 手戻れば、まだ全部取れます。";
+inline constexpr const char* HintRestartWay = "「やり直し」で初めからやり直せば、まだ全部取れます。";
+inline constexpr const char* HintEitherWay = "「一手戻る」で戻るか、「やり直し」で初めからやり直してください。";
 // The puzzle has no clearing path at all, from whichever stone it starts.
 inline constexpr const char* HintNeverClearableMessage =
     "この面は、どの石から始めても全部の石を取ることはできません。";
 // The search gave up before it could answer.
 inline constexpr const char* HintNotFoundMessage = "時間内にヒントを見つけられませんでした。";
 inline constexpr const char* HintClearedMessage = "この問題はもうクリアしました。「次の問題」へどうぞ。";
-// An empty stage, or an empty set.
+// A puzzle of the set with no stones, which only a set file can hold.
 inline constexpr const char* HintNoStonesMessage = "この面には取る石がありません。";
 
 // --- a damaged record file at start-up, after the player chose to start without records ---

@@ -329,7 +329,15 @@ void PlayEngine::StartFromSelection() {
   // Closing the dialog with its close box is not a cancel: the filters stay as they were and
   // the board still moves to the first puzzle that passes them.
   if (const std::optional<StageFilters> chosen = view_.ShowStageSelection(filters_)) filters_ = *chosen;
-  ShowChosen(ChooseStartPuzzle(store_.Set(), store_.RecordsOfSet(), filters_));
+  const StartChoice choice = ChooseStartPuzzle(store_.Set(), store_.RecordsOfSet(), filters_);
+  // A choice that no puzzle passes falls back to puzzle 1 with both filters reset: the player is
+  // told before the board changes, rather than left to wonder why puzzle 1 shows.
+  if (store_.Set().Count() == 0) {
+    view_.MessageBox(EmptySetMessage);
+  } else if (filters_ != StageFilters{} && choice.filters == StageFilters{}) {
+    view_.MessageBox(NoPuzzleSelectedMessage);
+  }
+  ShowChosen(choice);
 }
 
 // ---------------------------------------------------------------- the recorded path

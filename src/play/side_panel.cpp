@@ -9,7 +9,8 @@ namespace pebron {
 void ShowPuzzleNumber(Screen& screen, int number) { screen.SetText(PanelText::PuzzleNumber, PanelNumber(number)); }
 
 void ShowLevel(Screen& screen, int level) {
-  screen.SetText(PanelText::Level, level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
+  // The board of an empty set shows a puzzle that is not there, and so has no level.
+  screen.SetText(PanelText::Level, level < 1 ? std::string() : level == MaxLevel ? ClassicLevelCaption : PanelNumber(level));
 }
 
 void ShowStoneCount(Screen& screen, int stones) { screen.SetText(PanelText::StoneCount, PanelNumber(stones)); }

@@ -51,6 +51,7 @@ class HintSearch {
     return Spend(solver_.SolveFrom(position, Question(std::min(share, left_), longest)));
   }
   uint64_t Spent() const { return spent_; }
+  bool Exhausted() const { return left_ == 0; }
 
  private:
   Solution Spend(Solution solution) {
@@ -63,6 +64,22 @@ class HintSearch {
   uint64_t left_;
   uint64_t spent_ = 0;
 };
+
+// How many stones back along `taken` a clearing path goes on (hint.h); the positions after
+// each shorter part of the path are asked from the longest down, and the start, whose answer is
+// `fromStart`, last.
+int StonesBack(const StoneBoard& puzzle, const std::vector<Point>& taken, HintSearch& search,
+               const HintOptions& options, const Solution& fromStart) {
+  for (size_t kept = taken.size() - 1; kept >= 1; --kept) {
+    // Past the budget every answer would be "undecided": the way back is not known.
+    if (search.Exhausted()) return 0;
+    const std::optional<PlayPosition> position =
+        PositionAfter(puzzle, std::vector<Point>(taken.begin(), taken.begin() + kept));
+    if (search.SolveFrom(*position, false, options.nodeBudget).clearable == Clearable::Yes)
+      return static_cast<int>(taken.size() - kept);
+  }
+  return fromStart.clearable == Clearable::Yes ? static_cast<int>(taken.size()) : 0;
+}
 
 }  // namespace
 
@@ -104,6 +121,8 @@ Hint FindHint(const StoneBoard& puzzle, const std::vector<Point>& taken,
     const Solution fromStart = search.Solve(puzzle, false, options.nodeBudget);
     hint.verdict = fromStart.clearable == Clearable::No ? HintVerdict::NeverClearable
                                                         : HintVerdict::NoLongerClearable;
+    if (hint.verdict == HintVerdict::NoLongerClearable)
+      hint.stonesBack = StonesBack(puzzle, taken, search, options, fromStart);
   }
   hint.nodes = search.Spent();
   return hint;

@@ -11,6 +11,9 @@
 //      the stone of the path from question 1 is the hint.
 //   3. If not, can the puzzle be cleared from its start at all? A stage made in the editor may
 //      have no clearing path, and then going back does not help either.
+//   4. If it can, how far back does a clearing path go on? The positions of the path taken are
+//      asked from the latest back, and the first that is proved to have one is the answer; a
+//      position the budget leaves undecided is passed over, never called clearable.
 // The figures behind the budget are in docs/measurements.md.
 #pragma once
 
@@ -37,6 +40,10 @@ struct Hint {
   // whether it starts a longest clearing continuation rather than just some clearing one.
   Point next;
   bool onLongest = false;
+  // NoLongerClearable: the stones to take back to the latest position of the path taken from
+  // which a clearing path goes on (all of them: none of its positions but the start has one);
+  // 0 when the budget ran out before one was found.
+  int stonesBack = 0;
   // Positions the solver visited for the hint, every question together.
   uint64_t nodes = 0;
 };

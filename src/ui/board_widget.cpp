@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 #include "play/screen.h"
 #include "ui/caption_painter.h"
@@ -12,11 +13,34 @@
 
 namespace pebron::ui {
 
+namespace {
+
+// The pixels a grid line covers across its length, in the widget's own pixels: a band of one
+// width for every line, centred as near as a pixel allows on where the scale puts the line's
+// middle. Filling each line's scaled rectangle would round its two edges apart, so that at a
+// factor such as 1.02 one line in a few came out a pixel wider than the others.
+struct Band {
+  int start;
+  int width;
+};
+
+// The line whose band covers the design's pixels `at` − 1 and `at` (board_geometry.h), along the
+// axis that `factor` and `offset` scale.
+Band LineBand(int at, double factor, double offset) {
+  const int width = std::max(1, qRound(LineWidth * factor));
+  return {qRound(at * factor + offset - width / 2.0), width};
+}
+
+}  // namespace
+
 BoardWidget::BoardWidget(const Screen& screen, QWidget* parent)
     : QWidget(parent), screen_(screen), pointFonts_{DesignFont(PathMarkFont(0)), DesignFont(PathMarkFont(1))} {
   setObjectName(QStringLiteral("Board"));
   setGeometry(ToQRect(BoardArea));
-  setFocusPolicy(Qt::NoFocus);
+  // The board holds the keyboard, for the keys of keyboard play (which reach the window through
+  // it): a letter typed in play then goes to no menu, and the menu bar, once a menu closes,
+  // gives the focus back here.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardWidget::SetScale(const DesignScale& scale) {
@@ -49,12 +73,26 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   if (!scale_.AtDesignSize()) dirty.adjust(-1, -1, 1, 1);
   const QColor lineColour = palette().color(QPalette::WindowText);
 
-  // The board and its border, then the grid: the border is the outermost grid line.
+  // The board and its border, then the grid: the border is the outermost grid line. The lines
+  // are laid out in the widget's own pixels, each as wide as the others, meeting the border
+  // where the border is drawn.
   painter.fillRect(ToQRect(BoardRect), QColor::fromRgb(BoardFill));
+  painter.resetTransform();
+  const auto column = [&painting](int k) {
+    return LineBand(FirstLineX + PointPitch * k, painting.m11(), painting.dx());
+  };
+  const auto row = [&painting](int k) {
+    return LineBand(FirstLineY + PointPitch * k, painting.m22(), painting.dy());
+  };
+  const int left = column(0).start;
+  const int right = column(BoardLines - 1).start + column(BoardLines - 1).width;
+  const int top = row(0).start;
+  const int bottom = row(BoardLines - 1).start + row(BoardLines - 1).width;
   for (int k = 0; k < BoardLines; ++k) {
-    painter.fillRect(ToQRect(VerticalLine(k)), lineColour);
-    painter.fillRect(ToQRect(HorizontalLine(k)), lineColour);
+    painter.fillRect(QRect(column(k).start, top, column(k).width, bottom - top), lineColour);
+    painter.fillRect(QRect(left, row(k).start, right - left, row(k).width), lineColour);
   }
+  painter.setTransform(painting);
 
   // The circles: each of 25 pixels, crisp like the grid, whose 1-pixel outline runs along the
   // edge of its rectangle (Qt strokes one pixel beyond the rectangle it is given, hence −1).

@@ -2,7 +2,8 @@
 // circles in their three looks and the path marks (the arrows on the taken stones) from the
 // screen state, in that order from the bottom up, and over them the window's cursor and hint
 // marks when the player asked for them (board_marks.h); and turns a click into the index of the
-// point whose 25 × 25 rectangle holds it.
+// point whose 25 × 25 rectangle holds it. It is the window's one widget that takes the keyboard
+// focus.
 //
 // It repaints only what it is told changed: one point for a take or an undo, everything for a
 // new puzzle.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "game/game.h"
 #include "store/game_folders.h"
@@ -12,6 +14,36 @@
 #include "ui/single_copy_guard.h"
 
 namespace pebron::ui {
+
+namespace {
+
+constexpr const char* kUsage = "usage: pebron [--help | --version]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "A puzzle game: take every stone on the board along one path. It opens its window and reads\n"
+    "no other options of its own; Qt's, such as -platform NAME, go to Qt. The puzzles and the\n"
+    "records are kept in $XDG_DATA_HOME/pebron/ (~/.local/share/pebron/); see pebron(6).\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n";
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      std::cout << kUsage << kHelp;
+    } else if (argument == "--version") {
+      std::cout << "pebron " << PEBRON_VERSION << "\n";
+    } else {
+      continue;
+    }
+    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  return std::nullopt;
+}
 
 void PrepareGameApplication() {
   // The layout is in pixels: scale the whole window by whole steps on a high-DPI screen.

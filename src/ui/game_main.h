@@ -2,6 +2,8 @@
 // measured is exactly what the player starts.
 #pragma once
 
+#include <optional>
+
 class QApplication;
 
 namespace pebron {
@@ -12,6 +14,11 @@ namespace pebron::ui {
 
 class MainWindow;
 class SingleCopyGuard;
+
+// Answers --help and --version on standard output, before anything needs a display: the exit
+// status, or nothing when the game is to start. Every other argument is left to Qt, whose own
+// options (-platform NAME and the like) a player may give.
+std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Settings that must be made before the application object exists: the scaling.
 void PrepareGameApplication();

@@ -40,11 +40,19 @@
 #include "ui/stage_selection_dialog.h"
 #include "ui/window_commands.h"
 #include "ui/window_fit.h"
+#include "ui/window_frame.h"
 #include "ui/window_size_setting.h"
 
 namespace pebron::ui {
 
 namespace {
+
+// How long the first start waits for the window manager to say how wide its frame is: it
+// answers at once where it answers at all, unless the machine is too busy to run it.
+constexpr int FrameAnswerTimeoutMs = 1000;
+// How long after the window first shows a frame that comes late still moves it onto the screen:
+// later, a move is the player's own.
+constexpr int LateFrameMs = 3000;
 
 // The recorded path cells show white text once the game has started.
 constexpr Colour PathCellText = Rgb(0xFFFFFF);
@@ -52,6 +60,48 @@ constexpr Colour PathCellText = Rgb(0xFFFFFF);
 void Show(LabelWidget* label, const LabelState& state) {
   label->SetCaption(QString::fromStdString(state.caption));
   label->setVisible(state.visible);
+}
+
+// The hint's mark answers the position on the board, and goes with it: at a take (ClickPoint),
+// an undo or a redo, a restart, another puzzle, a reset of the set, or the editor. The cursor, the record
+// path, the records reset and the other windows leave it where it is.
+bool LeavesThePosition(Command command) {
+  switch (command) {
+    case Command::Undo:
+    case Command::Redo:
+    case Command::Restart:
+    case Command::PreviousPuzzle:
+    case Command::NextPuzzle:
+    case Command::StartFromFirst:
+    case Command::StartFromFirstUncleared:
+    case Command::StartFromSelection:
+    case Command::ResetStageData:
+    case Command::EnterEditor:
+      return true;
+    // The editor's, where no hint shows; in play the number and level labels change nothing.
+    case Command::LeaveEditor:
+    case Command::RaiseLevel:
+    case Command::StartEmptyStage:
+    case Command::SaveStage:
+    case Command::ShowRecordPath:
+    case Command::ResetRecords:
+    case Command::ShowHint:
+    case Command::ShowRules:
+    case Command::ShowPlayHelp:
+    case Command::ShowEditorHelp:
+    case Command::ShowRecords:
+    case Command::ShowVersion:
+    case Command::QuitGame:
+    case Command::SwitchSoundEffects:
+    case Command::MoveCursorLeft:
+    case Command::MoveCursorRight:
+    case Command::MoveCursorUp:
+    case Command::MoveCursorDown:
+    // A click at the cursor is a click: ClickPoint says whether it took a stone.
+    case Command::ClickCursor:
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -89,12 +139,13 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   BuildLabels();
   board_ = new BoardWidget(game_->ScreenState(), client_);
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
+  // Given the keyboard whenever the window is active, and after every menu and box.
+  board_->setFocus();
   BuildMenus();
   // The design's size until PlaceOnScreen fits it to the screen: Qt would otherwise open the
   // window at two thirds of the screen.
   resize(MainWindowDesign.client + QSize(0, menuBar()->sizeHint().height()));
   client_->installEventFilter(this);
-  board_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -170,8 +221,8 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::Execute(Command command) {
-  ClearHint();
   if (!game_->CanGive(command)) return;
+  if (LeavesThePosition(command)) ClearHint();
   switch (command) {
     // These leave the game as it is: nothing to draw.
     case Command::ShowHint: ShowHint(); return;
@@ -201,10 +252,12 @@ void MainWindow::Execute(Command command) {
   DrawChanges();
 }
 
-// A take in play, a stone placed or removed in the editor: the game knows which.
+// A take in play, a stone placed or removed in the editor: the game knows which. A click the
+// rules refuse takes nothing, and leaves the hint's mark.
 void MainWindow::ClickPoint(int point) {
-  ClearHint();
+  const size_t takenBefore = game_->CurrentPlay().Path().size();
   game_->ClickPoint(point);
+  if (game_->CurrentPlay().Path().size() != takenBefore) ClearHint();
   DrawChanges();
 }
 
@@ -226,6 +279,7 @@ void MainWindow::SwitchSoundEffects() {
 void MainWindow::ShowHint() {
   const HintAnswer answer = game_->Hint();
   if (!answer.stone) {
+    ClearHint();
     MessageBox(answer.message);
     return;
   }
@@ -270,20 +324,8 @@ void MainWindow::ClearHint() {
   board_->SetMarks(marks);
 }
 
-// A key that only modifies the next one is no key of its own: Ctrl on its way to Ctrl+Z
-// leaves the hint's mark where it is.
+// The cursor keys leave the hint's mark: the player walks the cursor to it.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-      QMainWindow::keyPressEvent(event);
-      return;
-    default:
-      break;
-  }
-  ClearHint();
   // The keys of the menu items are their shortcuts, which Qt hands to the item while it is
   // enabled; the others are the cursor's.
   if (const CommandDesign* design = KeyCommand(event->key(), event->modifiers())) {
@@ -354,17 +396,27 @@ void MainWindow::EnableCommands() {
   }
 }
 
+// The window manager's frame counts from the first start: where it tells its frame before the
+// window shows, the window is sized and placed with it, and shows whole at once. Where it does
+// not, the window is placed as if it had none and corrected once shown (KeepOnScreen).
 void MainWindow::PlaceOnScreen() {
   const int menuHeight = menuBar()->sizeHint().height();
   const QRect available = screen()->availableGeometry();
-  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(),
-                                          available.size() - QSize(0, menuHeight), windowSize_->Remembered());
+  const std::optional<QMargins> knownFrame = FrameBeforeShow(this, FrameAnswerTimeoutMs);
+  const QMargins frame = knownFrame.value_or(QMargins());
+  const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom() + menuHeight);
+  const QSize client = StartingClientSize(MainWindowDesign.client, client_->minimumSize(), available.size() - around,
+                                          windowSize_->Remembered());
   windowSize_->Opened(client);
   resize(client + QSize(0, menuHeight));
-  const QPoint place = KeptOnScreen(QRect(QPoint(ClientScreenX, ClientScreenY - menuHeight), size()), available);
-  move(place);
-  clientPlace_ = place + QPoint(0, menuHeight);
+  const QRect framed(QPoint(ClientScreenX - frame.left(), ClientScreenY - menuHeight - frame.top()), client + around);
+  const QPoint corner = KeptOnScreen(framed, available);
+  clientPlace_ = corner + QPoint(frame.left(), frame.top() + menuHeight);
+  // Once the native window is made (as asking for the frame makes it), Qt places the window's
+  // inside and the window manager builds the frame around it; before, Qt places the frame.
+  move(knownFrame ? clientPlace_ - QPoint(0, menuHeight) : corner);
   fitToScreen_ = true;
+  frameKnown_ = knownFrame.has_value();
 }
 
 // A window manager that puts its frame around the window moves the client area; once the
@@ -373,11 +425,22 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedOnce_) return;
   placedOnce_ = true;
+  lateFrame_ = QDeadlineTimer(fitToScreen_ && !frameKnown_ ? LateFrameMs : 0);
   QTimer::singleShot(0, this, [this] {
     const QPoint missing = clientPlace_ - client_->mapToGlobal(QPoint(0, 0));
     if (!missing.isNull()) move(pos() + missing);
     if (fitToScreen_) KeepOnScreen();
   });
+}
+
+// A window manager that frames the window only once it shows (one that does not answer the
+// question of PlaceOnScreen, or not in time) moves it as it builds the frame: the first move
+// with the frame known keeps the window on the screen.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (lateFrame_.hasExpired() || frameGeometry() == geometry()) return;
+  lateFrame_ = QDeadlineTimer(0);
+  KeepOnScreen();
 }
 
 void MainWindow::KeepOnScreen() {
@@ -401,7 +464,6 @@ void MainWindow::KeepOnScreen() {
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && (watched == client_ || watched == board_)) ClearHint();
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);

@@ -13,6 +13,7 @@
 // (board_marks.h).
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -96,15 +97,14 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // The keys of the commands that have no menu item (the keyboard cursor's); any key takes a
-  // hint's mark away.
+  // The keys of the commands that have no menu item (the keyboard cursor's).
   void keyPressEvent(QKeyEvent* event) override;
   // A key of a command without a menu item that may be given now comes to keyPressEvent even
   // where a greyed item has the same key (Ctrl+O in the editor): Qt would give it to the item.
   bool event(QEvent* event) override;
-  // Watches the client area for the window's first frame, and it and the board for a press
-  // that takes a hint's mark away.
+  // Watches the client area for the window's first frame.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -146,6 +146,8 @@ class MainWindow : public QMainWindow, public GameView {
   bool placedOnce_ = false;
   QPoint clientPlace_;       // where the client area's top-left corner goes on the screen
   bool fitToScreen_ = false;  // sized for the screen by PlaceOnScreen
+  bool frameKnown_ = false;   // the window manager told its frame before the window showed
+  QDeadlineTimer lateFrame_{0};  // until when a frame that comes late may still move the window
   bool shownOnce_ = false;  // the first frame has been drawn
   std::function<void(const maker::MakingProgress&)> hearMaking_;
 };

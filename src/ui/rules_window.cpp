@@ -31,10 +31,9 @@ QFont FittingFont(const TextBoxDesign& design, const DesignScale& scale, const Q
   return font;
 }
 
-// The text box: borderless, in the window's colours, never scrolled. The rules are the game's
+// A text box: borderless, in the window's colours, never scrolled. The rules are the game's
 // own text: the player reads them and cannot change them.
-void BuildRulesText(QWidget* parent, const DesignScale& scale) {
-  const TextBoxDesign& design = RulesTextBox;
+void BuildText(QWidget* parent, const DesignScale& scale, const TextBoxDesign& design, const char* lines) {
   auto* text = new QTextEdit(parent);
   text->setObjectName(QString::fromUtf8(design.name));
   text->setGeometry(scale.Rect(design.rect));
@@ -47,9 +46,9 @@ void BuildRulesText(QWidget* parent, const DesignScale& scale) {
   palette.setColor(QPalette::Base, QColor::fromRgb(design.background));
   palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
   text->setPalette(palette);
-  text->setFont(FittingFont(design, scale, QString::fromUtf8(RulesText)));
+  text->setFont(FittingFont(design, scale, QString::fromUtf8(lines)));
   text->document()->setDocumentMargin(0);
-  text->setPlainText(QString::fromUtf8(RulesText));
+  text->setPlainText(QString::fromUtf8(lines));
 
   QTextCursor all(text->document());
   all.select(QTextCursor::Document);
@@ -63,7 +62,8 @@ void BuildRulesText(QWidget* parent, const DesignScale& scale) {
 RulesWindow::RulesWindow(QWidget* parent) : SecondaryWindow(RulesWindowDesign, parent) {
   AddShape(RulesTitlePanel());
   AddLabel(RulesTitle());
-  BuildRulesText(this, Scale());
+  BuildText(this, Scale(), RulesGoalBox, RulesGoalText);
+  BuildText(this, Scale(), RulesTextBox, RulesText);
   AddPicture(RulesPicture);
 }
 

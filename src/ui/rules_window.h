@@ -1,5 +1,6 @@
-// The rules window "ルールの説明": the title panel, the five rules of the game in a text
-// box and the rules illustration beside them. It handles no events of its own.
+// The rules window "ルールの説明": the title panel, beside it the goal of the game and what
+// its record counts, the five rules of the game in a text box and the rules illustration beside
+// them. It handles no events of its own.
 #pragma once
 
 #include "ui/secondary_window.h"

@@ -56,6 +56,15 @@ inline constexpr const char* RulesText =
     "④後退と斜め方向には移動できない。\r\n"
     "⑤石を飛び越して取ることはできない。\r\n";
 inline constexpr PictureDesign RulesPicture{"Picture", "Image1", {488, 48, 161, 196}, ":/pictures/rules.png"};
+// What the rules lead to, which the design leaves unsaid: the goal, and what the record counts.
+// In the room the design leaves beside the title panel, between it and the picture, above the
+// rules; the rules' face, smaller.
+inline constexpr TextBoxDesign RulesGoalBox{"GoalText", "", {192, 24, 280, 64}, 0xFFFFFFC0, {BrushFont, 10.5, false},
+                                            20};
+inline constexpr const char* RulesGoalText =
+    "全部の石を一筆の道順で取ればクリア。\r\n"
+    "道順の長さは、進んだマス目の数。\r\n"
+    "いちばん長い道順でのクリアが記録になる。\r\n";
 
 // --- the two picture windows: how to play, and how to use the stage editor ---
 inline constexpr WindowDesign PlayHelpDesign{"PlayHelpWindow", "Form3", "操作方法", {808, 496}, 0xFFFFFFC0};

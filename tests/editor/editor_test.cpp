@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "play/game_texts.h"
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -200,7 +201,9 @@ TEST(NewStage, EmptyStageBeforeAndAfterASave) {
     game.Give(Command::RaiseLevel);
     game.Click(2, 2);
     if (c.saveFirst) game.Give(Command::SaveStage);
+    game.view.answers = {"はい"};  // to drop the stones not saved
     game.Give(Command::StartEmptyStage);
+    EXPECT_EQ(game.view.questions.size(), c.saveFirst ? 0u : 1u);
 
     EXPECT_EQ(game.Stage().number, c.expectedStage);
     EXPECT_EQ(game.data().set.Count(), c.saveFirst ? 21 : 20);
@@ -241,6 +244,7 @@ TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   game.ClickAll({{3, 1}, {4, 1}, {5, 1}});  // changed, not saved
   game.Give(Command::RaiseLevel);
   game.Give(Command::RaiseLevel);
+  game.view.answers = {"はい"};
   game.Give(Command::StartEmptyStage);
   game.Click(9, 9);
   game.Give(Command::SaveStage);  // stage 22
@@ -267,6 +271,39 @@ TEST(SaveStage, TellsTheStageSaved) {
   EXPECT_TRUE(game.view.questions.empty()) << "a stage that can be cleared is saved without a question";
 }
 
+// From level 3 on the game's puzzles have a single clearing path: a stage saved at such a level
+// with a second one is saved all the same, and the author is told so. The hook can be cleared
+// from either end; the other drawing from one stone only.
+TEST(SaveStage, ASecondClearingPathFromLevelThreeOnIsTold) {
+  const std::vector<std::string> hook = {".oo", "..o", "..o"};
+  const std::vector<std::string> onePath = {"..o..", "..oo.", ".....", "o.o..", "o.o.."};
+  const struct {
+    const char* name;
+    std::vector<std::string> drawing;
+    int level;
+    bool told;
+  } cases[] = {
+      {"two paths, level 3", hook, 3, true},
+      {"two paths, level 5", hook, 5, true},
+      {"two paths, level 2", hook, 2, false},
+      {"one path, level 3", onePath, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorGame game(20);
+    game.Enter();
+    for (int level = 1; level < c.level; ++level) game.Give(Command::RaiseLevel);
+    for (size_t y = 0; y < c.drawing.size(); ++y)
+      for (size_t x = 0; x < c.drawing[y].size(); ++x)
+        if (c.drawing[y][x] == 'o') game.Click(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
+    game.Give(Command::SaveStage);
+    EXPECT_EQ(game.game.Data().set.Count(), 21) << "saved either way";
+    EXPECT_TRUE(game.view.questions.empty());
+    const std::string saved = "第21問を保存しました。";
+    EXPECT_EQ(game.view.messages, std::vector<std::string>{c.told ? saved + "\n" + SeveralPathsNote : saved});
+  }
+}
+
 // Two stones on a diagonal: no path takes both. The author is asked, and may still save it.
 TEST(SaveStage, AStageThatCannotBeClearedIsSavedOnlyWhenTheAuthorSaysSo) {
   for (const char* answer : {"保存しない", "保存する"}) {
@@ -290,8 +327,9 @@ TEST(SaveStage, AStageThatCannotBeClearedIsSavedOnlyWhenTheAuthorSaysSo) {
   }
 }
 
-// Leaving the editor, or ending the game in it, asks only when stones would be lost that a save
-// would keep; a no leaves everything as it was.
+// Leaving the editor, ending the game in it, or an empty stage in its place ("面の消去", the
+// number label) asks only when stones would be lost that a save would keep; a no leaves
+// everything as it was.
 TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
   struct Case {
     const char* name;
@@ -305,37 +343,62 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
       {"saved and not changed since", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); }, false},
       {"saved, then changed", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); g.Click(1, 2); }, true},
       {"saved, then its level raised", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::SaveStage); g.Give(Command::RaiseLevel); }, true},
-      {"placed, then erased", [](EditorGame& g) { g.Click(1, 1); g.Give(Command::StartEmptyStage); }, false},
+      {"placed, then erased",
+       [](EditorGame& g) {
+         g.Click(1, 1);
+         g.view.answers = {"はい"};
+         g.Give(Command::StartEmptyStage);
+         g.view.questions.clear();
+       },
+       false},
   };
+  enum class Way { Leave, EndGame, EmptyStage };
   for (const Case& c : cases) {
-    for (bool leave : {true, false}) {
-      SCOPED_TRACE(std::string(c.name) + (leave ? ", leaving" : ", ending the game"));
+    for (Way way : {Way::Leave, Way::EndGame, Way::EmptyStage}) {
+      const char* wayName[] = {", leaving", ", ending the game", ", an empty stage"};
+      SCOPED_TRACE(std::string(c.name) + wayName[static_cast<int>(way)]);
       EditorGame game(20);
       game.Enter();
       c.edit(game);
       const int stage = game.Stage().number;
+      const bool savedStage = game.game.Data().set.Count() == stage;
       const int stones = game.Stage().puzzle.stoneTotal;
+      // Each way, and whether it went on: the editor left, the game free to end, the stage on
+      // the board replaced.
+      const auto go = [&game, way, stage] {
+        switch (way) {
+          case Way::Leave:
+            game.Give(Command::LeaveEditor);
+            return !game.InEditor();
+          case Way::EndGame:
+            return game.game.MayEnd();
+          case Way::EmptyStage:
+            game.Give(Command::StartEmptyStage);
+            return game.Stage().puzzle.stoneTotal == 0 && game.Look(1, 1) == CircleLook::Ring &&
+                   (game.Stage().number != stage || game.game.Data().set.Count() < stage);
+        }
+        return false;
+      };
       game.view.answers = {"いいえ"};
-      const bool mayEnd = leave ? (game.Give(Command::LeaveEditor), !game.InEditor()) : game.game.MayEnd();
+      const bool wentOn = go();
       ASSERT_EQ(game.view.questions.size(), c.asked ? 1u : 0u);
-      EXPECT_EQ(mayEnd, !c.asked);
       if (!c.asked) continue;
-      EXPECT_EQ(game.view.questions[0].text, "第" + std::to_string(stage) + "問に置いた石は保存していません。\n" +
-                                                 (leave ? "保存しないで面エディタを終わりますか？"
-                                                        : "保存しないでゲームを終わりますか？"));
+      EXPECT_FALSE(wentOn);
+      const char* then = way == Way::Leave     ? "保存しないで面エディタを終わりますか？"
+                         : way == Way::EndGame ? "保存しないでゲームを終わりますか？"
+                         : savedStage          ? "保存しないで次の面に進みますか？"
+                                               : "保存しないで石を消しますか？";
+      EXPECT_EQ(game.view.questions[0].text,
+                "第" + std::to_string(stage) + "問に置いた石は保存していません。\n" + then);
       EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
       EXPECT_TRUE(game.InEditor());
       EXPECT_EQ(game.Stage().number, stage);
       EXPECT_EQ(game.Stage().puzzle.stoneTotal, stones);
+      EXPECT_EQ(game.Look(1, 1), stones > 0 ? CircleLook::Stone : CircleLook::Ring);
       EXPECT_EQ(game.Caption(PanelText::Status), "面エディタ");
 
       game.view.answers = {"はい"};
-      if (leave) {
-        game.Give(Command::LeaveEditor);
-        EXPECT_FALSE(game.InEditor());
-      } else {
-        EXPECT_TRUE(game.game.MayEnd());
-      }
+      EXPECT_TRUE(go());
     }
   }
   EditorGame inPlay(3);

@@ -70,7 +70,7 @@ const DealFault kDealFaults[] = {
     {"too few of forty stones",
      {Drawn("a", 1, 8, 0), Drawn("b", 2, 20, 0), Drawn("c", 3, 39, 0), Drawn("d", 4, 35, 0),
       Drawn("e", 5, 35, 0)},
-     "too few figures of level 5"},
+     "too few figures for 1 puzzle of each level: level 5 has 0"},
     {"two that only level 2 takes",
      {Drawn("a", 1, 20, 0), Drawn("b", 2, 20, 0), Drawn("c", 3, 41, 0), Drawn("d", 3, 41, 0),
       Drawn("e", 3, 41, 0)},

@@ -1,6 +1,7 @@
 // Moving through the set: previous and next, and the three start commands of the puzzle menu.
 #include <gtest/gtest.h>
 
+#include "play/game_texts.h"
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -62,6 +63,7 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     std::optional<StageFilters> chosen;  // in the dialog; nothing: closed with its close box
     int puzzle;
     StageFilters filters;
+    const char* told = nullptr;  // the box shown before the board changes, if any
   };
   const Case cases[] = {
       {"first puzzle", {1, 2}, Command::StartFromFirst, {}, 1, any},
@@ -72,7 +74,10 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
       {"selected: level 2, uncleared", {2}, Command::StartFromSelection, StageFilters{2, ClearFilter::NotCleared}, 4,
        {2, ClearFilter::NotCleared}},
       {"selected: level 5, cleared, none passes", {1}, Command::StartFromSelection,
-       StageFilters{5, ClearFilter::Cleared}, 1, any},
+       StageFilters{5, ClearFilter::Cleared}, 1, any, NoPuzzleSelectedMessage},
+      {"selected: any level, cleared, none passes", {}, Command::StartFromSelection,
+       StageFilters{std::nullopt, ClearFilter::Cleared}, 1, any, NoPuzzleSelectedMessage},
+      {"selected: any level, any state", {}, Command::StartFromSelection, any, 1, any},
       {"selected: close box keeps the filters", {}, Command::StartFromSelection, std::nullopt, 3,
        {3, ClearFilter::NotCleared}},
   };
@@ -81,9 +86,18 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     SCOPED_TRACE(c.name);
     PlayHarness game(set, testing::RecordsClearing(set, c.cleared));
     game.SetFilters({3, ClearFilter::NotCleared}, 2);
+    game.view.messages.clear();  // where no puzzle passes those filters, the selection said so
     game.view.onStageSelection = [&c] { return c.chosen; };
     game.Click(1, 1);  // a play in progress is abandoned
+    std::string numberWhileTold;
+    game.view.whileMessageIsShown = [&game, &numberWhileTold] { numberWhileTold = game.Caption(PanelText::PuzzleNumber); };
     game.Give(c.command);
+    if (c.told) {
+      EXPECT_EQ(game.view.messages, std::vector<std::string>{c.told});
+      EXPECT_EQ(numberWhileTold, "2") << "the board had changed before the player was told";
+    } else {
+      EXPECT_TRUE(game.view.messages.empty());
+    }
     EXPECT_EQ(game.game.PuzzleNumber(), c.puzzle);
     EXPECT_EQ(game.game.Filters(), c.filters);
     EXPECT_TRUE(game.play().Path().empty());
@@ -93,6 +107,15 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
       EXPECT_EQ(game.view.shownFilters, (StageFilters{3, ClearFilter::NotCleared}));
     }
   }
+}
+
+// An empty set has nothing any selection could pass: the box says so, and where puzzles are made.
+TEST(StartCommands, SelectionOnAnEmptySetSaysItIsEmpty) {
+  PlayHarness game({});
+  game.view.onStageSelection = [] { return std::optional<StageFilters>(StageFilters{3, ClearFilter::Any}); };
+  game.Give(Command::StartFromSelection);
+  EXPECT_EQ(game.view.messages, std::vector<std::string>{EmptySetMessage});
+  EXPECT_EQ(game.game.PuzzleNumber(), 1);
 }
 
 }  // namespace

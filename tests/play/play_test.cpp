@@ -11,13 +11,15 @@
 #include "solver/stone_board.h"
 
 namespace pebron {
-namespace {
 
+// For GoogleTest's messages, which find it beside the verdict's type.
 void PrintTo(TakeVerdict verdict, std::ostream* out) {
   static const char* const names[] = {"Taken",  "Cleared",      "NoStone", "PlayOver",
                                       "OffLine", "StoneBetween", "Backward"};
   *out << names[static_cast<int>(verdict)];
 }
+
+namespace {
 
 Puzzle Drawn(const std::vector<std::string>& rows, int stated = -1) {
   Puzzle puzzle = solver::StoneBoard::FromPicture(rows).ToPuzzle(1);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "store/data_file.h"
+#include "play/game_texts.h"
 #include "support/play_harness.h"
 
 namespace pebron {
@@ -82,13 +83,17 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   EXPECT_EQ(game.folder.Read(kept[0]), testing::SetFileOf({{1, {"oo"}}, {1, {"o"}}}));
   EXPECT_EQ(game.folder.Read(kept[1]), testing::Crlf(kClearedFirst));
   ASSERT_EQ(game.view.messages.size(), 1u);
+  // The box ends with what the empty set means for play: there is nothing to play until the
+  // editor makes a puzzle.
   EXPECT_EQ(game.view.messages[0], "面データを初期化しました。\nこれまでのファイルは次の名前で残しました。\n" +
-                                       game.folder.File(kept[0]) + "\n" + game.folder.File(kept[1]));
+                                       game.folder.File(kept[0]) + "\n" + game.folder.File(kept[1]) + "\n\n" +
+                                       EmptySetMessage);
 
   EXPECT_EQ(game.game.PuzzleNumber(), 1);
   EXPECT_EQ(game.game.Filters(), StageFilters{});
   for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
   EXPECT_EQ(game.Caption(PanelText::StoneCount), "0");
+  EXPECT_EQ(game.Caption(PanelText::Level), "") << "no puzzle, so no level";
   EXPECT_EQ(game.Caption(PanelText::Status), "---");
   game.Give(Command::NextPuzzle);
   game.Click(1, 1);

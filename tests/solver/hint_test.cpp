@@ -31,12 +31,16 @@ std::string Where(Point p) { return "(" + std::to_string(p.x) + "," + std::to_st
 //    (3,3); both can be cleared from an end.
 //  - going right along "oooo" from (2,1) to (3,1), the way to (1,1) is back.
 //  - the plus has four ends; the diagonal pair shares no line.
+//  - the ring with a gap, after (3,1) (3,2) (1,2): (1,1) and (1,3) both strand the other; from
+//    (3,2) the way right to (4,2) still clears; after (2,1) (1,1) (1,2) (3,2) the corner (4,2)
+//    strands, and one stone back (4,2) and the bottom row still clear.
 struct Case {
   const char* name;
   std::vector<std::string> picture;
   std::vector<Point> taken;
   HintVerdict verdict;
   std::vector<Point> next;  // TakeNext: the stones the hint may name
+  int stonesBack = 0;       // NoLongerClearable: how far back a clearing path goes on
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -49,10 +53,14 @@ const Case kCases[] = {
     {"block with a tail, from its tail", {"oo", "oo", ".o"}, {{2, 3}, {2, 2}},
      HintVerdict::TakeNext, {{1, 2}, {2, 1}}},
     {"one stone left", {"o.o"}, {{1, 1}}, HintVerdict::TakeNext, {{3, 1}}},
-    {"a row entered in its middle", {"o.o.o"}, {{3, 1}}, HintVerdict::NoLongerClearable, {}},
+    {"a row entered in its middle", {"o.o.o"}, {{3, 1}}, HintVerdict::NoLongerClearable, {}, 1},
     {"the hook entered at its corner", {".oo", "..o", "..o"}, {{3, 1}},
-     HintVerdict::NoLongerClearable, {}},
-    {"the way on is back", {"oooo"}, {{2, 1}, {3, 1}}, HintVerdict::NoLongerClearable, {}},
+     HintVerdict::NoLongerClearable, {}, 1},
+    {"the way on is back", {"oooo"}, {{2, 1}, {3, 1}}, HintVerdict::NoLongerClearable, {}, 2},
+    {"the ring with a gap, two stones too far", {"ooo.", "o.oo", "oooo"}, {{3, 1}, {3, 2}, {1, 2}, {1, 1}},
+     HintVerdict::NoLongerClearable, {}, 2},
+    {"the ring with a gap, one stone too far", {"ooo.", "o.oo", "oooo"}, {{2, 1}, {1, 1}, {1, 2}, {3, 2}},
+     HintVerdict::NoLongerClearable, {}, 1},
     {"the plus, fresh", {".o.", "ooo", ".o."}, {}, HintVerdict::NeverClearable, {}},
     {"the plus, under way", {".o.", "ooo", ".o."}, {{2, 1}, {2, 2}},
      HintVerdict::NeverClearable, {}},
@@ -77,6 +85,7 @@ TEST_P(HandWorkedHint, SaysTheWorkedAnswer) {
     EXPECT_TRUE(Contains(c.next, hint.next)) << "the hint names " << Where(hint.next);
     EXPECT_TRUE(hint.onLongest);
   }
+  EXPECT_EQ(hint.stonesBack, c.stonesBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hint, HandWorkedHint, ::testing::ValuesIn(kCases));
@@ -111,6 +120,18 @@ TEST(Hint, AgreesWithTryingEveryClickFromRandomPositions) {
             taken.empty() ? false : ContinuationFinder(board, {}).Find().count > 0;
         ASSERT_EQ(hint.verdict,
                   puzzleClears ? HintVerdict::NoLongerClearable : HintVerdict::NeverClearable);
+        // The latest shorter part of the path taken from which a continuation clears.
+        int back = 0;
+        if (puzzleClears) {
+          for (size_t kept = taken.size(); kept-- > 0;) {
+            const std::vector<Point> part(taken.begin(), taken.begin() + kept);
+            if (ContinuationFinder(board, part).Find().count > 0) {
+              back = static_cast<int>(taken.size() - kept);
+              break;
+            }
+          }
+        }
+        ASSERT_EQ(hint.stonesBack, back);
       }
     }
   }
@@ -136,6 +157,33 @@ TEST(Hint, WithoutBudgetForTheLongestNamesAStoneOfAnyClearingPath) {
     ASSERT_FALSE(hint.onLongest);
     ASSERT_TRUE(Contains(every.next, hint.next)) << "the hint names " << Where(hint.next);
   }
+}
+
+// However small the budget, the way back it names leads to a position from which a continuation
+// clears: a position the search could not decide is never counted as one.
+TEST(Hint, TheWayBackOnASmallBudgetIsStillTrue) {
+  const unsigned seed = 20261214;
+  std::mt19937 random(seed);
+  const testing::BoardKind kind{6, 12, 8, 8};
+  int named = 0;
+  for (int round = 0; round < 1500; ++round) {
+    const StoneBoard board = testing::RandomBoard(random, kind, true);
+    const std::vector<Point> taken =
+        testing::RandomPath(random, board, static_cast<int>(random() % (board.Count() + 1)));
+    HintOptions options;
+    options.nodeBudget = 1 + random() % 60;
+    const Hint hint = FindHint(board, taken, options);
+    if (hint.verdict != HintVerdict::NoLongerClearable || hint.stonesBack == 0) continue;
+    ++named;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", budget " +
+                 std::to_string(options.nodeBudget) + ", taken " + testing::Describe(taken) + "\n" +
+                 board.ToPicture());
+    ASSERT_LE(hint.stonesBack, static_cast<int>(taken.size()));
+    const std::vector<Point> part(taken.begin(), taken.end() - hint.stonesBack);
+    ASSERT_GT(ContinuationFinder(board, part).Find().count, 0);
+  }
+  // Enough answers within the small budgets for the test to mean something.
+  EXPECT_GT(named, 20);
 }
 
 // A 10 × 10 block, with more paths than any search could count, and a budget of a few positions.

@@ -26,7 +26,10 @@ class FakeView : public GameView {
  public:
   void Beep() override { ++beeps; }
   void PlaySound(GameSound sound) override { sounds.push_back(sound); }
-  void MessageBox(const std::string& text) override { messages.push_back(text); }
+  void MessageBox(const std::string& text) override {
+    messages.push_back(text);
+    if (whileMessageIsShown) whileMessageIsShown();
+  }
   // Answers with the next of `answers`, by its text; once they run out, with the last answer
   // offered, as Enter or Escape would.
   size_t Ask(const std::string& text, const std::vector<std::string>& offered) override {
@@ -61,6 +64,7 @@ class FakeView : public GameView {
   int beeps = 0;
   std::vector<GameSound> sounds;
   std::vector<std::string> messages;
+  std::function<void()> whileMessageIsShown;  // what a test looks at while a box stands open
   struct Question {
     std::string text;
     std::vector<std::string> answers;

@@ -95,5 +95,34 @@ TEST(FileErrorText, ReadsAndWritesThatFailSayWhy) {
   EXPECT_EQ(MissingFileText("sets/\tmissing.txt"), "sets/\\tmissing.txt: no such file");
 }
 
+// Every kind of error has words of its own: none falls through to "unknown error".
+TEST(FileErrorText, EveryKindSaysWhatWentWrong) {
+  using Kind = StoreError::Kind;
+  const struct {
+    Kind kind;
+    int systemError;
+    const char* said;
+  } kinds[] = {
+      {Kind::Unreadable, EACCES, "data/MYDATA.txt: cannot be read: Permission denied"},
+      {Kind::Damaged, 0, "data/MYDATA.txt:3: damaged: expected another field, found x"},
+      {Kind::WriteFailed, EROFS, "data/MYDATA.txt: cannot be written: Read-only file system"},
+      {Kind::Missing, 0, "data/MYDATA.txt: no such file"},
+      {Kind::FolderFailed, EACCES, "data/MYDATA.txt: the data folder cannot be made: Permission denied"},
+      {Kind::CreateFailed, ENOSPC, "data/MYDATA.txt: cannot be made: No space left on device"},
+      {Kind::SetAsideFailed, EXDEV,
+       "data/MYDATA.txt: cannot be kept under another name: Invalid cross-device link"},
+      {Kind::NotWritten, 0, "data/MYDATA.txt: not written: nothing is written in this run"},
+  };
+  for (const auto& c : kinds) {
+    StoreError error;
+    error.kind = c.kind;
+    error.path = "data/MYDATA.txt";
+    error.systemError = c.systemError;
+    error.line = 3;
+    error.found = "x";
+    EXPECT_EQ(FileErrorText(error), c.said) << "kind " << static_cast<int>(c.kind);
+  }
+}
+
 }  // namespace
 }  // namespace pebron::tools

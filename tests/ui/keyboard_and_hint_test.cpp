@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,7 @@ class KeyboardAndHintTest : public QObject {
   void hintsFollowedToAClearOnTheBundledSet();
   void hintAfterAWrongTake();
   void hintWhenThereIsNothingToFind();
+  void hintMarkStaysUntilThePositionChanges();
 
  private:
   void Open(const std::string& set = pebron::testing::TwoPuzzleSet()) {
@@ -292,8 +294,8 @@ void KeyboardAndHintTest::hintsFollowedToAClearOnTheBundledSet() {
 }
 
 // On the first puzzle of level 3 (one clearing path only), along the hinted path the first take
-// the rules allow but that leaves no clearing path: the box points to 一手戻る and やり直し, and
-// Ctrl+Z then brings back a position the hint has a stone for. The next key takes a mark away.
+// the rules allow but that leaves no clearing path: the box says how far back the puzzle can
+// still be cleared, and Ctrl+Z then brings back a position the hint has a stone for.
 void KeyboardAndHintTest::hintAfterAWrongTake() {
   using pebron::solver::FindHint;
   using pebron::solver::HintVerdict;
@@ -326,8 +328,9 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
   const auto filesBefore = TempFolder::SnapshotOf(folder_->Path());
   const auto boxes = AskForHint();
   QCOMPARE(boxes.size(), size_t(1));
-  QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNoLongerClearableMessage));
-  QVERIFY(boxes[0].text.contains(QString::fromUtf8("一手戻る")) && boxes[0].text.contains(QString::fromUtf8("やり直し")));
+  // Every stone before the wrong one was on the only clearing path: one stone back clears.
+  QCOMPARE(boxes[0].text, QString::fromUtf8("ここからでは、もう全部の石を取ることはできません。\n"
+                                            "「一手戻る」であと 1 手戻れば、まだ全部取れます。"));
   QVERIFY(!Hint());
   QCOMPARE(Taken(), taken);
   QVERIFY(TempFolder::SnapshotOf(folder_->Path()) == filesBefore);
@@ -336,9 +339,62 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
   QVERIFY(AskForHint().empty());
   QVERIFY(Hint());
   QVERIFY(*Hint() != PointIndex(wrong->x, wrong->y));
-  Key(Qt::Key_Down);
-  QVERIFY(!Hint());
-  QVERIFY(MarkedPoints(Drawn(*window_), HintCyan).empty());
+}
+
+// A keyboard player asks for a hint and walks the cursor to its mark: the mark stays through the
+// arrow keys, a click the rules refuse, the recorded path and the other windows, and goes with a
+// take, an undo, a restart or another puzzle, by key, label or menu.
+void KeyboardAndHintTest::hintMarkStaysUntilThePositionChanges() {
+  using pebron::Command;
+  const struct {
+    const char* name;
+    std::function<void(KeyboardAndHintTest&)> act;
+    bool goes;
+  } cases[] = {
+      {"the arrows to the marked stone",
+       [](KeyboardAndHintTest& t) { t.CursorTo(*t.Hint() % 16 + 1, *t.Hint() / 16 + 1); }, false},
+      {"a click the rules refuse", [](KeyboardAndHintTest& t) { ClickPoint(*t.window_, 9, 9); }, false},
+      {"the recorded path", [](KeyboardAndHintTest& t) { t.window_->Execute(Command::ShowRecordPath); }, false},
+      {"the rules window",
+       [](KeyboardAndHintTest& t) { CloseMessageBoxes([&t] { t.window_->Execute(Command::ShowRules); }); }, false},
+      {"the marked stone taken with Space",
+       [](KeyboardAndHintTest& t) {
+         t.CursorTo(*t.Hint() % 16 + 1, *t.Hint() / 16 + 1);
+         t.Key(Qt::Key_Space);
+       },
+       true},
+      {"Ctrl+Z", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_Z, Qt::ControlModifier); }, true},
+      {"Ctrl+R", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_R, Qt::ControlModifier); }, true},
+      {"Page Down", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_PageDown); }, true},
+      {"the label 前の問題",
+       [](KeyboardAndHintTest& t) {
+         auto* label = t.window_->centralWidget()->findChild<LabelWidget*>(QStringLiteral("PreviousButton"));
+         ClickAt(*t.window_, label->geometry().center());
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    Open();
+    ClickPoint(*window_, 2, 1);  // the first stone of the hook, so that there is a take to undo
+    QVERIFY(AskForHint().empty());
+    QCOMPARE(Hint(), std::optional(PointIndex(3, 1)));
+    const int beeps = window_->beeps;
+    c.act(*this);
+    if (c.goes) {
+      QVERIFY2(!Hint(), c.name);
+      QVERIFY2(MarkedPoints(Drawn(*window_), HintCyan).empty(), c.name);
+    } else {
+      QVERIFY2(Hint() == std::optional(PointIndex(3, 1)), c.name);
+      QVERIFY2(MarkedPoints(Drawn(*window_), HintCyan) == std::vector<int>{PointIndex(3, 1)}, c.name);
+      QCOMPARE(window_->beeps, beeps + (std::string(c.name) == "a click the rules refuse" ? 1 : 0));
+    }
+    if (c.act && std::string(c.name) == "the arrows to the marked stone") {
+      QCOMPARE(MarkedPoints(Drawn(*window_), CursorBlue), std::vector<int>{PointIndex(3, 1)});
+      const QString shots = qEnvironmentVariable("PEBRON_SCREENSHOT_DIR");
+      if (!shots.isEmpty()) Drawn(*window_).save(shots + QStringLiteral("/hint_under_the_cursor.png"));
+    }
+    cleanup();
+  }
 }
 
 // A stage made in the editor whose two stones share no line has no clearing path from any
@@ -361,11 +417,16 @@ void KeyboardAndHintTest::hintWhenThereIsNothingToFind() {
   QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNeverClearableMessage));
   QVERIFY(!Hint());
 
+  // An empty set: the hint says so, and where puzzles are made; the panel shows no level for
+  // the puzzle that is not there.
   cleanup();
   Open(pebron::testing::Crlf("0\n"));
   boxes = AskForHint();
   QCOMPARE(boxes.size(), size_t(1));
-  QCOMPARE(boxes[0].text, QString::fromUtf8(pebron::HintNoStonesMessage));
+  QCOMPARE(boxes[0].text, QStringLiteral("問題集に面がありません。\n"
+                                         "「オプション」の「面エディタ」で新しい面を作ると、ここで遊べます。"));
+  QCOMPARE(Caption("Level"), QString());
+  QCOMPARE(Caption("StoneCount"), QStringLiteral("0"));
 }
 
 PEBRON_WINDOW_TEST_MAIN(KeyboardAndHintTest)

@@ -224,7 +224,17 @@ void MainWindowEditorTest::levelSaveAndNextStage() {
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("0"));
   QCOMPARE(Look(3, 5), DrawnLook::Ring);
   ClickPoint(*window_, 1, 1);
-  ClickLabel("ClearStageButton");
+  // The stone not saved is asked about first: いいえ keeps it, はい begins the stage again.
+  const QString question = QStringLiteral("第4問に置いた石は保存していません。\n保存しないで石を消しますか？");
+  auto asked = AnswerBoxes([this] { ClickLabel("ClearStageButton"); }, {QStringLiteral("いいえ")});
+  QCOMPARE(asked.size(), size_t(1));
+  QCOMPARE(asked[0].text, question);
+  QCOMPARE(asked[0].defaultButton, QStringLiteral("いいえ"));
+  QCOMPARE(Look(1, 1), DrawnLook::Stone);
+  QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("1"));
+  asked = AnswerBoxes([this] { ClickLabel("ClearStageButton"); }, {QStringLiteral("はい")});
+  QCOMPARE(asked.size(), size_t(1));
+  QCOMPARE(asked[0].text, question);
   QCOMPARE(Label("PuzzleNumber")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("0"));
   QCOMPARE(Look(1, 1), DrawnLook::Ring);

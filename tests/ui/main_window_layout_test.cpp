@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 #include "ui/board_geometry.h"
 #include "ui/caption_painter.h"
+#include "ui/design_scale.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window.h"
 #include "ui/label_widget.h"
@@ -39,6 +40,8 @@ class MainWindowLayoutTest : public QObject {
   void pointAtPixel();
   void pointRectangles();
   void gridLinesCrossEveryPoint();
+  void gridLinesHaveOneWidthAtEveryScale_data();
+  void gridLinesHaveOneWidthAtEveryScale();
   void panelLooks_data();
   void panelLooks();
   void visibleAtStart();
@@ -183,6 +186,55 @@ void MainWindowLayoutTest::gridLinesCrossEveryPoint() {
   }
   QCOMPARE(drawn.pixelColor(116, 149), yellow);  // inside the first square of the board
   QCOMPARE(drawn.pixelColor(98, 149), QColor(0x00, 0x80, 0x00));  // left of the border
+}
+
+void MainWindowLayoutTest::gridLinesHaveOneWidthAtEveryScale_data() {
+  QTest::addColumn<double>("factor");
+  QTest::newRow("design size") << 1.0;
+  QTest::newRow("maximised on 1366 x 768") << 1.02;
+  QTest::newRow("half as large again") << 1.5;
+  QTest::newRow("on a small screen") << 0.7;
+  QTest::newRow("half") << 0.5;
+}
+
+// Across the board, between two rows of points, the sixteen lines of the columns, and down it,
+// between two columns, those of the rows: each as many pixels wide as every other at the factor
+// the window is drawn at, evenly spaced to within a pixel. Screenshots go to
+// PEBRON_SCREENSHOT_DIR where it is set.
+void MainWindowLayoutTest::gridLinesHaveOneWidthAtEveryScale() {
+  QFETCH(double, factor);
+  QWidget* client = window_->centralWidget();
+  window_->resize(pebron::ui::ScaledSize(QSize(1016, 714), factor) + QSize(0, window_->menuBar()->height()));
+  QTRY_COMPARE(client->size(), pebron::ui::ScaledSize(QSize(1016, 714), factor));
+  const QImage drawn = pebron::testing::Drawn(*window_);
+  const QString shots = qEnvironmentVariable("PEBRON_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) drawn.save(shots + QStringLiteral("/grid-%1.png").arg(factor));
+  const auto scale = pebron::ui::DesignScale::Fitting(QSize(1016, 714), client->size());
+  const auto pixel = [&scale](double design, int origin) { return qRound(origin + design * scale.factor); };
+  const auto dark = [&drawn](int x, int y) { return drawn.pixelColor(x, y).green() < 128; };
+  // The runs of dark pixels from `from` to `to` along one axis, the other held at `across`.
+  const auto runs = [&dark](int from, int to, bool horizontal, int across) {
+    std::vector<std::pair<int, int>> found;  // start, width
+    for (int v = from; v <= to; ++v) {
+      if (!(horizontal ? dark(v, across) : dark(across, v))) continue;
+      if (!found.empty() && found.back().first + found.back().second == v)
+        ++found.back().second;
+      else
+        found.push_back({v, 1});
+    }
+    return found;
+  };
+  const int width = std::max(1, qRound(2 * scale.factor));
+  // Design y 149 and x 116 lie in the gap between the first two rows and columns of points.
+  const auto columns = runs(pixel(95, scale.origin.x()), pixel(585, scale.origin.x()), true, pixel(149, scale.origin.y()));
+  const auto rows = runs(pixel(128, scale.origin.y()), pixel(618, scale.origin.y()), false, pixel(116, scale.origin.x()));
+  for (const auto* lines : {&columns, &rows}) {
+    QCOMPARE(lines->size(), size_t(16));
+    for (size_t k = 0; k < lines->size(); ++k) {
+      QCOMPARE((*lines)[k].second, width);
+      if (k > 0) QVERIFY(qAbs((*lines)[k].first - (*lines)[k - 1].first - 32 * scale.factor) <= 1.0);
+    }
+  }
 }
 
 void MainWindowLayoutTest::panelLooks_data() {

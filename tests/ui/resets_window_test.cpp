@@ -153,8 +153,16 @@ void ResetsWindowTest::stageDataResetKeepsBothFilesAndShowsTheEmptySet() {
   QVERIFY2(boxes[1].text.startsWith(QStringLiteral("面データを初期化しました。")), qPrintable(boxes[1].text));
   for (const QString& name : kept)
     QVERIFY2(boxes[1].text.contains(QString::fromStdString(folder_->File(name.toStdString()))), qPrintable(boxes[1].text));
+  // Nothing is left to play: the box says so, and where puzzles are made.
+  QVERIFY2(boxes[1].text.endsWith(QStringLiteral("\n\n問題集に面がありません。\n"
+                                                  "「オプション」の「面エディタ」で新しい面を作ると、ここで遊べます。")),
+           qPrintable(boxes[1].text));
   const QImage drawn = Drawn(*window_);
   for (int i = 0; i < 256; ++i) QVERIFY(LookAt(drawn, i) == DrawnLook::Hidden);
+  // No puzzle, so no level.
+  QCOMPARE(window_->centralWidget()->findChild<LabelWidget*>(QStringLiteral("Level"))->Caption(), QString());
+  const QString shots = qEnvironmentVariable("PEBRON_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) drawn.save(shots + QStringLiteral("/empty_set.png"));
   // The next start reads the empty set.
   CountingMainWindow restarted(folder_->Path());
   QVERIFY(restarted.StartUp());

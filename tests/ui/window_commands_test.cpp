@@ -191,6 +191,26 @@ void WindowCommandsTest::rulesWindowShowsTheRulesAndTheIllustration() {
       auto* picture = rules->findChild<QLabel*>(QStringLiteral("Picture"));
       QCOMPARE(picture->geometry(), QRect(488, 48, 161, 196));
       QCOMPARE(picture->pixmap().size(), QSize(161, 196));
+
+      // The goal and the record, in the room beside the title panel, clear of the design's
+      // controls, every line whole.
+      auto* goal = rules->findChild<QTextEdit*>(QStringLiteral("GoalText"));
+      QVERIFY(goal);
+      QCOMPARE(goal->toPlainText(), QStringLiteral("全部の石を一筆の道順で取ればクリア。\n"
+                                                    "道順の長さは、進んだマス目の数。\n"
+                                                    "いちばん長い道順でのクリアが記録になる。\n"));
+      QVERIFY(goal->isReadOnly());
+      for (const QRect& design : {QRect(16, 24, 161, 57), text->geometry(), picture->geometry()})
+        QVERIFY(!goal->geometry().intersects(design));
+      QVERIFY(QRect(QPoint(0, 0), rules->size()).contains(goal->geometry()));
+      for (auto block = goal->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+      const QTextLayout* third = goal->document()->findBlockByNumber(2).layout();
+      QVERIFY(third->position().y() + third->lineAt(0).y() + third->lineAt(0).height() <= goal->height());
+      if (opening == 1) {
+        const QString shots = qEnvironmentVariable("PEBRON_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) rules->grab().save(shots + QStringLiteral("/rules_window.png"));
+      }
     });
   }
 }
