@@ -83,6 +83,13 @@ bool LeavesThePosition(Command command) {
     case Command::RaiseLevel:
     case Command::StartEmptyStage:
     case Command::SaveStage:
+    case Command::OpenCodeInEditor:
+    // The position stays: the puzzle outside the set becomes the set's, or its code is copied.
+    case Command::AddToSet:
+    case Command::CopyCode:
+    // A box that may be cancelled first: the mark goes once another puzzle is on the board.
+    case Command::MakeNewPuzzle:
+    case Command::OpenCode:
     case Command::ShowRecordPath:
     case Command::ResetRecords:
     case Command::ShowHint:
@@ -295,6 +302,7 @@ void MainWindow::MakeNewPuzzle() {
   const std::optional<maker::NewPuzzle> made = ui::MakeNewPuzzle(
       this, *level, QRandomGenerator::global()->generate64(), MakingQuietTimeMs, hearMaking_);
   if (!made) return;
+  ClearHint();
   Run([&made](Game& game) { game.PlayPuzzle(made->board.ToPuzzle(made->level)); });
 }
 
@@ -307,7 +315,10 @@ void MainWindow::OpenCode() {
   while (const std::optional<QString> code = AskPuzzleCode(this, text)) {
     std::optional<CodeError> error;
     Run([&](Game& game) { error = game.OpenCode(code->toStdString()); });
-    if (!error) return;
+    if (!error) {
+      ClearHint();
+      return;
+    }
     MessageBox(error->Message());
     text = *code;
   }
