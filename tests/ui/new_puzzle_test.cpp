@@ -31,6 +31,7 @@
 #include "store/puzzle_code.h"
 #endif
 #include "main_window_fixture.h"
+#include "ui/board_widget.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
 #include "window_test_main.h"
@@ -129,9 +130,25 @@ void NewPuzzleTest::aNewPuzzleIsPlayedAtOnceAndLeavesBothFiles() {
   Open();
   ClickPoint(*window_, 2, 1);
   const std::string before = Files();
+  // Escape on the level box: nothing made, and the hint's mark stays.
+  auto* board = window_->findChild<pebron::ui::BoardWidget*>();
+  Item("HintItem")->trigger();
+  QVERIFY(board->Marks().hint);
   int preset = 0;
-  MakeNew(5, &preset);
+  WithEachModal([this] { Item("NewPuzzleItem")->trigger(); },
+                [&preset](QWidget* modal) {
+                  if (auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("Level"))) {
+                    preset = spin->value();
+                    QTest::keyClick(spin, Qt::Key_Escape);
+                  }
+                });
   QCOMPARE(preset, 1);  // the level of puzzle 1
+  QVERIFY(board->Marks().hint);
+  QCOMPARE(window_->game().PuzzleNumber(), 1);
+  QCOMPARE(window_->game().CurrentPlay().Path().size(), size_t(1));
+
+  MakeNew(5, &preset);
+  QVERIFY(!board->Marks().hint);
   QVERIFY(window_->game().OutsideSet());
   QCOMPARE(Caption("PuzzleNumber"), QString::fromUtf8(pebron::OutsideSetNumber));
   QCOMPARE(Caption("Status"), QString::fromUtf8(pebron::UnsavedPuzzleStatus));
@@ -144,14 +161,13 @@ void NewPuzzleTest::aNewPuzzleIsPlayedAtOnceAndLeavesBothFiles() {
     QCOMPARE(pebron::testing::LookAt(drawn, i) == pebron::testing::DrawnLook::Stone,
              made.HasStone(pebron::PointOfIndex(i)));
   Shot(window_->centralWidget(), "new_puzzle.png");
-  // Played as any puzzle: a take, a take back, a hint, and the level box preset to its level.
+  // Played as any puzzle: a take and a take back; the level box is preset to its level.
   const pebron::Point first = made.Stones().front();
   ClickPoint(*window_, first.x, first.y);
   QCOMPARE(window_->game().CurrentPlay().Path().size(), size_t(1));
   Item("UndoItem")->trigger();
   QCOMPARE(Files(), before);
 
-  // Escape on the level box: nothing made.
   WithEachModal([this] { Item("NewPuzzleItem")->trigger(); },
                 [&preset](QWidget* modal) {
                   if (auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("Level"))) {
