@@ -364,6 +364,16 @@ void KeyboardAndHintTest::hintMarkStaysUntilThePositionChanges() {
        },
        true},
       {"Ctrl+Z", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_Z, Qt::ControlModifier); }, true},
+      {"Ctrl+Y with nothing to take again", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_Y, Qt::ControlModifier); },
+       false},
+      {"Ctrl+Y taking again the stone given back",
+       [](KeyboardAndHintTest& t) {
+         t.Key(Qt::Key_Z, Qt::ControlModifier);
+         QVERIFY(t.AskForHint().empty());
+         QVERIFY(t.Hint());
+         t.Key(Qt::Key_Y, Qt::ControlModifier);
+       },
+       true},
       {"Ctrl+R", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_R, Qt::ControlModifier); }, true},
       {"Page Down", [](KeyboardAndHintTest& t) { t.Key(Qt::Key_PageDown); }, true},
       {"the label 前の問題",
