@@ -100,7 +100,10 @@ bool Xdotool(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), arguments);
   if (!xdotool.waitForStarted()) return false;
-  while (!xdotool.waitForFinished(10)) QCoreApplication::processEvents();
+  // The events processed meanwhile may themselves see xdotool end; after that waitForFinished
+  // answers false at once, so the loop asks the process's state.
+  while (xdotool.state() != QProcess::NotRunning && !xdotool.waitForFinished(10))
+    QCoreApplication::processEvents();
   QTest::qWait(150);  // for the events it made to arrive
   return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
