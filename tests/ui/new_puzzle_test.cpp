@@ -84,7 +84,8 @@ class NewPuzzleTest : public QObject {
                   [&](QWidget* modal) {
                     // A making that takes its time on a busy machine: its box is left to close.
                     if (qobject_cast<QProgressDialog*>(modal)) {
-                      QTest::qWaitFor([modal] { return !modal->isVisible(); }, 20000);
+                      QVERIFY2(QTest::qWaitFor([modal] { return !modal->isVisible(); }, 20000),
+                               "the making's box did not close");
                       return;
                     }
                     auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("Level"));

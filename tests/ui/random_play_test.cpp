@@ -163,7 +163,8 @@ void RandomPlay::HandleModal(QWidget* modal) {
     return;
   }
   if (qobject_cast<QProgressDialog*>(modal)) {
-    QTest::qWaitFor([modal] { return !modal->isVisible(); }, 20000);
+    QVERIFY2(QTest::qWaitFor([modal] { return !modal->isVisible(); }, 20000),
+             "the making's box did not close");
     return;
   }
   // A code: of a puzzle of the set, or with a character changed; the box that opens again
