@@ -25,8 +25,7 @@
 #include "maker/puzzle_maker.h"
 #include "maker/random_source.h"
 #include "maker/random_walk.h"
-#include "store/data_file.h"
-#include "store/puzzle_set_file.h"
+#include "bench/bundled_boards.h"
 #include "tools/puzzle_check.h"
 
 namespace {
@@ -145,20 +144,6 @@ std::vector<StoneBoard> Walks(int stones, int count, uint64_t seed) {
   return boards;
 }
 
-std::vector<StoneBoard> BundledSet() {
-  const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
-  std::string text;
-  bool exists = false;
-  PuzzleSet set;
-  if (ReadDataFile(path, text, exists) || !exists || ParsePuzzleSet(text, path, set)) {
-    std::fprintf(stderr, "maker_bench: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::vector<StoneBoard> boards;
-  for (const Puzzle& puzzle : set.puzzles) boards.push_back(solver::StoneBoard::FromPuzzle(puzzle));
-  return boards;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,7 +184,7 @@ int main(int argc, char** argv) {
       const std::string title = "random walks of " + std::to_string(stones) + " stones";
       met = GradeAll(title.c_str(), Walks(stones, 20, 20250 + stones)) && met;
     }
-    met = GradeAll("the bundled set", BundledSet()) && met;
+    met = GradeAll("the bundled set", bench::BundledBoards("maker_bench")) && met;
   }
   std::printf("load average after: %s\n", LoadAverage().c_str());
   return met ? 0 : 1;

@@ -32,8 +32,7 @@
 #include "play/move_rules.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
-#include "store/data_file.h"
-#include "store/puzzle_set_file.h"
+#include "bench/bundled_boards.h"
 #include "tools/puzzle_check.h"
 
 namespace {
@@ -168,20 +167,6 @@ SolveOptions Options(uint32_t cap, bool longest, uint64_t budget) {
   return options;
 }
 
-std::vector<StoneBoard> BundledSet() {
-  const std::string path = PEBRON_ASSETS_DIR "MENDATA.txt";
-  std::string text;
-  bool exists = false;
-  PuzzleSet set;
-  if (ReadDataFile(path, text, exists) || !exists || ParsePuzzleSet(text, path, set)) {
-    std::fprintf(stderr, "solver_bench: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::vector<StoneBoard> boards;
-  for (const Puzzle& puzzle : set.puzzles) boards.push_back(solver::StoneBoard::FromPuzzle(puzzle));
-  return boards;
-}
-
 // --- hints
 
 constexpr double kFrameMs = 16;
@@ -290,7 +275,7 @@ void HintBench(const HintOptions& options) {
   onPath.knowsExpected = wrong.knowsExpected = true;
   solver::Solver judge;
   const SolveOptions any = Options(1, false, 20'000'000);
-  for (const StoneBoard& board : BundledSet()) {
+  for (const StoneBoard& board : bench::BundledBoards("solver_bench")) {
     const std::vector<Point> path = solver::Solve(board).longestPath;
     for (size_t k = 0; k < path.size(); ++k) {
       const std::vector<Point> taken(path.begin(), path.begin() + static_cast<long>(k));
@@ -392,7 +377,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     solver::Solver solver;
     uint64_t positions = 0;
-    const std::vector<StoneBoard> set = BundledSet();
+    const std::vector<StoneBoard> set = bench::BundledBoards("solver_bench");
     for (const StoneBoard& board : set) positions += solver.Solve(board, Options(1000, true, budget)).nodes;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu puzzles  %llu positions  %.1f ms\n", set.size(),

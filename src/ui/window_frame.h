@@ -5,7 +5,7 @@
 // wide its frame is: a window sized for the screen from what it knew before would end below the
 // screen by its frame. Under X11 the window may ask first: the window manager answers the request
 // _NET_REQUEST_FRAME_EXTENTS with its estimate, in the property _NET_FRAME_EXTENTS of the window
-// not yet mapped (the freedesktop.org window manager specification), where it says in
+// not yet mapped (freedesktop.org's Extended Window Manager Hints), where it says in
 // _NET_SUPPORTED that it does.
 #pragma once
 
