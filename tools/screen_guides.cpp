@@ -125,8 +125,8 @@ QImage DrawPlayGuide() {
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
   QuietMainWindow window(folder.path().toStdString() + "/");
   if (!window.StartUp()) return {};
-  window.Run([](Game& game) { game.Give(Command::StartFromFirst); });
-  for (int k = 0; k < 3; ++k) window.Run([k](Game& game) { game.ClickPoint(IndexOf(Spiral[k])); });
+  window.Execute(Command::StartFromFirst);
+  for (int k = 0; k < 3; ++k) window.ClickPoint(IndexOf(Spiral[k]));
   return Annotate(Render(window), {
       {"取る石を左ボタンでクリックします", {40, 27}, {{324, 311}}},
       {"問題の番号", {630, 130}, {{923, 247}}},
@@ -146,11 +146,9 @@ QImage DrawEditorGuide() {
   if (!WriteGameFolder(folder.path().toStdString() + "/")) return {};
   QuietMainWindow window(folder.path().toStdString() + "/");
   if (!window.StartUp()) return {};
-  window.Run([](Game& game) {
-    game.Give(Command::EnterEditor);
-    game.Give(Command::RaiseLevel);
-  });
-  for (Point stone : NewStage) window.Run([stone](Game& game) { game.ClickPoint(IndexOf(stone)); });
+  window.Execute(Command::EnterEditor);
+  window.Execute(Command::RaiseLevel);
+  for (Point stone : NewStage) window.ClickPoint(IndexOf(stone));
   return Annotate(Render(window), {
       {"空いた点をクリックすると石を置き、\n置いた石をクリックすると取り除きます", {40, 24}, {{164, 197}, {324, 225}}},
       {"保存後にクリックで\n次の面へ", {630, 110}, {{923, 247}}},

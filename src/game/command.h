@@ -1,7 +1,7 @@
-// The commands a player gives: by a click on a label of the main window, by a menu item, or by
-// a key. Each is one row of the window's command table (src/ui/command_table.h), which says how
-// the player gives it; Game::CanGive says when it may be given, and the game or the window
-// carries it out.
+// The commands of the game: those a player gives by a click on a label of the main window, by a
+// menu item or by a key, and those that only answer a question the game asked. Each is one row
+// of the command table (command_table.h), which says how the player gives it, when it may be
+// given and what it does.
 #pragma once
 
 namespace pebron {
@@ -19,8 +19,8 @@ enum class Command {
   StartFromSelection,
   // The solver's hint: a mark on the stone to take next, or a message why there is none.
   ShowHint,
-  // A puzzle outside the set: a new one the game makes (the window asks its level and makes it
-  // off its own thread), one opened from its code, the code of the puzzle on the board put on
+  // A puzzle outside the set: a new one the game makes (the front end asks its level and makes
+  // it off its own thread), one opened from its code, the code of the puzzle on the board put on
   // the clipboard, and the puzzle outside the set added to the set.
   MakeNewPuzzle,
   OpenCode,
@@ -43,14 +43,30 @@ enum class Command {
   ShowRecords,
   ShowVersion,
   QuitGame,
-  // --- the window's own: its sound setting, and the keyboard cursor over the board ---
+  // The window's close box: the game ends as by QuitGame, in the editor too.
+  CloseWindow,
+  // --- the front end's own: its sound setting, and the keyboard cursor over the board ---
   SwitchSoundEffects,
   MoveCursorLeft,
   MoveCursorRight,
   MoveCursorUp,
   MoveCursorDown,
   ClickCursor,  // a click on the point under the cursor
+  // --- answers to the game's questions, given by nothing else ---
+  // 面データの初期化: back to the bundled set, or an empty set.
+  RestoreBundledSet,
+  EmptyTheSet,
+  // A damaged set at the start: kept aside with its records, and the bundled or an empty set in
+  // its place.
+  StartWithBundledSet,
+  StartWithEmptySet,
+  // A damaged record file at the start: kept aside, and the game starts without records; or,
+  // where it cannot be kept aside, played without records and without writing anything.
+  StartWithoutRecords,
+  StartWritingNothing,
+  // A start that cannot go on: the game ends, writing nothing.
+  EndWritingNothing,
 };
-inline constexpr int CommandCount = static_cast<int>(Command::ClickCursor) + 1;
+inline constexpr int CommandCount = static_cast<int>(Command::EndWritingNothing) + 1;
 
 }  // namespace pebron

@@ -1,174 +1,272 @@
 #include "game/game.h"
 
+#include "game/draw_screen.h"
+#include "play/game_texts.h"
+#include "store/puzzle_code.h"
 #include "store/puzzle_in_progress_file.h"
 
 namespace pebron {
+namespace {
 
-Game::Game(std::string folder, GameView& view)
-    : store_(std::move(folder)),
-      view_(view),
-      engine_(store_, screen_, view),
-      resets_(store_, view, engine_),
-      editor_(store_, screen_, view) {}
-
-bool Game::StartUp() {
-  if (!engine_.StartUp()) return false;
-  ResumePuzzleInProgress();
-  return true;
+// A start that cannot go on: the player is told why, and the game ends, writing nothing.
+Outcome Failure(std::string why) {
+  Outcome outcome = Outcome::Message(std::move(why));
+  outcome.end = GameEnd::Failed;
+  return outcome;
 }
 
-// A missing or damaged file, or a puzzle the set no longer holds, is the design's start, with
-// no message: nothing of the player's is lost but a play half done.
-void Game::ResumePuzzleInProgress() {
-  if (puzzleInProgressFile_.empty()) return;
-  if (const std::optional<PuzzleInProgress> kept = ReadPuzzleInProgress(puzzleInProgressFile_))
-    engine_.Resume(kept->number, kept->puzzle, kept->path);
+}  // namespace
+
+Game::Game(std::string folder, const Clock& clock) : store_(std::move(folder)), clock_(clock) {}
+
+// ---------------------------------------------------------------- the start
+
+Outcome Game::StartUp() {
+  resumePending_ = true;
+  return StartUpSequence();
 }
 
-bool Game::MayEnd() { return editor_.MayEndGame(); }
+// Also what leaving the editor runs: both files are read again, so the board shows what the
+// files hold rather than what the editor left.
+Outcome Game::StartUpSequence() {
+  state_ = GameState{};
+  state_.filters = FirstUnclearedFilters;
+  std::optional<StoreError> error = store_.LoadData();
+  // A damaged set need not stop the game for good: the player may keep it aside, with the
+  // records that belong to it, and start with the bundled set or an empty one.
+  if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.PuzzleSetPath()) {
+    const std::optional<StoreError> cannotSetAside = store_.CheckPuzzleSetCanBeSetAside();
+    const bool bundled = store_.HasBundledSet();
+    Question question{QuestionKind::DamagedSet, error->Problem() + "\n\n", {}, 0, 0};
+    question.text += cannotSetAside ? cannotSetAside->Problem() + "\n" + DamagedSetNoWay
+                                    : (bundled ? DamagedSetWayWithBundledSet : DamagedSetWay);
+    if (!cannotSetAside) {
+      if (bundled) question.answers.push_back({StartWithBundledSetButton, Action(Command::StartWithBundledSet)});
+      question.answers.push_back({StartWithEmptySetButton, Action(Command::StartWithEmptySet)});
+    }
+    // The end is the default, for Enter, Escape and the close box alike: the damaged file stays
+    // as it is unless the player chooses a way on.
+    question.answers.push_back({EndButton, Action(Command::EndWritingNothing)});
+    question.defaultAnswer = question.escapeAnswer = question.answers.size() - 1;
+    return Outcome::Asking(std::move(question));
+  }
+  // A damaged record file need not stop the game for good: the player may set it aside and
+  // start without records, or, where it cannot be set aside, play without records and without
+  // writing anything, so that the file stays as it is. Enter takes that way on; Escape ends.
+  if (error && error->kind == StoreError::Kind::Damaged && error->path == store_.RecordPath()) {
+    const std::optional<StoreError> cannotSetAside = store_.CheckRecordFileCanBeSetAside();
+    Question question{QuestionKind::DamagedRecords, error->Problem() + "\n\n", {}, 0, 0};
+    question.text += cannotSetAside ? cannotSetAside->Problem() + "\n" + CannotSetAsideWay : SetAsideWay;
+    question.answers = {
+        {SetAsideButton, Action(cannotSetAside ? Command::StartWritingNothing : Command::StartWithoutRecords)},
+        {EndButton, Action(Command::EndWritingNothing)}};
+    question.defaultAnswer = 0;
+    question.escapeAnswer = 1;
+    return Outcome::Asking(std::move(question));
+  }
+  // Any other file that cannot be read ends the game, writing nothing, so that the player can
+  // mend or remove it.
+  if (error) return Failure(error->Message());
+  ShowChosen(ChooseStartPuzzle(store_.Set(), store_.RecordsOfSet(), state_.filters));
+  state_.started = true;
+  // A missing or damaged file, or a puzzle the set no longer holds, is the usual start, with no
+  // message: nothing of the player's is lost but a play half done.
+  if (resumePending_ && !puzzleInProgressFile_.empty())
+    if (const std::optional<PuzzleInProgress> kept = ReadPuzzleInProgress(puzzleInProgressFile_)) {
+      const Puzzle* inSet = store_.Set().Numbered(kept->number);
+      Play resumed = inSet && inSet->SameStones(kept->puzzle) ? Play(*inSet) : Play();
+      bool taken = !kept->path.empty();
+      for (const Point p : kept->path) taken = taken && resumed.Take(p) == TakeVerdict::Taken;
+      if (taken) {
+        ShowSetPuzzle(kept->number);
+        state_.play = std::move(resumed);
+      }
+    }
+  resumePending_ = false;
+  return {};
+}
+
+Outcome Game::StartWithAnotherSet(bool bundled) {
+  Store::KeptFiles kept;
+  bundled = bundled && store_.HasBundledSet();
+  if (auto error = bundled ? store_.RestoreBundledSet(clock_.Now(), kept) : store_.ResetStageData(clock_.Now(), kept))
+    return Failure(error->Message());
+  const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+  std::string text = PuzzleSetSetAsideBefore + name(kept.puzzleSet) + SetAsideNameAfter;
+  if (!kept.records.empty()) text += std::string("\n") + RecordsAlsoSetAsideBefore + name(kept.records) + SetAsideNameAfter;
+  text += std::string("\n") + (bundled ? StartingWithBundledSet : StartingWithEmptySet);
+  Outcome outcome = Outcome::Message(text);
+  outcome.Then(StartUpSequence());
+  return outcome;
+}
+
+Outcome Game::StartWithoutRecords(bool setAside) {
+  Outcome outcome;
+  bool withoutFile = !setAside;
+  if (setAside) {
+    // The name is found only now, by the rename: the question may have stood open for long.
+    std::string asidePath;
+    if (const std::optional<StoreError> error = store_.SetRecordFileAside(clock_.Now(), asidePath)) {
+      outcome.messages.push_back(error->Problem() + "\n" + WritingNothingMessage);
+      withoutFile = true;
+    } else {
+      outcome.messages.push_back(RecordsSetAsideBefore + asidePath.substr(asidePath.rfind('/') + 1) +
+                                 RecordsSetAsideAfter);
+    }
+  }
+  if (withoutFile) store_.StartWithoutRecords();
+  outcome.Then(StartUpSequence());
+  return outcome;
+}
+
+// ---------------------------------------------------------------- the end
+
+Outcome Game::Quit(const Action& action) {
+  Outcome outcome;
+  if (InEditor() ? !MayDropUnsavedStones(action, QuitWithUnsavedQuestion, outcome)
+                 : !MayLeaveOutsidePuzzle(action, outcome))
+    return outcome;
+  outcome.end = GameEnd::Quit;
+  return outcome;
+}
 
 void Game::End() {
-  if (puzzleInProgressFile_.empty() || store_.WritesNothing()) return;
-  const Play& play = engine_.CurrentPlay();
-  std::optional<PuzzleInProgress> inProgress;
+  if (puzzleInProgressFile_.empty() || store_.WritesNothing() || !state_.started) return;
   // A puzzle outside the set is not kept: the file names a puzzle by its number in the set. Its
-  // code, or adding it to the set, keeps it.
-  if (!InEditor() && !engine_.OutsideSet() && play.CanUndo() && !play.Cleared())
-    inProgress = PuzzleInProgress{engine_.PuzzleNumber(), play.PuzzlePlayed(), play.Path()};
+  // code, or adding it to the set, keeps it; the set's play before it is kept instead.
+  int number = 1;
+  const Play* play = nullptr;
+  if (const auto* shown = std::get_if<SetPuzzleOnBoard>(&state_.board)) {
+    number = shown->number;
+    play = &state_.play;
+  } else if (const auto* outside = std::get_if<OutsidePuzzleOnBoard>(&state_.board)) {
+    number = outside->numberBefore;
+    play = &outside->playBefore;
+  }
+  std::optional<PuzzleInProgress> inProgress;
+  if (play && play->CanUndo() && !play->Cleared())
+    inProgress = PuzzleInProgress{number, play->PuzzlePlayed(), play->Path()};
   // The game is ending: a file that cannot be written loses only the play half done, which
   // is not worth a message on the way out.
   KeepPuzzleInProgress(puzzleInProgressFile_, inProgress);
 }
 
-void Game::ClickPoint(int point) {
-  if (point < 0 || point >= PointCount) return;
-  if (editor_.Active()) {
-    editor_.ToggleStone(PointOfIndex(point));
-  } else {
-    engine_.ClickPoint(PointOfIndex(point));
-  }
+// ---------------------------------------------------------------- the player's actions
+
+Outcome Game::Click(int point) {
+  if (!state_.started || point < 0 || point >= PointCount) return {};
+  Outcome outcome = InEditor() ? PlaceOrRemoveStone(PointOfIndex(point)) : Take(PointOfIndex(point));
+  DropStaleHint();
+  return outcome;
 }
 
-bool Game::CanGive(Command command) const {
-  const bool inPlay = !InEditor();
-  switch (command) {
-    case Command::Undo:
-      return CanUndo();
-    case Command::Redo:
-      return CanRedo();
-    case Command::Restart:
-    case Command::PreviousPuzzle:
-    case Command::NextPuzzle:
-    case Command::ShowRecordPath:
-    case Command::StartFromFirst:
-    case Command::StartFromFirstUncleared:
-    case Command::StartFromSelection:
-    case Command::ShowHint:
-    case Command::MakeNewPuzzle:
-    case Command::OpenCode:
-    case Command::ResetRecords:
-    case Command::ResetStageData:
-    case Command::EnterEditor:
-    // The design greys the whole パズル and ヘルプ menus in the editor, and the records with them.
-    case Command::ShowRules:
-    case Command::ShowPlayHelp:
-    case Command::ShowRecords:
-    case Command::ShowVersion:
-    case Command::QuitGame:
-      return inPlay;
-    case Command::CopyCode:
-      return inPlay && CodeOnBoard().has_value();
-    case Command::AddToSet:
-      return OutsideSet();
-    case Command::LeaveEditor:
-    case Command::OpenCodeInEditor:
-    case Command::RaiseLevel:
-    case Command::StartEmptyStage:
-    case Command::SaveStage:
-      return !inPlay;
-    case Command::ShowEditorHelp:
-    case Command::SwitchSoundEffects:
-    case Command::MoveCursorLeft:
-    case Command::MoveCursorRight:
-    case Command::MoveCursorUp:
-    case Command::MoveCursorDown:
-    case Command::ClickCursor:
-      return true;
-  }
-  return false;
+Outcome Game::Give(const Action& action) {
+  const CommandRow& row = RowOf(action.command);
+  if (!row.mayGive(*this)) return {};
+  Outcome outcome = row.give(*this, action);
+  DropStaleHint();
+  return outcome;
 }
 
-void Game::Give(Command command) {
-  if (!CanGive(command)) return;
-  switch (command) {
-    case Command::Undo: engine_.Undo(); break;
-    case Command::Redo: engine_.Redo(); break;
-    case Command::Restart: engine_.Restart(); break;
-    case Command::PreviousPuzzle: engine_.PreviousPuzzle(); break;
-    case Command::NextPuzzle: engine_.NextPuzzle(); break;
-    case Command::ShowRecordPath: engine_.ShowRecordPath(); break;
-    case Command::StartFromFirst: engine_.StartFromFirst(); break;
-    case Command::StartFromFirstUncleared: engine_.StartFromFirstUncleared(); break;
-    case Command::StartFromSelection: engine_.StartFromSelection(); break;
-    case Command::ResetRecords: resets_.ResetRecords(); break;
-    case Command::ResetStageData: resets_.ResetStageData(); break;
-    case Command::EnterEditor: editor_.EnterEditor(); break;
-    // Leaving drops what was not saved: the start-up sequence reads both files again.
-    case Command::LeaveEditor:
-      if (editor_.LeaveEditor()) engine_.StartUp();
-      break;
-    case Command::RaiseLevel: editor_.RaiseLevel(); break;
-    case Command::StartEmptyStage: editor_.StartEmptyStage(); break;
-    case Command::SaveStage: editor_.SaveStage(); break;
-    case Command::AddToSet: engine_.AddToSet(); break;
-    case Command::MakeNewPuzzle:
-    case Command::OpenCode:
-    case Command::OpenCodeInEditor:
-    case Command::CopyCode:
-    case Command::ShowHint:
-    case Command::ShowRules:
-    case Command::ShowPlayHelp:
-    case Command::ShowEditorHelp:
-    case Command::ShowRecords:
-    case Command::ShowVersion:
-    case Command::QuitGame:
-    case Command::SwitchSoundEffects:
-    case Command::MoveCursorLeft:
-    case Command::MoveCursorRight:
-    case Command::MoveCursorUp:
-    case Command::MoveCursorDown:
-    case Command::ClickCursor:
-      break;
-  }
+bool Game::CanGive(Command command) const { return RowOf(command).mayGive(*this); }
+
+void Game::DropStaleHint() {
+  const std::optional<HintMark>& hint = state_.hint;
+  if (hint && (!InPlay() || hint->puzzle != state_.play.PuzzlePlayed() || hint->path != state_.play.Path()))
+    state_.hint.reset();
+}
+
+// ---------------------------------------------------------------- the board
+
+void Game::ShowSetPuzzle(int number) {
+  state_.board = SetPuzzleOnBoard{number, ClearedOn(number)};
+  // Beyond the set (an empty set) the board is empty.
+  const Puzzle* puzzle = store_.Set().Numbered(number);
+  state_.play = puzzle ? Play(*puzzle) : Play();
+  state_.clearNews = ClearNews::None;
+  state_.listedRecord.reset();
+}
+
+void Game::ShowChosen(const StartChoice& choice) {
+  state_.filters = choice.filters;
+  ShowSetPuzzle(choice.number);
+}
+
+// ---------------------------------------------------------------- what a front end shows
+
+Screen Game::ScreenState() const {
+  Screen screen = DrawScreen(state_, store_.Data());
+  for (const CommandRow& row : CommandRows())
+    screen.mayGive.set(static_cast<int>(row.command), state_.started && row.mayGive(*this));
+  return screen;
 }
 
 HintAnswer Game::Hint() const {
-  return AnswerHint(engine_.CurrentPlay(), store_.Set().Numbered(engine_.PuzzleNumber()) != nullptr);
-}
-
-void Game::PlayPuzzle(const Puzzle& puzzle) {
-  if (!InEditor()) engine_.PlayPuzzle(puzzle);
-}
-
-std::optional<CodeError> Game::OpenCode(std::string_view code) {
-  CodedPuzzle coded;
-  if (std::optional<CodeError> error = ReadPuzzleCode(code, coded)) return error;
-  if (InEditor()) {
-    editor_.OpenStage(StoredOf(coded));
-  } else {
-    engine_.PlayPuzzle(StoredOf(coded));
-  }
-  return std::nullopt;
+  const auto* shown = std::get_if<SetPuzzleOnBoard>(&state_.board);
+  return AnswerHint(state_.play, !shown || store_.Set().Numbered(shown->number) != nullptr);
 }
 
 std::optional<std::string> Game::CodeOnBoard() const {
   if (InEditor()) return std::nullopt;
-  return PuzzleCode(CodedOf(engine_.CurrentPlay().PuzzlePlayed()));
+  return PuzzleCode(CodedOf(state_.play.PuzzlePlayed()));
 }
 
 int Game::LevelOnBoard() const {
-  const Puzzle& puzzle = engine_.CurrentPlay().PuzzlePlayed();
-  return !InEditor() && puzzle.stoneTotal > 0 ? puzzle.level : 1;
+  const Puzzle& puzzle = state_.play.PuzzlePlayed();
+  return InPlay() && puzzle.stoneTotal > 0 ? puzzle.level : 1;
+}
+
+int Game::PuzzleNumber() const {
+  if (const auto* shown = std::get_if<SetPuzzleOnBoard>(&state_.board)) return shown->number;
+  if (const auto* outside = std::get_if<OutsidePuzzleOnBoard>(&state_.board)) return outside->numberBefore;
+  return std::get<EditorStage>(state_.board).number;
+}
+
+std::optional<EditorStage> Game::EditorStageShown() const {
+  if (const auto* stage = std::get_if<EditorStage>(&state_.board)) return *stage;
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- outcomes
+
+Outcome Outcome::Message(std::string text) {
+  Outcome outcome;
+  outcome.messages.push_back(std::move(text));
+  return outcome;
+}
+
+Outcome Outcome::Asking(Question question) {
+  Outcome outcome;
+  outcome.question = std::move(question);
+  return outcome;
+}
+
+Outcome Outcome::Requesting(Request request) {
+  Outcome outcome;
+  outcome.request = std::move(request);
+  return outcome;
+}
+
+Outcome Outcome::Sound(GameSound sound) {
+  Outcome outcome;
+  outcome.sounds.push_back(sound);
+  return outcome;
+}
+
+Outcome Outcome::Ending(GameEnd end) {
+  Outcome outcome;
+  outcome.end = end;
+  return outcome;
+}
+
+void Outcome::Then(Outcome later) {
+  if (later.verdict) verdict = later.verdict;
+  beep = beep || later.beep;
+  sounds.insert(sounds.end(), later.sounds.begin(), later.sounds.end());
+  messages.insert(messages.end(), later.messages.begin(), later.messages.end());
+  if (later.question) question = std::move(later.question);
+  if (!std::holds_alternative<std::monostate>(later.request)) request = std::move(later.request);
+  if (later.end != GameEnd::No) end = later.end;
 }
 
 }  // namespace pebron

@@ -1,30 +1,34 @@
-// The whole game core behind one face: the puzzle set and its records with their files, the
-// play engine, the resets and the stage editor, wired to one view. The window talks to the
-// game through these methods only: it hands on the player's clicks and commands, asks what may
-// be done, and draws what the screen state says. The Qt window owns one; tests and tools build
-// one over a folder of their own.
+// The whole game behind one face: the puzzle set and its records with their files (the store),
+// and the game's state (game_state.h), which only its transitions change. A front end hands on
+// the player's clicks and commands, and each returns what happened (outcome.h): the sounds, the
+// messages, a question whose answers are actions, or a request for a box of the front end's
+// own whose reply is an action. The game never waits for the player: a front end shows what
+// came back, draws the screen the game gives (ScreenState), and gives the answer back with
+// Give. The Qt window owns one game; tests and tools build one over a folder of their own.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "editor/editor.h"
+#include "game/action.h"
+#include "game/clock.h"
 #include "game/command.h"
+#include "game/command_table.h"
+#include "game/game_state.h"
 #include "game/hint_answer.h"
-#include "play/data_resets.h"
-#include "play/game_view.h"
-#include "play/play_engine.h"
-#include "play/screen.h"
-#include "store/puzzle_code.h"
+#include "game/outcome.h"
+#include "game/screen.h"
+#include "play/start_puzzle.h"
 #include "store/store.h"
 
 namespace pebron {
 
 class Game {
  public:
-  // `folder` holds the two data files and ends in "/".
-  Game(std::string folder, GameView& view);
+  // `folder` holds the two data files and ends in "/"; `clock` dates the clears and the files set
+  // aside, and outlives the game.
+  Game(std::string folder, const Clock& clock);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -42,68 +46,127 @@ class Game {
   void KeepPuzzleInProgressIn(std::string path) { puzzleInProgressFile_ = std::move(path); }
 
   // --- the start and the end ---
-  // The start-up sequence, then the puzzle the player left in progress, where it was kept and
-  // the set still holds it. False when a data file could not be read: the view has been told,
-  // and the game is to end.
-  bool StartUp();
-  // Whether the game may end now: the author of a stage with stones not saved is asked first.
-  bool MayEnd();
-  // The game ends: the puzzle in progress is kept for the next start, or its file removed
-  // when no stone of an uncleared play is taken.
+  // The start-up sequence: both data files read, the first puzzle not yet cleared on the board,
+  // then the puzzle the player left in progress, where it was kept and the set still holds it.
+  // A damaged file asks the player the way on; a file that cannot be read ends the game
+  // (GameEnd::Failed), after a message that says why.
+  Outcome StartUp();
+  // The game ends, as the player quit it: the puzzle in progress is kept for the next start, or
+  // its file removed when no stone of an uncleared play is taken. A front end calls it once,
+  // after an outcome that ends the game by GameEnd::Quit.
   void End();
 
-  // --- the player's actions ---
-  // A click on a board point, by its index 0..255: a take in play, a stone placed or removed
-  // in the editor.
-  void ClickPoint(int point);
-  // Whether `command` may be given now. A command that may not be given does nothing.
+  // --- the player's actions: transitions of the state ---
+  // A click on a board point, by its index 0..255: a take in play, a stone placed or removed in
+  // the editor.
+  Outcome Click(int point);
+  // A command, or an answer or a reply the game asked for. A command that may not be given now
+  // does nothing.
+  Outcome Give(const Action& action);
   bool CanGive(Command command) const;
-  // Carries out a command of the game's. The window's own commands (the secondary windows, the
-  // hint's mark, the end, the sound switch, the keyboard cursor) are the window's to carry out.
-  void Give(Command command);
-  // The hint for the play under way; it changes nothing.
-  HintAnswer Hint() const;
-  // Plays `puzzle` at once, a new puzzle the window had made: outside the set unless the set
-  // holds the same stones (PlayEngine::PlayPuzzle).
-  void PlayPuzzle(const Puzzle& puzzle);
-  // Opens the puzzle `code` names: in play as PlayPuzzle, in the editor as the stage on the
-  // board, stones not saved asked about first. A text that is no code changes nothing, and
-  // the answer says why.
-  std::optional<CodeError> OpenCode(std::string_view code);
 
-  // --- what the window shows and asks ---
-  bool InEditor() const { return editor_.Active(); }
-  bool CanUndo() const { return !InEditor() && engine_.CurrentPlay().CanUndo(); }
-  bool CanRedo() const { return !InEditor() && engine_.CurrentPlay().CanRedo(); }
-  const Screen& ScreenState() const { return screen_; }
+  // --- what a front end draws and shows ---
+  // The whole screen, drawn from the state and the stored data; a front end draws what differs
+  // from the screen it drew last (Compare).
+  Screen ScreenState() const;
+  const GameState& State() const { return state_; }
+  // The puzzle set and its records, as the records window shows them.
+  const StoredData& Data() const { return store_.Data(); }
+  // The hint for the play under way, as ShowHint would give it; it changes nothing.
+  HintAnswer Hint() const;
+
+  bool InEditor() const { return std::holds_alternative<EditorStage>(state_.board); }
+  bool InPlay() const { return state_.started && !InEditor(); }
+  bool CanUndo() const { return InPlay() && state_.play.CanUndo(); }
+  bool CanRedo() const { return InPlay() && state_.play.CanRedo(); }
   // Whether the puzzle on the board is outside the set: a new puzzle, or one from a code.
-  bool OutsideSet() const { return !InEditor() && engine_.OutsideSet(); }
+  bool OutsideSet() const { return std::holds_alternative<OutsidePuzzleOnBoard>(state_.board); }
   // The code of the puzzle on the board, in play; nothing on an empty board.
   std::optional<std::string> CodeOnBoard() const;
   // The level of the puzzle on the board, in play; 1 on an empty board.
   int LevelOnBoard() const;
-  // What changed on the screen since the window last drew; the window calls it after every
-  // event and draws that.
-  ScreenChanges TakeScreenChanges() { return screen_.TakeChanges(); }
-  // The puzzle set and its records, as the records window shows them.
-  const StoredData& Data() const { return store_.Data(); }
-  const Play& CurrentPlay() const { return engine_.CurrentPlay(); }
-  int PuzzleNumber() const { return engine_.PuzzleNumber(); }
-  const StageFilters& Filters() const { return engine_.Filters(); }
-  const std::optional<EditorStage>& EditorStageShown() const { return editor_.Stage(); }
+  const Play& CurrentPlay() const { return state_.play; }
+  // The number of the set's puzzle on the board, or of the one shown before a puzzle outside
+  // the set; 1 on an empty set.
+  int PuzzleNumber() const;
+  const StageFilters& Filters() const { return state_.filters; }
+  std::optional<EditorStage> EditorStageShown() const;
   const std::string& DataFolder() const { return store_.Folder(); }
 
  private:
-  // Opens the puzzle the player left in progress, when it was kept and still fits the set.
-  void ResumePuzzleInProgress();
+  friend const std::vector<CommandRow>& CommandRows();
+  static std::vector<CommandRow> BuildCommandRows();
+
+  // --- the start (game.cpp) ---
+  // Reads both files and shows the start puzzle; `resume` opens the puzzle in progress after.
+  Outcome StartUpSequence();
+  Outcome StartWithAnotherSet(bool bundled);
+  Outcome StartWithoutRecords(bool setAside);
+  Outcome Quit(const Action& action);
+
+  // --- play (play_transitions.cpp) ---
+  Outcome Take(Point p);
+  Outcome Undo();
+  Outcome Redo();
+  Outcome Restart();
+  Outcome MoveThroughSet(const Action& action, int step);
+  Outcome StartFrom(const Action& action, const StageFilters& filters);
+  Outcome StartFromSelection(const Action& action);
+  Outcome ShowRecordPath();
+  Outcome ShowHint();
+  Outcome MakeNewPuzzle(const Action& action);
+  Outcome OpenCode(const Action& action);
+  Outcome CopyCode() const;
+  Outcome AddToSet();
+  // A take's sounds and, on a clear, the record.
+  Outcome AfterTake(TakeVerdict verdict);
+  Outcome FinishPuzzle();
+  // The record the play's clear makes, dated today.
+  Record RecordOfClear() const;
+  // The record of the set's puzzle on the board, or none.
+  const Record* RecordOnBoard() const;
+  // The day the record of the set's puzzle `number` was set, or nothing when it has none.
+  std::optional<std::string> ClearedOn(int number) const;
+  // Whether the board may leave a puzzle outside the set that the player has played: asked
+  // first, and added first when the player said so. False when the command goes no further:
+  // `outcome` then holds the question, or why the puzzle could not be added.
+  bool MayLeaveOutsidePuzzle(const Action& action, Outcome& outcome);
+  // Plays `puzzle`: the set's puzzle with the same stones, or the puzzle outside the set.
+  void PlayPuzzle(const Puzzle& puzzle);
+
+  // --- the board ---
+  // The set's puzzle `number` with every stone back and a fresh play: the one way a puzzle of
+  // the set comes onto the board.
+  void ShowSetPuzzle(int number);
+  void ShowChosen(const StartChoice& choice);
+  // The hint's mark goes once the position it answers has changed.
+  void DropStaleHint();
+
+  // --- the editor (editor_transitions.cpp) ---
+  Outcome EnterEditor(const Action& action);
+  Outcome LeaveEditor(const Action& action);
+  Outcome PlaceOrRemoveStone(Point p);
+  Outcome RaiseLevel();
+  Outcome StartEmptyStage(const Action& action);
+  Outcome SaveStage(const Action& action);
+  Outcome OpenCodeInEditor(const Action& action);
+  // Whether stones not saved may be dropped: asked first. False when the command goes no
+  // further: `outcome` then holds the question, whose yes gives `action` again.
+  bool MayDropUnsavedStones(const Action& action, const char* then, Outcome& outcome) const;
+  // A message, and false, when the set holds as many puzzles as it can.
+  bool RoomForAPuzzle(Outcome& outcome) const;
+
+  // --- the resets (reset_transitions.cpp) ---
+  Outcome ResetRecords(const Action& action);
+  Outcome ResetStageData();
+  Outcome ReplaceSet(bool bundled);
 
   Store store_;
-  Screen screen_;
-  GameView& view_;
-  PlayEngine engine_;
-  DataResets resets_;
-  Editor editor_;
+  const Clock& clock_;
+  GameState state_;
   std::string puzzleInProgressFile_;
+  // The first start opens the puzzle in progress; the start after the editor does not.
+  bool resumePending_ = true;
 };
 
 }  // namespace pebron

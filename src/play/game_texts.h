@@ -37,6 +37,9 @@ inline constexpr const char* UnsavedPuzzleStatus = "未保存の問題";
 inline constexpr const char* AddClearedPuzzleQuestion =
     "この問題は問題集に入っていません。\n"
     "問題集に加えますか？ 加えると、このクリアが記録になります。";
+// Before the board leaves a puzzle outside the set that the player has played (a stone taken, or
+// a clear): the answer that changes nothing is キャンセル.
+inline constexpr const char* LeaveOutsidePuzzleQuestion = "この問題は問題集に入っていません。問題集に加えますか？";
 inline constexpr const char* AddAnswer = "加える";
 inline constexpr const char* DoNotAddAnswer = "加えない";
 // Added, with its number in the set between the two.
@@ -115,6 +118,26 @@ inline constexpr const char* RecordsSetAsideBefore = "記録ファイルを同�
 inline constexpr const char* RecordsSetAsideAfter = "」という名前で残しました。記録なしで始めます。";
 // It could not be set aside: the game plays on and leaves every file as it is.
 inline constexpr const char* WritingNothingMessage = "記録なしで始めます。この回は何も書き込みません。";
+
+// --- a damaged record file at start-up: the way on, where the file can be set aside and where
+// it cannot, and the box's two buttons ---
+inline constexpr const char* SetAsideWay =
+    "この記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、記録なしで始めることができます。";
+inline constexpr const char* CannotSetAsideWay = "記録なしで遊ぶことはできますが、この回は何も書き込みません。";
+inline constexpr const char* SetAsideButton = "記録なしで始める";
+inline constexpr const char* EndButton = "終了する";
+// --- a damaged puzzle set at start-up: the way on, with the bundled set or without it, or why
+// there is none, and the buttons that start with another set (the end button above is the
+// default) ---
+inline constexpr const char* DamagedSetWayWithBundledSet =
+    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
+    "同梱の問題集か空の問題集で始めることができます。";
+inline constexpr const char* DamagedSetWay =
+    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
+    "空の問題集で始めることができます。";
+inline constexpr const char* DamagedSetNoWay = "別の名前で残せないため、このままでは始められません。";
+inline constexpr const char* StartWithBundledSetButton = "同梱の問題集で始める";
+inline constexpr const char* StartWithEmptySetButton = "空の問題集で始める";
 
 // --- a damaged puzzle set at start-up, after the player chose to start with another set ---
 // Each file kept, its name between the two texts.

@@ -60,6 +60,8 @@ class Play {
   // any take of that stone: taken, or cleared.
   std::optional<TakeVerdict> Redo();
 
+  bool operator==(const Play&) const = default;
+
  private:
   TakeVerdict Judge(Point p) const;
   TakeVerdict TakeJudged(Point p);

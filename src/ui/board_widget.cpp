@@ -6,7 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "play/screen.h"
+#include "game/screen.h"
 #include "ui/caption_painter.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window_layout.h"

@@ -1,13 +1,8 @@
-// The command table: every command a player can give, one row each, with everything that says
-// how the player gives it: the words of its button or menu item, the menu item's access letter
-// and the keys. The main window builds its menu items, its buttons' captions and its keys from
-// these rows; where an item sits in the menus is the menu layout's (main_window_layout.h), and
-// when a command may be given is the game's (Game::CanGive). A key works whenever its command
-// may be given, whether or not a button for it shows.
-//
-// To add a command: a value of Command (game/command.h), a row here, a case in Game::CanGive,
-// and its work in Game::Give, or in MainWindow::Execute for the window's own; a menu item goes
-// into the menu layout by its command, a button into the label table.
+// The command table as the Qt window uses it: each row of the game's command table
+// (game/command_table.h), its caption and keys made Qt's. The main window builds its menu items,
+// its buttons' captions and its keys from these rows; where an item sits in the menus is the
+// menu layout's (main_window_layout.h). A key works whenever its command may be given, whether
+// or not a button for it shows.
 #pragma once
 
 #include <QKeySequence>

@@ -24,9 +24,10 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/hint_answer.h"
+#include "play/game_texts.h"
+#include "store/puzzle_code.h"
 #include "maker/puzzle_maker.h"
-#include "play/screen.h"
+#include "game/screen.h"
 #include "ui/board_widget.h"
 #include "ui/client_area.h"
 #include "ui/command_table.h"
@@ -62,55 +63,6 @@ void Show(LabelWidget* label, const LabelState& state) {
   label->setVisible(state.visible);
 }
 
-// The hint's mark answers the position on the board, and goes with it: at a take (ClickPoint),
-// an undo or a redo, a restart, another puzzle, a reset of the set, or the editor. The cursor, the record
-// path, the records reset and the other windows leave it where it is.
-bool LeavesThePosition(Command command) {
-  switch (command) {
-    case Command::Undo:
-    case Command::Redo:
-    case Command::Restart:
-    case Command::PreviousPuzzle:
-    case Command::NextPuzzle:
-    case Command::StartFromFirst:
-    case Command::StartFromFirstUncleared:
-    case Command::StartFromSelection:
-    case Command::ResetStageData:
-    case Command::EnterEditor:
-      return true;
-    // The editor's, where no hint shows; in play the number and level labels change nothing.
-    case Command::LeaveEditor:
-    case Command::RaiseLevel:
-    case Command::StartEmptyStage:
-    case Command::SaveStage:
-    case Command::OpenCodeInEditor:
-    // The position stays: the puzzle outside the set becomes the set's, or its code is copied.
-    case Command::AddToSet:
-    case Command::CopyCode:
-    // A box that may be cancelled first: the mark goes once another puzzle is on the board.
-    case Command::MakeNewPuzzle:
-    case Command::OpenCode:
-    case Command::ShowRecordPath:
-    case Command::ResetRecords:
-    case Command::ShowHint:
-    case Command::ShowRules:
-    case Command::ShowPlayHelp:
-    case Command::ShowEditorHelp:
-    case Command::ShowRecords:
-    case Command::ShowVersion:
-    case Command::QuitGame:
-    case Command::SwitchSoundEffects:
-    case Command::MoveCursorLeft:
-    case Command::MoveCursorRight:
-    case Command::MoveCursorUp:
-    case Command::MoveCursorDown:
-    // A click at the cursor is a click: ClickPoint says whether it took a stone.
-    case Command::ClickCursor:
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 struct MainWindow::ScreenControls {
@@ -125,7 +77,7 @@ struct MainWindow::ScreenControls {
 
 MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFolder, QWidget* parent)
     : QMainWindow(parent),
-      game_(std::make_unique<Game>(dataFolder, *this)),
+      game_(std::make_unique<Game>(dataFolder, clock_)),
       sounds_(std::make_unique<SoundPlayer>(QString::fromStdString(soundFolder))),
       bell_(std::make_unique<DesktopBell>()),
       soundEffects_(std::make_unique<SoundEffectsSetting>()),
@@ -144,7 +96,7 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   clientPlace_ = QPoint(ClientScreenX, ClientScreenY);
 
   BuildLabels();
-  board_ = new BoardWidget(game_->ScreenState(), client_);
+  board_ = new BoardWidget(drawn_, client_);
   connect(board_, &BoardWidget::pointClicked, this, &MainWindow::ClickPoint);
   // Given the keyboard whenever the window is active, and after every menu and box.
   board_->setFocus();
@@ -222,55 +174,143 @@ void MainWindow::BuildMenus() {
 
 bool MainWindow::StartUp() {
   for (LabelWidget* cell : controls_->pathCells) cell->SetTextColour(PathCellText);
-  const bool loaded = game_->StartUp();
-  DrawChanges();
-  return loaded;
+  Follow(game_->StartUp());
+  return game_->State().started && !failed_;
 }
 
-void MainWindow::Execute(Command command) {
-  if (!game_->CanGive(command)) return;
-  if (LeavesThePosition(command)) ClearHint();
-  switch (command) {
-    // These leave the game as it is: nothing to draw.
-    case Command::ShowHint: ShowHint(); return;
-    case Command::ShowRules: ShowRules(this); return;
-    case Command::ShowPlayHelp: ShowPlayHelp(this); return;
-    case Command::ShowEditorHelp: ShowEditorHelp(this); return;
-    case Command::ShowRecords: ShowRecords(this, game_->Data()); return;
-    case Command::ShowVersion: ShowVersion(this); return;
-    case Command::QuitGame: QuitGame(); return;
-    case Command::SwitchSoundEffects: SwitchSoundEffects(); return;
-    case Command::CopyCode: CopyCode(); return;
-    // These draw what they changed.
-    case Command::MakeNewPuzzle: MakeNewPuzzle(); return;
-    case Command::OpenCode:
-    case Command::OpenCodeInEditor: OpenCode(); return;
-    case Command::MoveCursorLeft: MoveCursorBy(-1, 0); return;
-    case Command::MoveCursorRight: MoveCursorBy(1, 0); return;
-    case Command::MoveCursorUp: MoveCursorBy(0, -1); return;
-    case Command::MoveCursorDown: MoveCursorBy(0, 1); return;
-    case Command::ClickCursor:
-      if (board_->Marks().cursor) ClickPoint(*board_->Marks().cursor);
-      return;
-    default:
-      game_->Give(command);
-      break;
-  }
-  DrawChanges();
-}
+void MainWindow::Execute(Command command) { Follow(game_->Give(command)); }
 
-// A take in play, a stone placed or removed in the editor: the game knows which. A click the
-// rules refuse takes nothing, and leaves the hint's mark.
-void MainWindow::ClickPoint(int point) {
-  const size_t takenBefore = game_->CurrentPlay().Path().size();
-  game_->ClickPoint(point);
-  if (game_->CurrentPlay().Path().size() != takenBefore) ClearHint();
-  DrawChanges();
-}
+void MainWindow::ClickPoint(int point) { Follow(game_->Click(point)); }
 
 void MainWindow::Run(const std::function<void(Game&)>& handler) {
   handler(*game_);
   DrawChanges();
+}
+
+// The screen first, so that a box shows over what the game now holds; then the bell, the
+// sounds, the messages, and the question or the request, whose answer or reply goes back.
+void MainWindow::Follow(Outcome outcome) {
+  for (;;) {
+    DrawChanges();
+    if (outcome.beep) Beep();
+    for (const GameSound sound : outcome.sounds) PlaySound(sound);
+    for (const std::string& message : outcome.messages) MessageBox(message);
+    if (outcome.end != GameEnd::No) {
+      EndGame(outcome.end);
+      return;
+    }
+    std::optional<Outcome> next;
+    if (outcome.question) {
+      if (const std::optional<Action> answer = AskQuestion(*outcome.question)) next = game_->Give(*answer);
+    } else {
+      next = CarryOut(outcome.request);
+    }
+    if (!next) {
+      DrawChanges();
+      return;
+    }
+    outcome = std::move(*next);
+  }
+}
+
+// The buttons in the order given, the default for Enter and the escape button for Escape and
+// the close box. The start's questions about a damaged file have boxes of their own name.
+std::optional<Action> MainWindow::AskQuestion(const Question& question) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(question.text),
+                  QMessageBox::NoButton, this);
+  std::vector<QPushButton*> buttons;
+  for (std::size_t i = 0; i < question.answers.size(); ++i) {
+    const QString text = QString::fromStdString(question.answers[i].text);
+    // A damaged record file's box takes the way on by Enter and ends by Escape.
+    QMessageBox::ButtonRole role = QMessageBox::ActionRole;
+    if (question.kind == QuestionKind::DamagedRecords)
+      role = i == question.defaultAnswer ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+    buttons.push_back(box.addButton(text, role));
+  }
+  if (question.kind == QuestionKind::DamagedSet) box.setObjectName(QStringLiteral("DamagedSet"));
+  if (question.kind == QuestionKind::DamagedRecords) box.setObjectName(QStringLiteral("SetRecordsAside"));
+  box.setDefaultButton(buttons[question.defaultAnswer]);
+  box.setEscapeButton(buttons[question.escapeAnswer]);
+  box.exec();
+  std::size_t chosen = question.escapeAnswer;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) chosen = i;
+  return question.answers[chosen].action;
+}
+
+std::optional<Outcome> MainWindow::CarryOut(const Request& request) {
+  std::optional<Action> reply;
+  if (const auto* ask = std::get_if<AskStageSelection>(&request)) {
+    // Built afresh at every opening.
+    StageSelectionDialog dialog(ask->current, this);
+    dialog.exec();
+    reply = ask->Reply(dialog.Chosen());
+  } else if (const auto* ask = std::get_if<AskNewPuzzle>(&request)) {
+    reply = MakeNewPuzzle(*ask);
+  } else if (const auto* ask = std::get_if<pebron::AskPuzzleCode>(&request)) {
+    reply = AskForCode(*ask);
+  } else if (const auto* copy = std::get_if<CopyToClipboard>(&request)) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(copy->text));
+  } else if (const auto* open = std::get_if<OpenWindow>(&request)) {
+    ShowWindow(open->window);
+  } else if (std::holds_alternative<SwitchSoundEffectsSetting>(request)) {
+    SwitchSoundEffects();
+  } else if (const auto* move = std::get_if<pebron::MoveCursor>(&request)) {
+    MoveCursorBy(move->dx, move->dy);
+  } else if (std::holds_alternative<ClickAtCursor>(request)) {
+    if (board_->Marks().cursor) return game_->Click(*board_->Marks().cursor);
+  }
+  if (!reply) return std::nullopt;
+  return game_->Give(*reply);
+}
+
+// The level asked, then the puzzle made off the window's thread.
+std::optional<Action> MainWindow::MakeNewPuzzle(const AskNewPuzzle& ask) {
+  const std::optional<int> level = AskNewPuzzleLevel(this, ask.presetLevel);
+  if (!level) return std::nullopt;
+  const std::optional<maker::NewPuzzle> made = ui::MakeNewPuzzle(
+      this, *level, QRandomGenerator::global()->generate64(), MakingQuietTimeMs, hearMaking_);
+  if (!made) return std::nullopt;
+  return ask.Reply(made->board.ToPuzzle(made->level));
+}
+
+std::optional<Action> MainWindow::AskForCode(const pebron::AskPuzzleCode& ask) {
+  QString text;
+  if (ask.retyped) {
+    text = QString::fromStdString(*ask.retyped);
+  } else {
+    // The clipboard's code as the game writes it, whatever spaces or case it was copied with.
+    CodedPuzzle copied;
+    if (!ReadPuzzleCode(QGuiApplication::clipboard()->text().toStdString(), copied))
+      text = QString::fromStdString(PuzzleCode(copied).value_or(""));
+  }
+  const std::optional<QString> code = AskPuzzleCode(this, text);
+  if (!code) return std::nullopt;
+  return ask.Reply(code->toStdString());
+}
+
+void MainWindow::ShowWindow(GameWindow window) {
+  switch (window) {
+    case GameWindow::Rules: ShowRules(this); break;
+    case GameWindow::PlayHelp: ShowPlayHelp(this); break;
+    case GameWindow::EditorHelp: ShowEditorHelp(this); break;
+    case GameWindow::Records: ShowRecords(this, game_->Data()); break;
+    case GameWindow::Version: ShowVersion(this); break;
+  }
+}
+
+// Quit, the game keeps the puzzle in progress and every window closes. Failed, the program
+// ends writing nothing: at the start before the window ever shows; later, when leaving the
+// editor reads both files again and one has been damaged meanwhile, at once.
+void MainWindow::EndGame(GameEnd end) {
+  ending_ = true;
+  if (end == GameEnd::Failed) {
+    failed_ = true;
+    if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
+    return;
+  }
+  game_->End();
+  if (!closing_) QuitGame();
 }
 
 // The switch, and the setting behind it, change together, whether the player chose the menu
@@ -280,59 +320,6 @@ void MainWindow::SwitchSoundEffects() {
   soundEffects_->Set(on);
   soundEffectsItem_->setChecked(on);
   if (on && shownOnce_) sounds_->Cache();
-}
-
-// The menu item is greyed in the editor with the whole パズル menu.
-void MainWindow::ShowHint() {
-  const HintAnswer answer = game_->Hint();
-  if (!answer.stone) {
-    ClearHint();
-    MessageBox(answer.message);
-    return;
-  }
-  BoardMarks marks = board_->Marks();
-  marks.hint = PointIndex(*answer.stone);
-  board_->SetMarks(marks);
-}
-
-void MainWindow::MakeNewPuzzle() {
-  const int preset = std::clamp(game_->LevelOnBoard(), 1, maker::kHighestMadeLevel);
-  const std::optional<int> level = AskNewPuzzleLevel(this, preset);
-  if (!level) return;
-  const std::optional<maker::NewPuzzle> made = ui::MakeNewPuzzle(
-      this, *level, QRandomGenerator::global()->generate64(), MakingQuietTimeMs, hearMaking_);
-  if (!made) return;
-  ClearHint();
-  Run([&made](Game& game) { game.PlayPuzzle(made->board.ToPuzzle(made->level)); });
-}
-
-void MainWindow::OpenCode() {
-  // The clipboard's code as the game writes it, whatever spaces or case it was copied with.
-  QString text;
-  CodedPuzzle copied;
-  if (!ReadPuzzleCode(QGuiApplication::clipboard()->text().toStdString(), copied))
-    text = QString::fromStdString(PuzzleCode(copied).value_or(""));
-  while (const std::optional<QString> code = AskPuzzleCode(this, text)) {
-    std::optional<CodeError> error;
-    Run([&](Game& game) { error = game.OpenCode(code->toStdString()); });
-    if (!error) {
-      ClearHint();
-      return;
-    }
-    MessageBox(error->Message());
-    text = *code;
-  }
-}
-
-void MainWindow::CopyCode() {
-  if (const std::optional<std::string> code = game_->CodeOnBoard())
-    QGuiApplication::clipboard()->setText(QString::fromStdString(*code));
-}
-
-void MainWindow::ClearHint() {
-  BoardMarks marks = board_->Marks();
-  marks.hint.reset();
-  board_->SetMarks(marks);
 }
 
 // The cursor keys leave the hint's mark: the player walks the cursor to it.
@@ -373,33 +360,39 @@ void MainWindow::BringForward() {
 }
 
 void MainWindow::DrawChanges() {
-  const ScreenChanges changes = game_->TakeScreenChanges();
-  const Screen& screen = game_->ScreenState();
+  Screen now = game_->ScreenState();
+  const ScreenChanges changes = Compare(drawn_, now);
+  drawn_ = std::move(now);
   if (changes.points.all()) {
     board_->update();
   } else {
     for (int i = 0; i < PointCount; ++i)
       if (changes.points.test(i)) board_->UpdatePoint(i);
   }
+  if (changes.hint) {
+    BoardMarks marks = board_->Marks();
+    marks.hint = drawn_.hint;
+    board_->SetMarks(marks);
+  }
   if (changes.panel) {
     for (int k = 0; k < PanelTextCount; ++k)
-      controls_->panelTexts[k]->SetCaption(QString::fromStdString(screen.Text(static_cast<PanelText>(k))));
+      controls_->panelTexts[k]->SetCaption(QString::fromStdString(drawn_.Text(static_cast<PanelText>(k))));
     // The buttons keep their design captions: the game only shows and hides them.
-    for (const auto& [buttons, label] : controls_->buttons) label->setVisible(screen.Buttons() == buttons);
+    for (const auto& [buttons, label] : controls_->buttons) label->setVisible(drawn_.Buttons() == buttons);
   }
   if (changes.coordinates)
     for (int i = 0; i < CoordinateLabelCount; ++i) {
-      Show(controls_->columnNumbers[i], screen.ColumnNumber(i));
-      Show(controls_->rowNumbers[i], screen.RowNumber(i));
+      Show(controls_->columnNumbers[i], drawn_.ColumnNumber(i));
+      Show(controls_->rowNumbers[i], drawn_.RowNumber(i));
     }
   if (changes.pathCells)
-    for (int i = 0; i < PathCellCount; ++i) Show(controls_->pathCells[i], screen.PathCell(i));
-  EnableCommands();
+    for (int i = 0; i < PathCellCount; ++i) Show(controls_->pathCells[i], drawn_.PathCell(i));
+  if (changes.commands) EnableCommands();
 }
 
 // A menu with no item to give is greyed whole, as the editor greys パズル and ヘルプ.
 void MainWindow::EnableCommands() {
-  for (const auto& [command, item] : controls_->items) item->setEnabled(game_->CanGive(command));
+  for (const auto& [command, item] : controls_->items) item->setEnabled(drawn_.MayGive(command));
   for (QMenu* menu : controls_->menus) {
     const QList<QAction*> items = menu->actions();
     menu->menuAction()->setEnabled(
@@ -485,16 +478,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// Closing the window ends the game: a stage with stones not saved is asked about first. The
-// puzzle in progress, and the size the window ends at, are kept for the next start.
+// Closing the window ends the game as quitting does: a stage with stones not saved, or a puzzle
+// outside the set that was played, is asked about first. The puzzle in progress, and the size
+// the window ends at, are kept for the next start.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const bool mayEnd = game_->MayEnd();
-  DrawChanges();
-  if (!mayEnd) {
+  if (!ending_) {
+    closing_ = true;
+    Follow(game_->Give(Command::CloseWindow));
+    closing_ = false;
+  }
+  if (!ending_) {
     event->ignore();
     return;
   }
-  game_->End();
   QMainWindow::closeEvent(event);
   const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   windowSize_->Keep(normal ? client_->size() : normalGeometry().size() - QSize(0, menuBar()->height()));
@@ -507,7 +503,6 @@ void MainWindow::PlaySound(GameSound sound) {
 }
 
 void MainWindow::MessageBox(const std::string& text) {
-  DrawChanges();
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   // The game's message boxes show no icon, on their button either.
@@ -515,88 +510,10 @@ void MainWindow::MessageBox(const std::string& text) {
   box.exec();
 }
 
-// The buttons in the order given; the last, which changes nothing, is the default and answers
-// Escape and the close box.
-size_t MainWindow::Ask(const std::string& text, const std::vector<std::string>& answers) {
-  DrawChanges();
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName), QString::fromStdString(text), QMessageBox::NoButton,
-                  this);
-  std::vector<QPushButton*> buttons;
-  for (const std::string& answer : answers)
-    buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
-  box.setDefaultButton(buttons.back());
-  box.setEscapeButton(buttons.back());
-  box.exec();
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if (box.clickedButton() == buttons[i]) return i;
-  return answers.size() - 1;
-}
-
-// Built afresh at every opening.
-std::optional<StageFilters> MainWindow::ShowStageSelection(const StageFilters& current) {
-  StageSelectionDialog dialog(current, this);
-  dialog.exec();
-  return dialog.Chosen();
-}
-
 std::string MainWindow::SystemDate() {
   return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
 
-void MainWindow::LoadFailed(const StoreError& error) {
-  MessageBox(error.Message());
-  // At start-up the program ends before the window ever shows. Later, when leaving the editor
-  // reads both files again and one has been damaged meanwhile, the game ends here, as it
-  // would at start-up, and writes nothing.
-  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
-}
-
-// Enter takes the way on: the damaged file is kept under another name and the game starts
-// without records, or, where it cannot be kept so, the game plays without records and writes
-// nothing. The other button, or the close box, ends the game as a damaged set does.
-bool MainWindow::AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) {
-  DrawChanges();
-  const std::string way = cannotSetAside ? cannotSetAside->Problem() + "\n" + CannotSetAsideWay : SetAsideWay;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
-                  QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
-  box.setObjectName(QStringLiteral("SetRecordsAside"));
-  QPushButton* setAside = box.addButton(QString::fromUtf8(SetAsideButton), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QString::fromUtf8(EndButton), QMessageBox::RejectRole);
-  box.setDefaultButton(setAside);
-  box.setEscapeButton(end);
-  box.exec();
-  if (box.clickedButton() == setAside) return true;
-  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
-  return false;
-}
-
-// The end is the default, for Enter, Escape and the close box alike: the damaged file stays as
-// it is unless the player chooses a way on.
-DamagedSetChoice MainWindow::AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
-                                                bool bundledSet) {
-  DrawChanges();
-  const std::string way = cannotSetAside ? cannotSetAside->Problem() + "\n" + DamagedSetNoWay
-                                         : (bundledSet ? DamagedSetWayWithBundledSet : DamagedSetWay);
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(GameName),
-                  QString::fromStdString(error.Problem() + "\n\n" + way), QMessageBox::NoButton, this);
-  box.setObjectName(QStringLiteral("DamagedSet"));
-  QPushButton* withBundled = nullptr;
-  QPushButton* withEmpty = nullptr;
-  if (!cannotSetAside) {
-    if (bundledSet) withBundled = box.addButton(QString::fromUtf8(StartWithBundledSetButton), QMessageBox::ActionRole);
-    withEmpty = box.addButton(QString::fromUtf8(StartWithEmptySetButton), QMessageBox::ActionRole);
-  }
-  // One role for all, so that they stand in this order, the end last as in every question.
-  QPushButton* end = box.addButton(QString::fromUtf8(EndButton), QMessageBox::ActionRole);
-  box.setDefaultButton(end);
-  box.setEscapeButton(end);
-  box.exec();
-  if (withBundled && box.clickedButton() == withBundled) return DamagedSetChoice::StartWithBundledSet;
-  if (withEmpty && box.clickedButton() == withEmpty) return DamagedSetChoice::StartWithEmptySet;
-  if (isVisible()) QCoreApplication::exit(EXIT_FAILURE);
-  return DamagedSetChoice::End;
-}
-
-void MainWindow::SaveFailed(const StoreError& error) { MessageBox(error.Message()); }
+void MainWindow::LoadFailed(const StoreError& error) { MessageBox(error.Message()); }
 
 }  // namespace pebron::ui

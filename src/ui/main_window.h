@@ -1,16 +1,14 @@
 // The main window: the board, the side panel, the coordinate labels, the recorded path
-// cells and the menu bar, over one game.
+// cells and the menu bar, over one game: the game's Qt front end.
 //
-// The window holds no rules. A click on a board point goes to the game; a click on a label or a
-// menu item, or a key, gives the command its row of the command table names (command_table.h),
-// which Execute hands to the game or carries out itself (the secondary windows, the hint's mark,
-// the end of the program, the sound effects switch, the keyboard cursor). After each the window
-// draws what the game's screen state says changed, and greys each menu item whose command the
-// game says may not be given now; it carries out the effects the game asks for (beep, sounds,
-// message boxes, the stage selection dialog, the date) as the game's GameView. Whether the
-// sounds are heard is the player's setting of the window's own (オプション > 効果音), which the
-// game never sees. The keyboard cursor and the hint's mark are the window's own too
-// (board_marks.h).
+// The window holds no rules and no state of the game. A click on a board point goes to the game;
+// a click on a label or a menu item, or a key, gives the command its row of the command table
+// names (command_table.h). Each returns an outcome (game/outcome.h), which the window follows:
+// it draws what differs between the screen it last drew and the game's screen now, rings the
+// bell, plays the sounds, shows the messages, and shows a question as a message box or a request
+// as a box or window of its own, giving the chosen answer or the box's reply back to the game.
+// Whether the sounds are heard is the player's setting of the window's own (オプション > 効果音),
+// which the game never sees; so is the keyboard cursor (board_marks.h).
 #pragma once
 
 #include <QDeadlineTimer>
@@ -20,8 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "play/game_view.h"
+#include "game/clock.h"
 #include "game/command.h"
+#include "game/outcome.h"
+#include "game/screen.h"
+#include "store/store_error.h"
 
 class QAction;
 
@@ -43,7 +44,7 @@ class LabelWidget;
 class SoundEffectsSetting;
 class WindowSizeSetting;
 
-class MainWindow : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -65,13 +66,13 @@ class MainWindow : public QMainWindow, public GameView {
 
   const Game& game() const { return *game_; }
 
-  // Carries out a command, as a click on its label or its menu item does, when the game says it
-  // may be given now.
+  // Gives a command, as a click on its label or its menu item does, and follows what it
+  // returns; a command that may not be given now does nothing.
   void Execute(Command command);
   // A click on a board point, by its index 0..255.
   void ClickPoint(int point);
-  // Runs anything on the game core, then draws what it changed: the commands go through here,
-  // and tools that set the game up without a pointer use it too.
+  // Runs anything on the game core, then draws what it changed: tools that set the game up
+  // without a pointer use it.
   void Run(const std::function<void(Game&)>& handler);
   // Puts the window in front of the others and gives it the keyboard, as asked by a second
   // start of the game.
@@ -82,18 +83,18 @@ class MainWindow : public QMainWindow, public GameView {
   // How long a making goes on before its box with キャンセル shows.
   static constexpr int MakingQuietTimeMs = 500;
 
-  // --- GameView ---
-  void Beep() override;
-  void PlaySound(GameSound sound) override;
-  void MessageBox(const std::string& text) override;
-  size_t Ask(const std::string& text, const std::vector<std::string>& answers) override;
-  std::optional<StageFilters> ShowStageSelection(const StageFilters& current) override;
-  std::string SystemDate() override;
-  void LoadFailed(const StoreError& error) override;
-  bool AskToSetRecordsAside(const StoreError& error, const std::optional<StoreError>& cannotSetAside) override;
-  DamagedSetChoice AskAboutDamagedSet(const StoreError& error, const std::optional<StoreError>& cannotSetAside,
-                                      bool bundledSet) override;
-  void SaveFailed(const StoreError& error) override;
+  // --- what the window does for the game, which tests count instead ---
+  // The desktop's bell: the only answer to a refused take.
+  virtual void Beep();
+  // Starts the sound and returns at once, unless the player switched the sounds off.
+  virtual void PlaySound(GameSound sound);
+  // Today's date, yyyy-mm-dd, which the game's clock gives it.
+  virtual std::string SystemDate();
+  // A modal message box with an OK button only and no icon; returns when it is closed.
+  void MessageBox(const std::string& text);
+  // A data file could not be read or put together at the start: told in a message box, after
+  // which the program ends without writing anything.
+  void LoadFailed(const StoreError& error);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -115,17 +116,20 @@ class MainWindow : public QMainWindow, public GameView {
   // Once the frame is known: shrinks and moves the window as far as it takes to keep it whole on
   // the screen's available area.
   void KeepOnScreen();
-  // Marks the stone to take next, or tells the player why there is none.
-  void ShowHint();
-  void ClearHint();
-  // 新しい問題: asks the level, makes the puzzle off the window's thread and plays it.
-  void MakeNewPuzzle();
-  // コードから開く, in play and in the editor: asks for the code, preset with the clipboard's
-  // text where that is a code, until the player gives a code or cancels.
-  void OpenCode();
-  void CopyCode();
+  // Follows what the game returned, and what the answers and replies given back lead to.
+  void Follow(Outcome outcome);
+  // A question in a message box: the action of the answer chosen, or nothing.
+  std::optional<Action> AskQuestion(const Question& question);
+  // A request carried out: what the game returns to the reply it gives back, or nothing.
+  std::optional<Outcome> CarryOut(const Request& request);
+  std::optional<Action> MakeNewPuzzle(const AskNewPuzzle& ask);
+  // The code box, preset with the text refused or else with the clipboard's code.
+  std::optional<Action> AskForCode(const pebron::AskPuzzleCode& ask);
+  void ShowWindow(GameWindow window);
+  // The game ends: quit, or failed with a file that cannot be read.
+  void EndGame(GameEnd end);
 
-  // Repaints exactly what the screen state reports as changed since the last drawing, and
+  // Repaints exactly what differs between the screen last drawn and the game's screen now, and
   // greys the menu items of the commands that may not be given now.
   void DrawChanges();
   void EnableCommands();
@@ -134,7 +138,18 @@ class MainWindow : public QMainWindow, public GameView {
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
 
+  // The game's clock: the system's time, and the date this window says it is.
+  class WindowClock : public SystemClock {
+   public:
+    explicit WindowClock(MainWindow& window) : window_(window) {}
+    std::string Today() const override { return window_.SystemDate(); }
+
+   private:
+    MainWindow& window_;
+  };
+  WindowClock clock_{*this};
   std::unique_ptr<Game> game_;
+  Screen drawn_ = DesignScreen();  // what the window shows: the board paints from it
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<DesktopBell> bell_;
   std::unique_ptr<SoundEffectsSetting> soundEffects_;
@@ -150,6 +165,9 @@ class MainWindow : public QMainWindow, public GameView {
   QDeadlineTimer lateFrame_{0};  // until when a frame that comes late may still move the window
   bool shownOnce_ = false;  // the first frame has been drawn
   std::function<void(const maker::MakingProgress&)> hearMaking_;
+  bool ending_ = false;   // the game has ended: the window closes without another question
+  bool closing_ = false;  // in closeEvent
+  bool failed_ = false;   // the game ended at a file it could not read
 };
 
 }  // namespace pebron::ui

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "play/game_texts.h"
-#include "play/screen.h"
+#include "game/screen.h"
 #include "ui/board_geometry.h"
 #include "game/command.h"
 #include "ui/control_look.h"
@@ -121,23 +121,5 @@ inline constexpr const char* OtherCopyRuns = "はこのデータフォルダー�
 inline constexpr const char* OtherCopyRunsWay = "先に起動したほうをお使いください。";
 inline constexpr const char* OtherCopyUnknown = "がこのデータフォルダーでほかに動いていないか確かめられません。";
 inline constexpr const char* OtherCopyUnknownWay = "記録は読みますが、この回は何も書き込みません。";
-// A damaged record file at start-up: the way on, where the file can be set aside and where it
-// cannot, and the box's two buttons.
-inline constexpr const char* SetAsideWay =
-    "この記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、記録なしで始めることができます。";
-inline constexpr const char* CannotSetAsideWay = "記録なしで遊ぶことはできますが、この回は何も書き込みません。";
-inline constexpr const char* SetAsideButton = "記録なしで始める";
-inline constexpr const char* EndButton = "終了する";
-// A damaged puzzle set at start-up: the way on, with the bundled set or without it, or why there
-// is none, and the buttons that start with another set (the end button above is the default).
-inline constexpr const char* DamagedSetWayWithBundledSet =
-    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
-    "同梱の問題集か空の問題集で始めることができます。";
-inline constexpr const char* DamagedSetWay =
-    "この問題集ファイルと記録ファイルを同じフォルダーに日付と時刻の付いた名前で残して、"
-    "空の問題集で始めることができます。";
-inline constexpr const char* DamagedSetNoWay = "別の名前で残せないため、このままでは始められません。";
-inline constexpr const char* StartWithBundledSetButton = "同梱の問題集で始める";
-inline constexpr const char* StartWithEmptySetButton = "空の問題集で始める";
 
 }  // namespace pebron::ui

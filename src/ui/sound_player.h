@@ -17,7 +17,7 @@
 #include <QString>
 #include <QThreadPool>
 
-#include "play/game_view.h"
+#include "game/outcome.h"
 
 namespace pebron {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-#include "play/game_view.h"
+#include "play/stage_filters.h"
 #include "ui/design_scale.h"
 #include "ui/stage_selection_layout.h"
 

@@ -27,7 +27,7 @@ struct EditorGame : PlayHarness {
   explicit EditorGame(int puzzles) : PlayHarness(SetOf(puzzles), NoRecordsFor(puzzles)) {}
   void Enter() { Give(Command::EnterEditor); }
   bool InEditor() const { return game.InEditor(); }
-  const EditorStage& Stage() const { return *game.EditorStageShown(); }
+  EditorStage Stage() const { return *game.EditorStageShown(); }
 };
 
 // The commands of the menus the design greys in the editor: the whole パズル and ヘルプ menus,
@@ -68,7 +68,7 @@ TEST(EditorMode, LeavingDropsWhatWasNotSavedAndStartsAsAtProgramStart) {
   game.Enter();
   game.Click(5, 5);
   game.Give(Command::RaiseLevel);
-  game.view.answers = {"はい"};
+  game.player.answers = {"はい"};
   game.Give(Command::LeaveEditor);
 
   EXPECT_FALSE(game.InEditor());
@@ -79,17 +79,18 @@ TEST(EditorMode, LeavingDropsWhatWasNotSavedAndStartsAsAtProgramStart) {
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
   EXPECT_EQ(game.Look(5, 5), CircleLook::Hidden);
   EXPECT_EQ(game.screen().Buttons(), PanelButtons::Play);
-  for (Command command : kGreyedInEditor) EXPECT_TRUE(game.game.CanGive(command));
+  // やり直し only once a stone is taken.
+  for (Command command : kGreyedInEditor) EXPECT_EQ(game.game.CanGive(command), command != Command::Restart);
   EXPECT_EQ(game.Caption(PanelText::Status), "---");
 }
 
 TEST(EditorMode, StatusLineClickInPlayAndEditorButtonsInPlayDoNothing) {
   EditorGame game(3);
-  game.game.TakeScreenChanges();
+  game.TakeScreenChanges();
   game.Give(Command::LeaveEditor);
   game.Give(Command::StartEmptyStage);
   game.Give(Command::RaiseLevel);
-  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
+  EXPECT_FALSE(game.TakeScreenChanges().Any());
   EXPECT_EQ(game.data().set.puzzles[0].level, 1);
   EXPECT_EQ(game.game.PuzzleNumber(), 1);
 }
@@ -97,9 +98,9 @@ TEST(EditorMode, StatusLineClickInPlayAndEditorButtonsInPlayDoNothing) {
 TEST(EditorMode, AFullSetRefusesEntry) {
   EditorGame game(100);
   game.Enter();
-  EXPECT_EQ(game.view.messages, std::vector<std::string>{"これ以上面を作れません"});
+  EXPECT_EQ(game.player.messages, std::vector<std::string>{"これ以上面を作れません"});
   EXPECT_FALSE(game.InEditor());
-  for (Command command : kGreyedInEditor) EXPECT_TRUE(game.game.CanGive(command));
+  for (Command command : kGreyedInEditor) EXPECT_EQ(game.game.CanGive(command), command != Command::Restart);
   game.Click(1, 1);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Ring) << "play goes on";
 }
@@ -125,22 +126,22 @@ TEST(EditStones, AClickTogglesAStoneAndTheCountFollows) {
   EXPECT_FALSE(game.Stage().puzzle.HasStone({3, 5}));
   EXPECT_EQ(game.Caption(PanelText::StoneCount), "1");
   EXPECT_EQ(game.Stage().puzzle.stoneTotal, 1);
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.player.beeps, 0);
 }
 
 TEST(EditStones, TheHundredthStoneIsTheLast) {
   EditorGame game(0);
   game.Enter();
-  for (int i = 0; i < 100; ++i) game.game.ClickPoint(i);
+  for (int i = 0; i < 100; ++i) game.ClickIndex(i);
   EXPECT_EQ(game.Caption(PanelText::StoneCount), "100");
-  EXPECT_TRUE(game.view.messages.empty());
+  EXPECT_TRUE(game.player.messages.empty());
 
-  game.game.ClickPoint(100);
-  EXPECT_EQ(game.view.messages, std::vector<std::string>{"これ以上石を置けません"});
+  game.ClickIndex(100);
+  EXPECT_EQ(game.player.messages, std::vector<std::string>{"これ以上石を置けません"});
   EXPECT_EQ(game.screen().Circle(100), CircleLook::Ring);
   EXPECT_EQ(game.Stage().puzzle.stoneTotal, 100);
 
-  game.game.ClickPoint(7);
+  game.ClickIndex(7);
   EXPECT_EQ(game.Caption(PanelText::StoneCount), "99") << "a placed stone can still be removed";
 }
 
@@ -201,9 +202,9 @@ TEST(NewStage, EmptyStageBeforeAndAfterASave) {
     game.Give(Command::RaiseLevel);
     game.Click(2, 2);
     if (c.saveFirst) game.Give(Command::SaveStage);
-    game.view.answers = {"はい"};  // to drop the stones not saved
+    game.player.answers = {"はい"};  // to drop the stones not saved
     game.Give(Command::StartEmptyStage);
-    EXPECT_EQ(game.view.questions.size(), c.saveFirst ? 0u : 1u);
+    EXPECT_EQ(game.player.questions.size(), c.saveFirst ? 0u : 1u);
 
     EXPECT_EQ(game.Stage().number, c.expectedStage);
     EXPECT_EQ(game.data().set.Count(), c.saveFirst ? 21 : 20);
@@ -223,7 +224,7 @@ TEST(NewStage, AfterStageHundredIsRefusedButTheStageCanStillBeSaved) {
   ASSERT_EQ(game.data().set.Count(), 100);
 
   game.Give(Command::StartEmptyStage);
-  EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第100問を保存しました。", "これ以上面を作れません"}));
+  EXPECT_EQ(game.player.messages, (std::vector<std::string>{"第100問を保存しました。", "これ以上面を作れません"}));
   EXPECT_EQ(game.Stage().number, 100);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 
@@ -244,7 +245,7 @@ TEST(NewStage, ASavedStageChangedButNotSavedKeepsItsSavedStonesAndLevel) {
   game.ClickAll({{3, 1}, {4, 1}, {5, 1}});  // changed, not saved
   game.Give(Command::RaiseLevel);
   game.Give(Command::RaiseLevel);
-  game.view.answers = {"はい"};
+  game.player.answers = {"はい"};
   game.Give(Command::StartEmptyStage);
   game.Click(9, 9);
   game.Give(Command::SaveStage);  // stage 22
@@ -267,8 +268,8 @@ TEST(SaveStage, TellsTheStageSaved) {
   game.Give(Command::SaveStage);
   game.Click(1, 2);
   game.Give(Command::SaveStage);
-  EXPECT_EQ(game.view.messages, (std::vector<std::string>{"第21問を保存しました。", "第21問を保存しました。"}));
-  EXPECT_TRUE(game.view.questions.empty()) << "a stage that can be cleared is saved without a question";
+  EXPECT_EQ(game.player.messages, (std::vector<std::string>{"第21問を保存しました。", "第21問を保存しました。"}));
+  EXPECT_TRUE(game.player.questions.empty()) << "a stage that can be cleared is saved without a question";
 }
 
 // From level 3 on the game's puzzles have a single clearing path: a stage saved at such a level
@@ -298,9 +299,9 @@ TEST(SaveStage, ASecondClearingPathFromLevelThreeOnIsTold) {
         if (c.drawing[y][x] == 'o') game.Click(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
     game.Give(Command::SaveStage);
     EXPECT_EQ(game.game.Data().set.Count(), 21) << "saved either way";
-    EXPECT_TRUE(game.view.questions.empty());
+    EXPECT_TRUE(game.player.questions.empty());
     const std::string saved = "第21問を保存しました。";
-    EXPECT_EQ(game.view.messages, std::vector<std::string>{c.told ? saved + "\n" + SeveralPathsNote : saved});
+    EXPECT_EQ(game.player.messages, std::vector<std::string>{c.told ? saved + "\n" + SeveralPathsNote : saved});
   }
 }
 
@@ -312,14 +313,14 @@ TEST(SaveStage, AStageThatCannotBeClearedIsSavedOnlyWhenTheAuthorSaysSo) {
     const auto before = game.folder.Snapshot();
     game.Enter();
     game.ClickAll({{1, 1}, {2, 2}});
-    game.view.answers = {answer};
+    game.player.answers = {answer};
     game.Give(Command::SaveStage);
-    ASSERT_EQ(game.view.questions.size(), 1u);
-    EXPECT_EQ(game.view.questions[0].text, "この面はクリアできません");
-    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"保存する", "保存しない"}));
+    ASSERT_EQ(game.player.questions.size(), 1u);
+    EXPECT_EQ(game.player.questions[0].text, "この面はクリアできません");
+    EXPECT_EQ(game.player.questions[0].answers, (std::vector<std::string>{"保存する", "保存しない"}));
     const bool saved = std::string(answer) == "保存する";
     EXPECT_EQ(game.data().set.Count(), saved ? 21 : 20);
-    EXPECT_EQ(game.view.messages, saved ? std::vector<std::string>{"第21問を保存しました。"} : std::vector<std::string>{});
+    EXPECT_EQ(game.player.messages, saved ? std::vector<std::string>{"第21問を保存しました。"} : std::vector<std::string>{});
     if (!saved) {
       EXPECT_EQ(game.folder.Snapshot(), before);
     }
@@ -346,9 +347,9 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
       {"placed, then erased",
        [](EditorGame& g) {
          g.Click(1, 1);
-         g.view.answers = {"はい"};
+         g.player.answers = {"はい"};
          g.Give(Command::StartEmptyStage);
-         g.view.questions.clear();
+         g.player.questions.clear();
        },
        false},
   };
@@ -371,7 +372,7 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
             game.Give(Command::LeaveEditor);
             return !game.InEditor();
           case Way::EndGame:
-            return game.game.MayEnd();
+            return game.Quit(Command::CloseWindow);
           case Way::EmptyStage:
             game.Give(Command::StartEmptyStage);
             return game.Stage().puzzle.stoneTotal == 0 && game.Look(1, 1) == CircleLook::Ring &&
@@ -379,31 +380,31 @@ TEST(EditorMode, StonesNotSavedAreAskedAboutBeforeTheyGo) {
         }
         return false;
       };
-      game.view.answers = {"いいえ"};
+      game.player.answers = {"いいえ"};
       const bool wentOn = go();
-      ASSERT_EQ(game.view.questions.size(), c.asked ? 1u : 0u);
+      ASSERT_EQ(game.player.questions.size(), c.asked ? 1u : 0u);
       if (!c.asked) continue;
       EXPECT_FALSE(wentOn);
       const char* then = way == Way::Leave     ? "保存しないで面エディタを終わりますか？"
                          : way == Way::EndGame ? "保存しないでゲームを終わりますか？"
                          : savedStage          ? "保存しないで次の面に進みますか？"
                                                : "保存しないで石を消しますか？";
-      EXPECT_EQ(game.view.questions[0].text,
+      EXPECT_EQ(game.player.questions[0].text,
                 "第" + std::to_string(stage) + "問に置いた石は保存していません。\n" + then);
-      EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
+      EXPECT_EQ(game.player.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
       EXPECT_TRUE(game.InEditor());
       EXPECT_EQ(game.Stage().number, stage);
       EXPECT_EQ(game.Stage().puzzle.stoneTotal, stones);
       EXPECT_EQ(game.Look(1, 1), stones > 0 ? CircleLook::Stone : CircleLook::Ring);
       EXPECT_EQ(game.Caption(PanelText::Status), "面エディタ");
 
-      game.view.answers = {"はい"};
+      game.player.answers = {"はい"};
       EXPECT_TRUE(go());
     }
   }
   EditorGame inPlay(3);
-  EXPECT_TRUE(inPlay.game.MayEnd());
-  EXPECT_TRUE(inPlay.view.questions.empty());
+  EXPECT_TRUE(inPlay.Quit(Command::CloseWindow));
+  EXPECT_TRUE(inPlay.player.questions.empty());
 }
 
 TEST(SaveStage, AFailedWriteIsReportedAndTheStageStaysUnsaved) {
@@ -415,7 +416,7 @@ TEST(SaveStage, AFailedWriteIsReportedAndTheStageStaysUnsaved) {
   std::filesystem::create_directory(game.folder.File("MYDATA.txt"));
   game.Give(Command::SaveStage);
 
-  ASSERT_EQ(game.view.saveErrors.size(), 1u);
+  ASSERT_EQ(game.player.messages.size(), 1u);
   EXPECT_EQ(game.data().set.Count(), 20);
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), setBefore);
 
@@ -431,9 +432,9 @@ TEST(EditorMode, TheRecordPathButtonsActOnTheStageNumber) {
   ASSERT_TRUE(game.screen().PathCell(0).visible);
   game.Give(Command::EnterEditor);
   EXPECT_TRUE(game.screen().PathCell(0).visible) << "a list shown before stays while editing";
-  game.game.TakeScreenChanges();
+  game.TakeScreenChanges();
   game.Give(Command::ShowRecordPath);
-  EXPECT_FALSE(game.game.TakeScreenChanges().Any()) << "stage 2 has no record";
+  EXPECT_FALSE(game.TakeScreenChanges().Any()) << "stage 2 has no record";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
 
   EXPECT_TRUE(game.play().Cleared());
-  EXPECT_EQ(game.view.sounds,
+  EXPECT_EQ(game.player.sounds,
             (std::vector<GameSound>{GameSound::StoneTaken, GameSound::StoneTaken, GameSound::StoneTaken,
                                     GameSound::Cleared}));
   EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
@@ -34,7 +34,7 @@ TEST(Clear, FirstClearSetsTheRecordAndWritesTheRecordFile) {
   EXPECT_EQ(game.data().records.clearedCount, 1);
   EXPECT_EQ(game.folder.Read("MYDATA.txt"),
             Crlf("1\n1,\"07-08-16\",3\n1,1\n3,1\n3,2\n0,\"\",0\n,0\n,0\n,0\n0,\"\",0\n,0\n"));
-  EXPECT_TRUE(game.view.saveErrors.empty());
+  EXPECT_TRUE(game.player.messages.empty());
 }
 
 // A rectangle of four stones, cleared around its short sides (length 5) or its long ones (7).
@@ -57,11 +57,11 @@ TEST(Clear, OnlyALongerPathReplacesTheRecordButEveryClearWritesTheFile) {
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.today);
     game.Give(Command::Restart);
-    game.view.today = round.today;
+    game.player.today = round.today;
     std::filesystem::remove(game.folder.File("MYDATA.txt"));
     for (auto [x, y] : round.path) game.Click(x, y);
 
-    EXPECT_EQ(game.view.beeps, 0);
+    EXPECT_EQ(game.player.beeps, 0);
     EXPECT_EQ(game.Caption(PanelText::Status), round.message);
     EXPECT_EQ(game.RecordOf(1).length, round.recordLength);
     EXPECT_EQ(game.RecordOf(1).date, round.recordDate);
@@ -89,10 +89,10 @@ TEST(Clear, ASingleStoneClearsWithLengthZeroAndNoRecord) {
 TEST(Clear, HappensExactlyOnceAndThePlayIsOverAfterIt) {
   PlayHarness game(kSet);
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
-  const int beeps = game.view.beeps;
+  const int beeps = game.player.beeps;
   game.ClickAll({{1, 1}, {3, 2}, {9, 9}});
-  EXPECT_EQ(game.view.beeps, beeps + 3);
-  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 1);
+  EXPECT_EQ(game.player.beeps, beeps + 3);
+  EXPECT_EQ(std::count(game.player.sounds.begin(), game.player.sounds.end(), GameSound::Cleared), 1);
   EXPECT_EQ(game.play().Path().size(), 3u);
   EXPECT_EQ(game.Look(3, 2), CircleLook::Ring);
   EXPECT_EQ(game.Mark(3, 2), "↓") << "the whole path stays marked";
@@ -107,7 +107,7 @@ TEST(Clear, FollowsTheStatedStoneCount) {
     EXPECT_TRUE(game.play().Cleared());
     EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
     game.Click(5, 1);
-    EXPECT_EQ(game.view.beeps, 1);
+    EXPECT_EQ(game.player.beeps, 1);
     EXPECT_EQ(game.play().StoneLeft({5, 1}), true);
     EXPECT_EQ(game.play().Path().size(), 2u);
   }
@@ -124,8 +124,8 @@ TEST(Clear, AFailedRecordWriteIsReportedAndPlayGoesOn) {
   PlayHarness game(kSet);
   std::filesystem::create_directory(game.folder.File("MYDATA.txt"));
   game.ClickAll({{1, 1}, {3, 1}, {3, 2}});
-  ASSERT_EQ(game.view.saveErrors.size(), 1u);
-  EXPECT_EQ(game.view.saveErrors[0].FileName(), "MYDATA.txt");
+  ASSERT_EQ(game.player.messages.size(), 1u);
+  EXPECT_NE(game.player.messages[0].find("「MYDATA.txt」"), std::string::npos) << game.player.messages[0];
   EXPECT_EQ(game.RecordOf(1).cleared, true) << "the record stands in memory";
   game.Give(Command::NextPuzzle);
   EXPECT_EQ(game.game.PuzzleNumber(), 2);

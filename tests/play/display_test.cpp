@@ -61,19 +61,19 @@ TEST(ShowPuzzle, InTheMiddleOfAPlayBringsEverythingBack) {
 // The window repaints only what changed: one point for a take, the board for a new puzzle.
 TEST(ShowPuzzle, ReportsOnlyWhatChanged) {
   PlayHarness game({{1, {"o..o", "", "...o"}}, {1, {"", "oo"}}});
-  game.game.TakeScreenChanges();
+  game.TakeScreenChanges();
   game.Click(1, 1);
-  ScreenChanges changes = game.game.TakeScreenChanges();
+  ScreenChanges changes = game.TakeScreenChanges();
   EXPECT_EQ(changes.points.count(), 1u);
   EXPECT_TRUE(changes.points.test(0));
   EXPECT_FALSE(changes.panel);
 
   game.Click(4, 1);
-  changes = game.game.TakeScreenChanges();
+  changes = game.TakeScreenChanges();
   EXPECT_EQ(changes.points.count(), 1u) << "ring and arrow on the same point";
 
   game.Give(Command::NextPuzzle);
-  changes = game.game.TakeScreenChanges();
+  changes = game.TakeScreenChanges();
   EXPECT_TRUE(changes.panel);
   EXPECT_EQ(changes.points.count(), 5u) << "three stones gone, two new ones shown";
 }

@@ -30,7 +30,7 @@ TEST(HintAnswer, ADeadEndSaysHowFarBack) {
     SCOPED_TRACE(c.name);
     PlayHarness game({{3, c.drawing}});
     for (auto [x, y] : c.taken) game.Click(x, y);
-    ASSERT_EQ(game.view.beeps, 0);
+    ASSERT_EQ(game.player.beeps, 0);
     const HintAnswer answer = game.game.Hint();
     EXPECT_FALSE(answer.stone);
     EXPECT_EQ(answer.message, c.said);

@@ -24,19 +24,18 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
   fs::create_symlink("../" + fs::path(synced.File("")).parent_path().filename().string() + "/records.txt",
                      folder.File("MYDATA.txt"));
   const auto links = folder.Snapshot();
-  testing::FakeView view;
-  Game game(folder.Path(), view);
+  testing::GameInFolder game(folder.Path());
   ASSERT_TRUE(game.StartUp());
 
-  game.ClickPoint(PointIndex(1, 1));
-  game.ClickPoint(PointIndex(2, 1));
+  game.Click(PointIndex(1, 1));
+  game.Click(PointIndex(2, 1));
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("records.txt"), testing::Crlf("1\n1,\"07-08-16\",1\n1,1\n2,1\n"));
 
   game.Give(Command::EnterEditor);
-  game.ClickPoint(PointIndex(3, 5));
+  game.Click(PointIndex(3, 5));
   game.Give(Command::SaveStage);
-  EXPECT_TRUE(view.saveErrors.empty());
+  EXPECT_EQ(game.player.messages, std::vector<std::string>{"第2問を保存しました。"}) << "and no failure";
   EXPECT_EQ(folder.Snapshot(), links);
   EXPECT_EQ(synced.Read("set.txt"), testing::SetFileOf({{1, {"oo"}}, {1, {"", "", "", "", "..o"}}}));
   EXPECT_EQ(synced.Read("records.txt"), testing::Crlf("1\n1,\"07-08-16\",1\n1,1\n2,1\n0,\"\",0\n,0\n"));
@@ -44,8 +43,8 @@ TEST(LinkedFiles, StayLinksAcrossAClearAndAnEditorSave) {
 
   // Leaving the editor reads both back through the links.
   game.Give(Command::LeaveEditor);
-  EXPECT_EQ(game.Data().set.Count(), 2);
-  EXPECT_TRUE(game.Data().records.ofPuzzles[0].cleared);
+  EXPECT_EQ(game.game.Data().set.Count(), 2);
+  EXPECT_TRUE(game.game.Data().records.ofPuzzles[0].cleared);
 }
 
 }  // namespace

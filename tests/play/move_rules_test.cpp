@@ -62,22 +62,22 @@ TEST_P(MoveRules, EachClickIsTakenOrRefusedWithABeep) {
   int taken = 0;
   for (const Step& step : c.steps) {
     SCOPED_TRACE("click on (" + std::to_string(step.x) + "," + std::to_string(step.y) + ")");
-    const int beepsBefore = game.view.beeps;
-    const size_t soundsBefore = game.view.sounds.size();
+    const int beepsBefore = game.player.beeps;
+    const size_t soundsBefore = game.player.sounds.size();
     const CircleLook lookBefore = game.Look(step.x, step.y);
     const std::vector<Point> pathBefore = game.play().Path();
     const int lengthBefore = game.play().Length();
     game.Click(step.x, step.y);
     if (step.verdict == Take) {
       ++taken;
-      EXPECT_EQ(game.view.beeps, beepsBefore);
-      EXPECT_EQ(game.view.sounds.at(soundsBefore), GameSound::StoneTaken);
+      EXPECT_EQ(game.player.beeps, beepsBefore);
+      EXPECT_EQ(game.player.sounds.at(soundsBefore), GameSound::StoneTaken);
       EXPECT_EQ(game.Look(step.x, step.y), CircleLook::Ring);
       EXPECT_EQ(game.play().StoneLeft({step.x, step.y}), false);
       EXPECT_EQ(game.play().Path().back(), (Point{step.x, step.y}));
     } else {
-      EXPECT_EQ(game.view.beeps, beepsBefore + 1);
-      EXPECT_EQ(game.view.sounds.size(), soundsBefore);
+      EXPECT_EQ(game.player.beeps, beepsBefore + 1);
+      EXPECT_EQ(game.player.sounds.size(), soundsBefore);
       EXPECT_EQ(game.Look(step.x, step.y), lookBefore);
       EXPECT_EQ(game.play().Path(), pathBefore);
       EXPECT_EQ(game.play().Length(), lengthBefore);
@@ -144,7 +144,7 @@ TEST(PathMarks, EachMoveMarksItsStoneWithItsDirection) {
     EXPECT_EQ(game.Mark(step.x, step.y), step.mark) << step.x << "," << step.y;
   }
   EXPECT_EQ(game.Mark(3, 3), "") << "the first stone never gets a mark";
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.player.beeps, 0);
 
   game.Give(Command::Undo);
   EXPECT_EQ(game.Mark(4, 2), "") << "undo removes the mark of the stone given back";
@@ -157,8 +157,8 @@ TEST(EditorClicks, NeverBeepOrTakeWhileTheEditorHasTheBoard) {
   game.Click(1, 1);
   game.Click(5, 5);
   EXPECT_EQ(game.game.EditorStageShown()->puzzle.Stones(), (std::vector<Point>{{1, 1}, {5, 5}}));
-  EXPECT_EQ(game.view.beeps, 0);
-  EXPECT_EQ(game.play().StoneLeft({1, 1}), true);
+  EXPECT_EQ(game.player.beeps, 0);
+  EXPECT_TRUE(game.play().Path().empty());
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
     int to;
   };
   const Case cases[] = {
-      {20, 1, false, 20}, {20, 20, true, 1}, {20, 7, true, 8}, {20, 7, false, 6},
-      {1, 1, false, 1},   {1, 1, true, 1},
-      // An empty set: previous lands on number 0, an empty board; next on number 1.
-      {0, 1, false, 0},   {0, 1, true, 1}, {0, 0, true, 1}, {0, 0, false, 0},
+      {20, 1, false, 20}, {20, 20, true, 1}, {20, 7, true, 8}, {20, 7, false, 6}, {2, 1, false, 2}, {2, 2, true, 1},
+      // A set of one, and an empty set: nothing to go to, and nothing changes.
+      {1, 1, false, 1},   {1, 1, true, 1},   {0, 1, false, 1}, {0, 1, true, 1},
   };
   const StageFilters filters{1, ClearFilter::NotCleared};
   for (const Case& c : cases) {
@@ -31,11 +30,12 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
                  (c.next ? " next" : " previous"));
     PlayHarness game(SetOf(c.count));
     game.SetFilters(filters, 1);
-    if (c.from == 0) game.Give(Command::PreviousPuzzle);
     while (game.game.PuzzleNumber() != c.from) game.Give(Command::NextPuzzle);
     const StageFilters before = game.game.Filters();
     ASSERT_EQ(before, c.count ? filters : StageFilters{}) << "an empty set has no puzzle to pass them";
-    game.Give(c.next ? Command::NextPuzzle : Command::PreviousPuzzle);
+    const Command command = c.next ? Command::NextPuzzle : Command::PreviousPuzzle;
+    EXPECT_EQ(game.game.CanGive(command), c.count >= 2);
+    game.Give(command);
     EXPECT_EQ(game.game.PuzzleNumber(), c.to);
     EXPECT_EQ(game.game.Filters(), before);
     if (c.count == 0) {
@@ -44,12 +44,14 @@ TEST(PreviousNext, WrapAroundTheSetIgnoringTheFilters) {
   }
 }
 
-TEST(PreviousNext, StartAFreshPlayEvenOfTheSamePuzzle) {
+// On a set of one there is no other puzzle to go to: the play goes on as it was.
+TEST(PreviousNext, OnASetOfOneLeaveThePlayAsItIs) {
   PlayHarness game(SetOf(1));
   game.Click(1, 1);
   game.Give(Command::NextPuzzle);
-  EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
-  EXPECT_TRUE(game.play().Path().empty());
+  game.Give(Command::PreviousPuzzle);
+  EXPECT_EQ(game.Look(1, 1), CircleLook::Ring);
+  EXPECT_EQ(game.play().Path().size(), 1u);
 }
 
 // Puzzles of levels 1, 2, 3, 2, 5: which puzzle each command shows and the filters it leaves.
@@ -63,7 +65,7 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     std::optional<StageFilters> chosen;  // in the dialog; nothing: closed with its close box
     int puzzle;
     StageFilters filters;
-    const char* told = nullptr;  // the box shown before the board changes, if any
+    const char* told = nullptr;  // the box shown over the puzzle the board then shows, if any
   };
   const Case cases[] = {
       {"first puzzle", {1, 2}, Command::StartFromFirst, {}, 1, any},
@@ -86,25 +88,25 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
     SCOPED_TRACE(c.name);
     PlayHarness game(set, testing::RecordsClearing(set, c.cleared));
     game.SetFilters({3, ClearFilter::NotCleared}, 2);
-    game.view.messages.clear();  // where no puzzle passes those filters, the selection said so
-    game.view.onStageSelection = [&c] { return c.chosen; };
+    game.player.messages.clear();  // where no puzzle passes those filters, the selection said so
+    game.player.onStageSelection = [&c] { return c.chosen; };
     game.Click(1, 1);  // a play in progress is abandoned
     std::string numberWhileTold;
-    game.view.whileMessageIsShown = [&game, &numberWhileTold] { numberWhileTold = game.Caption(PanelText::PuzzleNumber); };
+    game.player.whileMessageIsShown = [&game, &numberWhileTold] { numberWhileTold = game.Caption(PanelText::PuzzleNumber); };
     game.Give(c.command);
     if (c.told) {
-      EXPECT_EQ(game.view.messages, std::vector<std::string>{c.told});
-      EXPECT_EQ(numberWhileTold, "2") << "the board had changed before the player was told";
+      EXPECT_EQ(game.player.messages, std::vector<std::string>{c.told});
+      EXPECT_EQ(numberWhileTold, "1") << "the box is about the puzzle the board shows";
     } else {
-      EXPECT_TRUE(game.view.messages.empty());
+      EXPECT_TRUE(game.player.messages.empty());
     }
     EXPECT_EQ(game.game.PuzzleNumber(), c.puzzle);
     EXPECT_EQ(game.game.Filters(), c.filters);
     EXPECT_TRUE(game.play().Path().empty());
-    EXPECT_EQ(game.view.stageSelections, c.command == Command::StartFromSelection ? 1 : 0);
+    EXPECT_EQ(game.player.stageSelections, c.command == Command::StartFromSelection ? 1 : 0);
     // The dialog opens on the filters as they stood.
-    if (game.view.stageSelections == 1) {
-      EXPECT_EQ(game.view.shownFilters, (StageFilters{3, ClearFilter::NotCleared}));
+    if (game.player.stageSelections == 1) {
+      EXPECT_EQ(game.player.shownFilters, (StageFilters{3, ClearFilter::NotCleared}));
     }
   }
 }
@@ -112,9 +114,9 @@ TEST(StartCommands, ChooseByTheFiltersTheySet) {
 // An empty set has nothing any selection could pass: the box says so, and where puzzles are made.
 TEST(StartCommands, SelectionOnAnEmptySetSaysItIsEmpty) {
   PlayHarness game({});
-  game.view.onStageSelection = [] { return std::optional<StageFilters>(StageFilters{3, ClearFilter::Any}); };
+  game.player.onStageSelection = [] { return std::optional<StageFilters>(StageFilters{3, ClearFilter::Any}); };
   game.Give(Command::StartFromSelection);
-  EXPECT_EQ(game.view.messages, std::vector<std::string>{EmptySetMessage});
+  EXPECT_EQ(game.player.messages, std::vector<std::string>{EmptySetMessage});
   EXPECT_EQ(game.game.PuzzleNumber(), 1);
 }
 

@@ -43,7 +43,7 @@ TEST(OutsideSet, PlayingItLeavesBothFilesByteForByteAndIsNotKeptInProgress) {
   game.game.KeepPuzzleInProgressIn(inProgress);
   const Files before = FilesOf(game);
   game.GoTo(2);
-  game.game.PlayPuzzle(PuzzleOf(kOutside));
+  game.PlayMadePuzzle(PuzzleOf(kOutside));
 
   EXPECT_TRUE(game.game.OutsideSet());
   EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), OutsideSetNumber);
@@ -60,17 +60,22 @@ TEST(OutsideSet, PlayingItLeavesBothFilesByteForByteAndIsNotKeptInProgress) {
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
   EXPECT_EQ(game.Caption(PanelText::PuzzleNumber), OutsideSetNumber);
 
-  game.view.answers = {DoNotAddAnswer};
+  game.player.answers = {DoNotAddAnswer};
   game.ClickAll({{1, 1}, {1, 2}, {2, 2}});
   EXPECT_EQ(game.Caption(PanelText::Status), ClearStatus);
-  ASSERT_EQ(game.view.questions.size(), 1u);
-  EXPECT_EQ(game.view.questions[0].text, AddClearedPuzzleQuestion);
-  EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{AddAnswer, DoNotAddAnswer}));
-  EXPECT_EQ(game.view.sounds.back(), GameSound::Cleared);
-  // Taken back after the clear, the status line shows the clear as a set puzzle's record.
+  ASSERT_EQ(game.player.questions.size(), 1u);
+  EXPECT_EQ(game.player.questions[0].text, AddClearedPuzzleQuestion);
+  EXPECT_EQ(game.player.questions[0].answers, (std::vector<std::string>{AddAnswer, DoNotAddAnswer}));
+  EXPECT_EQ(game.player.sounds.back(), GameSound::Cleared);
+  // Declined, it stays outside the set: taken back after the clear and taken again, its status
+  // says so, and it may still be added.
   game.Give(Command::Undo);
-  EXPECT_EQ(game.Caption(PanelText::Status), std::string("07-08-16") + ClearedStatusSuffix);
+  EXPECT_EQ(game.Caption(PanelText::Status), UnsavedPuzzleStatus);
   EXPECT_TRUE(game.game.CanGive(Command::AddToSet));
+  game.Give(Command::Redo);
+  EXPECT_EQ(game.Caption(PanelText::Status), ClearStatus);
+  game.Give(Command::Undo);
+  EXPECT_EQ(game.Caption(PanelText::Status), UnsavedPuzzleStatus);
   EXPECT_EQ(FilesOf(game), before);
   EXPECT_EQ(game.data().set.Count(), 2);
 
@@ -79,8 +84,11 @@ TEST(OutsideSet, PlayingItLeavesBothFilesByteForByteAndIsNotKeptInProgress) {
   EXPECT_FALSE(std::filesystem::exists(inProgress));
   EXPECT_EQ(FilesOf(game), before);
 
-  // 次の問題 goes back into the set, from the puzzle shown before.
+  // 次の問題 goes back into the set, from the puzzle shown before, once the player said not to
+  // add it.
+  game.player.answers = {DoNotAddAnswer};
   game.Give(Command::NextPuzzle);
+  EXPECT_EQ(game.player.questions.back().text, LeaveOutsidePuzzleQuestion);
   EXPECT_FALSE(game.game.OutsideSet());
   EXPECT_EQ(game.game.PuzzleNumber(), 1);
   EXPECT_FALSE(game.game.CanGive(Command::AddToSet));
@@ -90,8 +98,8 @@ TEST(OutsideSet, PlayingItLeavesBothFilesByteForByteAndIsNotKeptInProgress) {
 // the player had then cleared it along the same path.
 TEST(OutsideSet, AddedAfterAClearItIsWrittenWithItsRecordAsTheEditorsSaveAndAClearWould) {
   PlayHarness added(kSet);
-  added.game.PlayPuzzle(PuzzleOf(kOutside));
-  added.view.answers = {AddAnswer};
+  added.PlayMadePuzzle(PuzzleOf(kOutside));
+  added.player.answers = {AddAnswer};
   added.ClickAll({{1, 1}, {1, 2}, {2, 2}});
 
   PlayHarness saved(kSet);
@@ -106,7 +114,7 @@ TEST(OutsideSet, AddedAfterAClearItIsWrittenWithItsRecordAsTheEditorsSaveAndACle
 
   EXPECT_EQ(FilesOf(added), FilesOf(saved));
   EXPECT_EQ(added.RecordOf(3).length, 2);
-  EXPECT_EQ(added.view.messages.back(), std::string(AddedToSetBefore) + "3" + AddedToSetAfter);
+  EXPECT_EQ(added.player.messages.back(), std::string(AddedToSetBefore) + "3" + AddedToSetAfter);
   EXPECT_FALSE(added.game.OutsideSet());
   EXPECT_EQ(added.Caption(PanelText::PuzzleNumber), "3");
   EXPECT_EQ(added.Caption(PanelText::Status), ClearStatus);
@@ -120,7 +128,7 @@ TEST(OutsideSet, AddedAfterAClearItIsWrittenWithItsRecordAsTheEditorsSaveAndACle
 // Before a clear, 問題集に加える writes exactly what the editor's save of the same stage writes.
 TEST(OutsideSet, AddedBeforeAClearItIsWrittenAsTheEditorsSave) {
   PlayHarness added(kSet, RecordsClearing(kSet, {1}));
-  added.game.PlayPuzzle(PuzzleOf(kOutside));
+  added.PlayMadePuzzle(PuzzleOf(kOutside));
   added.Click(1, 1);
   added.Give(Command::AddToSet);
   EXPECT_EQ(added.Caption(PanelText::Status), NotClearedStatus);
@@ -139,9 +147,9 @@ TEST(OutsideSet, AFullSetRefusesIt) {
   std::vector<DrawnPuzzle> full(MaxPuzzles, DrawnPuzzle{1, {"oo"}});
   PlayHarness game(full);
   const Files before = FilesOf(game);
-  game.game.PlayPuzzle(PuzzleOf(kOutside));
+  game.PlayMadePuzzle(PuzzleOf(kOutside));
   game.Give(Command::AddToSet);
-  EXPECT_EQ(game.view.messages, std::vector<std::string>{NoMorePuzzlesMessage});
+  EXPECT_EQ(game.player.messages, std::vector<std::string>{NoMorePuzzlesMessage});
   EXPECT_TRUE(game.game.OutsideSet());
   EXPECT_EQ(FilesOf(game), before);
 }
@@ -150,7 +158,8 @@ TEST(OutsideSet, AFullSetRefusesIt) {
 TEST(PuzzleCodes, ACodeOfAPuzzleInTheSetOpensThatPuzzleWithItsRecord) {
   PlayHarness game(kSet, RecordsClearing(kSet, {2}));
   const Files before = FilesOf(game);
-  EXPECT_EQ(game.game.OpenCode(CodeOf({5, {"ooo"}})), std::nullopt);
+  game.OpenCode(CodeOf({5, {"ooo"}}));
+  EXPECT_TRUE(game.player.messages.empty());
   EXPECT_FALSE(game.game.OutsideSet());
   EXPECT_EQ(game.game.PuzzleNumber(), 2);
   EXPECT_EQ(game.Caption(PanelText::Level), "2");
@@ -160,7 +169,8 @@ TEST(PuzzleCodes, ACodeOfAPuzzleInTheSetOpensThatPuzzleWithItsRecord) {
   // Typed in lower case with spaces, as a player might, a code outside the set.
   std::string typed;
   for (const char c : CodeOf(kOutside)) typed += std::string(1, static_cast<char>(std::tolower(c))) + " ";
-  EXPECT_EQ(game.game.OpenCode(typed), std::nullopt);
+  game.OpenCode(typed);
+  EXPECT_TRUE(game.player.messages.empty());
   EXPECT_TRUE(game.game.OutsideSet());
   EXPECT_EQ(game.game.CodeOnBoard(), CodeOf(kOutside));
   EXPECT_EQ(FilesOf(game), before);
@@ -172,9 +182,13 @@ TEST(PuzzleCodes, ATextThatIsNoCodeChangesNothingAndSaysWhy) {
   std::string mistyped = CodeOf(kOutside);
   mistyped[3] = mistyped[3] == 'A' ? 'B' : 'A';
   for (const std::string& text : {std::string("   "), std::string("HELLO-1"), mistyped}) {
-    const std::optional<CodeError> error = game.game.OpenCode(text);
+    CodedPuzzle coded;
+    const std::optional<CodeError> error = ReadPuzzleCode(text, coded);
     ASSERT_TRUE(error) << text;
-    EXPECT_FALSE(error->Message().empty());
+    game.OpenCode(text);
+    EXPECT_EQ(game.player.messages.back(), error->Message());
+    // The box opens again with the text, for the player to mend.
+    EXPECT_EQ(game.player.codeBoxes.back(), std::optional(text));
     EXPECT_EQ(game.game.PuzzleNumber(), 1);
     EXPECT_EQ(game.play().Path().size(), 1u);
   }
@@ -184,16 +198,16 @@ TEST(PuzzleCodes, TheEditorPutsACodesStonesOnItsBoardAskingBeforeDroppingStonesN
   PlayHarness game(kSet);
   game.Give(Command::EnterEditor);
   game.Click(16, 16);
-  game.view.answers = {NoAnswer};
-  ASSERT_EQ(game.game.OpenCode(CodeOf(kOutside)), std::nullopt);
-  ASSERT_EQ(game.view.questions.size(), 1u);
-  EXPECT_EQ(game.view.questions[0].text,
+  game.player.answers = {NoAnswer};
+  game.OpenCode(CodeOf(kOutside));
+  ASSERT_EQ(game.player.questions.size(), 1u);
+  EXPECT_EQ(game.player.questions[0].text,
             std::string(UnsavedStageBefore) + "3" + UnsavedStageAfter + OpenCodeInEditorQuestion);
   EXPECT_EQ(game.Look(16, 16), CircleLook::Stone);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Ring);
 
-  game.view.answers = {YesAnswer};
-  ASSERT_EQ(game.game.OpenCode(CodeOf(kOutside)), std::nullopt);
+  game.player.answers = {YesAnswer};
+  game.OpenCode(CodeOf(kOutside));
   EXPECT_EQ(game.Look(16, 16), CircleLook::Ring);
   EXPECT_EQ(game.Look(1, 2), CircleLook::Stone);
   EXPECT_EQ(game.Caption(PanelText::Level), "3");
@@ -216,7 +230,7 @@ TEST(OutsideSet, CommandsMayBeGivenOnlyWhereTheyMeanSomething) {
     return shown;
   };
   EXPECT_EQ(may(), "11100");
-  game.game.PlayPuzzle(PuzzleOf(kOutside));
+  game.PlayMadePuzzle(PuzzleOf(kOutside));
   EXPECT_EQ(may(), "11110");
   game.Give(Command::EnterEditor);
   EXPECT_EQ(may(), "00001");

@@ -13,7 +13,7 @@ namespace pebron {
 namespace {
 
 using testing::DrawnPuzzle;
-using testing::FakeView;
+using testing::TestPlayer;
 using testing::TempFolder;
 
 // Three puzzles; puzzle 2 is the one played: (1,2) → (4,2) → (4,4) is under way, (1,4) would
@@ -29,17 +29,26 @@ const std::vector<DrawnPuzzle> kSet = {
 struct GameRun {
   TempFolder& data;
   std::string kept;
-  FakeView view;
-  Game game{data.Path(), view};
+  TestPlayer player;
+  Game game{data.Path(), player};
   bool started = false;
 
   GameRun(TempFolder& data, const TempFolder& state) : data(data), kept(state.File("pebron/puzzle-in-progress.txt")) {
     game.KeepPuzzleInProgressIn(kept);
-    started = game.StartUp();
+    player.Follow(game, game.StartUp());
+    started = game.State().started;
   }
-  void Click(int x, int y) { game.ClickPoint(PointIndex(x, y)); }
+  void Click(int x, int y) { player.Follow(game, game.Click(PointIndex(x, y))); }
+  void Give(const Action& action) { player.Follow(game, game.Give(action)); }
+  // The player quits: whether the game ended, having kept the puzzle in progress.
+  bool Quit() {
+    Give(Command::CloseWindow);
+    if (player.ends.empty() || player.ends.back() != GameEnd::Quit) return false;
+    game.End();
+    return true;
+  }
   CircleLook Look(int x, int y) const { return game.ScreenState().Circle(PointIndex(x, y)); }
-  const std::string& Mark(int x, int y) const { return game.ScreenState().PathMark(PointIndex(x, y)); }
+  std::string Mark(int x, int y) const { return game.ScreenState().PathMark(PointIndex(x, y)); }
 };
 
 struct Folders {
@@ -60,10 +69,9 @@ void LeavePuzzleTwoUnderWay(Folders& folders) {
   run.Click(1, 2);
   run.Click(4, 2);
   run.Click(4, 4);
-  run.game.Give(Command::Undo);
+  run.Give(Command::Undo);
   ASSERT_TRUE(run.game.CanRedo());
-  ASSERT_TRUE(run.game.MayEnd());
-  run.game.End();
+  ASSERT_TRUE(run.Quit());
 }
 
 TEST(PuzzleInProgress, ComesBackAtTheNextStartStoneForStoneWithoutASound) {
@@ -83,8 +91,8 @@ TEST(PuzzleInProgress, ComesBackAtTheNextStartStoneForStoneWithoutASound) {
   EXPECT_EQ(next.Mark(4, 2), "→");
   EXPECT_EQ(next.game.ScreenState().Text(PanelText::PuzzleNumber), "2");
   EXPECT_EQ(next.game.ScreenState().Text(PanelText::Level), "3");
-  EXPECT_TRUE(next.view.sounds.empty());
-  EXPECT_TRUE(next.view.messages.empty());
+  EXPECT_TRUE(next.player.sounds.empty());
+  EXPECT_TRUE(next.player.messages.empty());
   EXPECT_EQ(folders.data.Snapshot(), dataBefore) << "going back to it writes no data file";
   EXPECT_TRUE(next.game.CanUndo());
   EXPECT_FALSE(next.game.CanRedo()) << "the stones given back are not kept";
@@ -154,8 +162,8 @@ TEST(PuzzleInProgress, AnythingElseStartsAsUsualSayingNothing) {
     ASSERT_TRUE(next.started);
     EXPECT_EQ(next.game.PuzzleNumber(), c.start);
     EXPECT_TRUE(next.game.CurrentPlay().Path().empty());
-    EXPECT_TRUE(next.view.messages.empty());
-    EXPECT_TRUE(next.view.loadErrors.empty());
+    EXPECT_TRUE(next.player.messages.empty());
+    EXPECT_TRUE(next.player.questions.empty());
   }
 }
 
@@ -166,9 +174,9 @@ TEST(PuzzleInProgress, NothingIsKeptWithoutAPlayUnderWay) {
     std::function<void(GameRun&)> play;
   } cases[] = {
       {"no stone taken", [](GameRun&) {}},
-      {"every stone given back", [](GameRun& r) { r.Click(1, 2); r.game.Give(Command::Undo); }},
-      {"the puzzle cleared", [](GameRun& r) { r.game.Give(Command::StartFromFirst); r.Click(1, 1); r.Click(2, 1); }},
-      {"in the editor", [](GameRun& r) { r.Click(1, 2); r.game.Give(Command::EnterEditor); }},
+      {"every stone given back", [](GameRun& r) { r.Click(1, 2); r.Give(Command::Undo); }},
+      {"the puzzle cleared", [](GameRun& r) { r.Give(Command::StartFromFirst); r.Click(1, 1); r.Click(2, 1); }},
+      {"in the editor", [](GameRun& r) { r.Click(1, 2); r.Give(Command::EnterEditor); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,9 +185,9 @@ TEST(PuzzleInProgress, NothingIsKeptWithoutAPlayUnderWay) {
     {
       GameRun run(folders.data, folders.state);
       ASSERT_EQ(run.game.CurrentPlay().Path().size(), 2u);
-      run.game.Give(Command::Restart);
+      run.Give(Command::Restart);
       c.play(run);
-      run.game.End();
+      ASSERT_TRUE(run.Quit());
     }
     EXPECT_FALSE(folders.state.Exists("pebron/puzzle-in-progress.txt"));
   }
@@ -192,16 +200,46 @@ TEST(PuzzleInProgress, ARunThatWritesNothingLeavesTheKeptPlayAlone) {
   LeavePuzzleTwoUnderWay(folders);
   const std::string kept = folders.state.Read("pebron/puzzle-in-progress.txt");
   {
-    FakeView view;
-    Game game(folders.data.Path(), view);
-    game.KeepPuzzleInProgressIn(folders.state.File("pebron/puzzle-in-progress.txt"));
-    game.WriteNothing();
-    ASSERT_TRUE(game.StartUp());
-    game.Give(Command::Restart);
-    game.ClickPoint(PointIndex(1, 4));
-    game.End();
+    testing::GameInFolder run(folders.data.Path());
+    run.game.KeepPuzzleInProgressIn(folders.state.File("pebron/puzzle-in-progress.txt"));
+    run.game.WriteNothing();
+    ASSERT_TRUE(run.StartUp());
+    run.Give(Command::Restart);
+    run.Click(PointIndex(1, 4));
+    run.game.End();
   }
   EXPECT_EQ(folders.state.Read("pebron/puzzle-in-progress.txt"), kept);
+}
+
+// A new puzzle played over the set's puzzle in progress, and the game quit: the player is asked
+// about the new puzzle, and the set's play before it is what the next start opens.
+TEST(PuzzleInProgress, ANewPuzzleLeftAtTheEndKeepsTheSetsPlayBeforeIt) {
+  Folders folders;
+  LeavePuzzleTwoUnderWay(folders);
+  Puzzle made;
+  made.level = 2;
+  for (const Point p : {Point{5, 5}, Point{9, 5}, Point{9, 9}}) made.SetStone(p, true);
+  made.stoneTotal = 3;
+  {
+    GameRun run(folders.data, folders.state);
+    ASSERT_EQ(run.game.CurrentPlay().Path().size(), 2u);
+    run.player.madePuzzles.push_back(made);
+    run.Give(Command::MakeNewPuzzle);
+    ASSERT_TRUE(run.game.OutsideSet());
+    run.Click(5, 5);
+    run.player.answers = {"キャンセル"};
+    EXPECT_FALSE(run.Quit()) << "キャンセル changes nothing";
+    EXPECT_TRUE(run.game.OutsideSet());
+    run.player.answers = {"加えない"};
+    ASSERT_TRUE(run.Quit());
+    ASSERT_EQ(run.player.questions.size(), 2u);
+    EXPECT_EQ(run.player.questions[1].text, "この問題は問題集に入っていません。問題集に加えますか？");
+    EXPECT_EQ(run.player.questions[1].answers, (std::vector<std::string>{"加える", "加えない", "キャンセル"}));
+  }
+  GameRun next(folders.data, folders.state);
+  EXPECT_EQ(next.game.PuzzleNumber(), 2);
+  EXPECT_EQ(next.game.CurrentPlay().Path(), (std::vector<Point>{{1, 2}, {4, 2}}));
+  EXPECT_EQ(next.game.Data().set.Count(), 3) << "the new puzzle was not added";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct Recorded {
     }
     return text;
   }
-  const LabelState& Cell(int i) const { return game.screen().PathCell(i); }
+  LabelState Cell(int i) const { return game.screen().PathCell(i); }
 };
 
 TEST(RecordPath, CellAndLengthTexts) {
@@ -69,23 +69,25 @@ TEST(RecordPath, ShowsOneCellPerStepUpToFifty) {
 
 TEST(RecordPath, NothingForAnUnclearedPuzzle) {
   PlayHarness game({{1, {"oo"}}});
-  game.game.TakeScreenChanges();
+  game.TakeScreenChanges();
   game.Give(Command::ShowRecordPath);
   game.Give(Command::ShowRecordPath);
-  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
+  EXPECT_FALSE(game.TakeScreenChanges().Any());
 }
 
 TEST(RecordPath, IsEmptiedByShowingAPuzzle) {
   Recorded r(12, 20, {});
   r.game.Give(Command::ShowRecordPath);
   ASSERT_TRUE(r.Cell(11).visible);
+  r.game.Click(1, 1);
+  ASSERT_TRUE(r.Cell(11).visible) << "a take leaves it";
   r.game.Give(Command::Restart);
   EXPECT_FALSE(r.Cell(0).visible);
   EXPECT_EQ(r.Cell(0).caption, "");
   EXPECT_EQ(r.game.Caption(PanelText::RecordLength), "");
 
   r.game.Give(Command::ShowRecordPath);
-  r.game.Give(Command::NextPuzzle);
+  r.game.Give(Command::StartFromFirst);
   EXPECT_FALSE(r.Cell(11).visible);
 }
 

@@ -33,15 +33,15 @@ TEST(ResetCommands, NoAndCancelChangeNothing) {
     PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
     game.Give(Command::StartFromFirst);
     const auto before = game.folder.Snapshot();
-    if (answer) game.view.answers = {answer, answer};
+    if (answer) game.player.answers = {answer, answer};
     game.Give(Command::ResetRecords);
     game.Give(Command::ResetStageData);
-    ASSERT_EQ(game.view.questions.size(), 2u);
-    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
-    EXPECT_NE(game.view.questions[0].text.find("クリアした1面の記録"), std::string::npos) << game.view.questions[0].text;
-    EXPECT_NE(game.view.questions[1].text.find("問題集の2面とその記録をすべて消します。"), std::string::npos)
-        << game.view.questions[1].text;
-    EXPECT_TRUE(game.view.messages.empty());
+    ASSERT_EQ(game.player.questions.size(), 2u);
+    EXPECT_EQ(game.player.questions[0].answers, (std::vector<std::string>{"はい", "いいえ"}));
+    EXPECT_NE(game.player.questions[0].text.find("クリアした1面の記録"), std::string::npos) << game.player.questions[0].text;
+    EXPECT_NE(game.player.questions[1].text.find("問題集の2面とその記録をすべて消します。"), std::string::npos)
+        << game.player.questions[1].text;
+    EXPECT_TRUE(game.player.messages.empty());
     EXPECT_EQ(game.folder.Snapshot(), before);
     EXPECT_EQ(game.data().set.Count(), 2);
     EXPECT_EQ(game.RecordOf(1).cleared, true);
@@ -53,7 +53,7 @@ TEST(ResetCommands, RecordsResetKeepsTheOldFileAndLeavesTheStatusLineUntilThePuz
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
   game.Give(Command::StartFromFirst);
   ASSERT_EQ(game.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
-  game.view.answers = {"はい"};
+  game.player.answers = {"はい"};
   game.Give(Command::ResetRecords);
   EXPECT_EQ(game.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("0\n0,\"\",0\n0,0\n0,0\n0,\"\",0\n0,0\n"));
@@ -61,9 +61,10 @@ TEST(ResetCommands, RecordsResetKeepsTheOldFileAndLeavesTheStatusLineUntilThePuz
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(kept[0].starts_with("MYDATA-")) << kept[0];
   EXPECT_EQ(game.folder.Read(kept[0]), testing::Crlf(kClearedFirst));
-  ASSERT_EQ(game.view.messages.size(), 1u);
-  EXPECT_EQ(game.view.messages[0], "記録を初期化しました。\nこれまでのファイルは次の名前で残しました。\n" + game.folder.File(kept[0]));
+  ASSERT_EQ(game.player.messages.size(), 1u);
+  EXPECT_EQ(game.player.messages[0], "記録を初期化しました。\nこれまでのファイルは次の名前で残しました。\n" + game.folder.File(kept[0]));
 
+  game.Click(1, 1);
   game.Give(Command::Restart);
   EXPECT_EQ(game.Caption(PanelText::Status), "---");
   game.Give(Command::StartFromFirstUncleared);
@@ -74,7 +75,7 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
   game.Give(Command::NextPuzzle);
   game.Click(1, 1);
-  game.view.answers = {"はい"};
+  game.player.answers = {"はい"};
   game.Give(Command::ResetStageData);
   EXPECT_EQ(game.folder.Read("MENDATA.txt"), "0\r\n");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "0\r\n");
@@ -82,10 +83,10 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(game.folder.Read(kept[0]), testing::SetFileOf({{1, {"oo"}}, {1, {"o"}}}));
   EXPECT_EQ(game.folder.Read(kept[1]), testing::Crlf(kClearedFirst));
-  ASSERT_EQ(game.view.messages.size(), 1u);
+  ASSERT_EQ(game.player.messages.size(), 1u);
   // The box ends with what the empty set means for play: there is nothing to play until the
   // editor makes a puzzle.
-  EXPECT_EQ(game.view.messages[0], "面データを初期化しました。\nこれまでのファイルは次の名前で残しました。\n" +
+  EXPECT_EQ(game.player.messages[0], "面データを初期化しました。\nこれまでのファイルは次の名前で残しました。\n" +
                                        game.folder.File(kept[0]) + "\n" + game.folder.File(kept[1]) + "\n\n" +
                                        EmptySetMessage);
 
@@ -97,7 +98,7 @@ TEST(ResetCommands, StageDataResetShowsTheEmptySetAsTheNextStartWould) {
   EXPECT_EQ(game.Caption(PanelText::Status), "---");
   game.Give(Command::NextPuzzle);
   game.Click(1, 1);
-  EXPECT_EQ(game.view.beeps, 1) << "nothing of the old set can be played";
+  EXPECT_EQ(game.player.beeps, 1) << "nothing of the old set can be played";
 }
 
 // Installed, the question offers the bundled set, the empty set, or nothing.
@@ -116,10 +117,10 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
     game.Give(Command::NextPuzzle);
     const int shown = game.game.PuzzleNumber();
     const auto before = game.folder.Snapshot();
-    game.view.answers = {c.answer};
+    game.player.answers = {c.answer};
     game.Give(Command::ResetStageData);
-    ASSERT_EQ(game.view.questions.size(), 1u);
-    EXPECT_EQ(game.view.questions[0].answers, (std::vector<std::string>{"同梱の問題集に戻す", "空にする", "キャンセル"}));
+    ASSERT_EQ(game.player.questions.size(), 1u);
+    EXPECT_EQ(game.player.questions[0].answers, (std::vector<std::string>{"同梱の問題集に戻す", "空にする", "キャンセル"}));
     if (c.puzzles < 0) {
       EXPECT_EQ(game.folder.Snapshot(), before);
       EXPECT_EQ(game.game.PuzzleNumber(), shown);
@@ -127,14 +128,14 @@ TEST(ResetCommands, InstalledTheStageDataResetOffersTheBundledSet) {
     }
     EXPECT_EQ(game.data().set.Count(), c.puzzles);
     EXPECT_EQ(KeptNames(game).size(), 2u);
-    ASSERT_EQ(game.view.messages.size(), 1u);
-    EXPECT_TRUE(game.view.messages[0].starts_with(c.puzzles ? "同梱の問題集に戻しました。" : "面データを初期化しました。"))
-        << game.view.messages[0];
+    ASSERT_EQ(game.player.messages.size(), 1u);
+    EXPECT_TRUE(game.player.messages[0].starts_with(c.puzzles ? "同梱の問題集に戻しました。" : "面データを初期化しました。"))
+        << game.player.messages[0];
     if (c.puzzles == 0) continue;
     EXPECT_EQ(game.folder.Read("MENDATA.txt"), bundled);
     // The player's cleared puzzle 1 ("oo") is the bundled puzzle 2: its record goes with it.
-    EXPECT_NE(game.view.messages[0].find("石の並びが同じ 1 問の記録を引き継ぎました。"), std::string::npos)
-        << game.view.messages[0];
+    EXPECT_NE(game.player.messages[0].find("石の並びが同じ 1 問の記録を引き継ぎました。"), std::string::npos)
+        << game.player.messages[0];
     EXPECT_TRUE(game.RecordOf(2).cleared);
     EXPECT_EQ(game.RecordOf(2).date, "07-08-16");
     // As the next start shows it: the first puzzle, not cleared, with every stone.
@@ -153,16 +154,16 @@ TEST(ResetCommands, WhenTheOldFilesCannotBeKeptNothingIsReset) {
   PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
   game.Give(Command::StartFromFirst);
   const auto before = game.folder.Snapshot();
-  game.view.answers = {"はい", "はい"};
+  game.player.answers = {"はい", "はい"};
   SetReplaceFaultForTesting(RefuseSetAside);
   game.Give(Command::ResetRecords);
   game.Give(Command::ResetStageData);
   SetReplaceFaultForTesting(nullptr);
   EXPECT_EQ(game.folder.Snapshot(), before);
-  ASSERT_EQ(game.view.messages.size(), 2u);
-  EXPECT_EQ(game.view.messages[0], "データファイル「MYDATA.txt」を別の名前で残せません。\n" + game.folder.File("MYDATA.txt") +
+  ASSERT_EQ(game.player.messages.size(), 2u);
+  EXPECT_EQ(game.player.messages[0], "データファイル「MYDATA.txt」を別の名前で残せません。\n" + game.folder.File("MYDATA.txt") +
                                        "\n書き込む権限がありません。\n何も初期化していません。");
-  EXPECT_NE(game.view.messages[1].find("「MENDATA.txt」を別の名前で残せません。"), std::string::npos) << game.view.messages[1];
+  EXPECT_NE(game.player.messages[1].find("「MENDATA.txt」を別の名前で残せません。"), std::string::npos) << game.player.messages[1];
   EXPECT_EQ(game.data().set.Count(), 2);
   EXPECT_EQ(game.RecordOf(1).cleared, true);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
@@ -188,7 +189,7 @@ TEST(ResetCommands, AResetLeftHalfWayNamesEveryFileAndTheGameWritesNoMore) {
   g_failFrom = 1000;
   g_steps = 0;
   SetReplaceFaultForTesting(DiskGoingBad);
-  probe.view.answers = {"はい"};
+  probe.player.answers = {"はい"};
   probe.Give(Command::ResetStageData);
   SetReplaceFaultForTesting(nullptr);
   const int steps = g_steps;
@@ -197,14 +198,14 @@ TEST(ResetCommands, AResetLeftHalfWayNamesEveryFileAndTheGameWritesNoMore) {
   for (int from = 1; from <= steps; ++from) {
     SCOPED_TRACE(from);
     PlayHarness game({{1, {"oo"}}, {1, {"o"}}}, kClearedFirst);
-    game.view.answers = {"はい"};
+    game.player.answers = {"はい"};
     g_failFrom = from;
     g_steps = 0;
     SetReplaceFaultForTesting(DiskGoingBad);
     game.Give(Command::ResetStageData);
     SetReplaceFaultForTesting(nullptr);
-    ASSERT_EQ(game.view.messages.size(), 1u);
-    const std::string& told = game.view.messages[0];
+    ASSERT_EQ(game.player.messages.size(), 1u);
+    const std::string& told = game.player.messages[0];
     const bool nothingReset = told.find("何も初期化していません。") != std::string::npos;
     if (nothingReset) {
       EXPECT_EQ(game.folder.Read("MENDATA.txt"), testing::SetFileOf({{1, {"oo"}}, {1, {"o"}}}));
@@ -219,8 +220,8 @@ TEST(ResetCommands, AResetLeftHalfWayNamesEveryFileAndTheGameWritesNoMore) {
     EXPECT_EQ(game.data().set.Count(), 2) << "memory keeps the set the player had";
     game.Click(1, 1);
     game.Click(2, 1);
-    ASSERT_FALSE(game.view.saveErrors.empty());
-    EXPECT_EQ(game.view.saveErrors.back().kind, StoreError::Kind::NotWritten);
+    ASSERT_FALSE(game.player.messages.empty());
+    EXPECT_NE(game.player.messages.back().find("には書き込みません。"), std::string::npos) << game.player.messages.back();
 
     // The next start: a whole pair, old or new.
     Store store(game.folder.Path());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "play/game_texts.h"
 #include "store/data_file.h"
 #include "support/play_harness.h"
 #include "support/small_disk.h"
@@ -113,7 +114,7 @@ TEST(StartUp, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
   EXPECT_EQ(game.game.Filters(), StageFilters{});
   for (int i = 0; i < 256; ++i) EXPECT_EQ(game.screen().Circle(i), CircleLook::Hidden);
   game.Click(1, 1);
-  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_EQ(game.player.beeps, 1);
 }
 
 // Records of another set: the player is offered to set the file aside. Declined, the game ends
@@ -121,11 +122,15 @@ TEST(StartUp, AnEmptySetStartsAtSlotOneWithBothFiltersOff) {
 TEST(StartUp, ADamagedRecordFileDeclinedToBeSetAsideEndsTheGameWritingNothing) {
   PlayHarness game({{1, {"oo"}}}, "9\n");
   EXPECT_FALSE(game.started);
-  ASSERT_EQ(game.view.setAsideOffers.size(), 1u);
-  EXPECT_EQ(game.view.setAsideOffers[0].first.FileName(), "MYDATA.txt");
-  EXPECT_EQ(game.view.setAsideOffers[0].first.line, 2) << "where the file ends too early";
-  EXPECT_FALSE(game.view.setAsideOffers[0].second) << "the folder lets it be set aside";
-  EXPECT_TRUE(game.view.loadErrors.empty()) << "the offer was the one box";
+  ASSERT_EQ(game.player.questions.size(), 1u);
+  const auto& offer = game.player.questions[0];
+  EXPECT_EQ(offer.kind, QuestionKind::DamagedRecords);
+  EXPECT_NE(offer.text.find("「MYDATA.txt」が壊れています。"), std::string::npos) << offer.text;
+  EXPECT_NE(offer.text.find("\n2 行目: "), std::string::npos) << "where the file ends too early";
+  EXPECT_NE(offer.text.find(SetAsideWay), std::string::npos) << "the folder lets it be set aside";
+  EXPECT_EQ(offer.answers, (std::vector<std::string>{SetAsideButton, EndButton}));
+  EXPECT_EQ(game.player.ends, std::vector<GameEnd>{GameEnd::Failed});
+  EXPECT_TRUE(game.player.messages.empty()) << "the offer was the one box";
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), "9\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.folder.Path()), {}), 2);
 }
@@ -144,22 +149,21 @@ TEST(StartUp, ADamagedRecordFileSetAsideKeepsEveryByteAndTheGameStartsWithoutRec
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}, {2, {"o.o"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
-  testing::FakeView view;
-  view.setRecordsAside = true;
-  Game game(folder.Path(), view);
+  testing::GameInFolder game(folder.Path());
+  auto& view = game.player;
+  view.answers = {SetAsideButton};
 
   ASSERT_TRUE(game.StartUp());
-  ASSERT_EQ(view.setAsideOffers.size(), 1u);
+  ASSERT_EQ(view.questions.size(), 1u);
   const std::vector<std::string> aside = FilesStartingWith(folder, "MYDATA-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(folder.Read(aside[0]), kDamagedRecords);
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_NE(view.messages[0].find("「" + aside[0] + "」"), std::string::npos) << view.messages[0];
   EXPECT_FALSE(folder.Exists("MYDATA.txt"));
-  EXPECT_TRUE(view.loadErrors.empty());
-  EXPECT_EQ(game.Data().set.Count(), 2);
-  EXPECT_FALSE(game.Data().records.ofPuzzles[0].cleared);
-  EXPECT_EQ(game.ScreenState().Text(PanelText::Status), "---");
+  EXPECT_EQ(game.game.Data().set.Count(), 2);
+  EXPECT_FALSE(game.game.Data().records.ofPuzzles[0].cleared);
+  EXPECT_EQ(game.game.ScreenState().Text(PanelText::Status), "---");
 }
 
 // The name is found by the rename itself: a file that takes the name while the box stands open
@@ -168,10 +172,11 @@ TEST(StartUp, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
   testing::TempFolder folder;
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
-  testing::FakeView view;
-  view.setRecordsAside = true;
+  testing::GameInFolder game(folder.Path());
+  auto& view = game.player;
+  view.answers = {SetAsideButton};
   // Every name the rename could choose in the next few seconds, taken.
-  view.whileSetAsideOfferIsOpen = [&] {
+  view.whileQuestionIsOpen = [&] {
     const std::time_t now = std::time(nullptr);
     for (std::time_t when = now; when <= now + 5; ++when) {
       std::tm local{};
@@ -181,7 +186,7 @@ TEST(StartUp, AnAsideNameTakenWhileTheBoxIsOpenIsNeverOverwritten) {
       folder.Write(name, std::string("taken meanwhile ") + name);
     }
   };
-  Game game(folder.Path(), view);
+  view.now = std::time(nullptr);
   ASSERT_TRUE(game.StartUp());
 
   const std::map<std::string, std::string> after = folder.Snapshot();
@@ -210,9 +215,9 @@ TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWri
   folder.Write("MENDATA.txt", testing::SetFileOf({{1, {"oo"}}}));
   folder.Write("MYDATA.txt", kDamagedRecords);
   const auto before = folder.Snapshot();
-  testing::FakeView view;
-  view.setRecordsAside = true;
-  Game game(folder.Path(), view);
+  testing::GameInFolder game(folder.Path());
+  auto& view = game.player;
+  view.answers = {SetAsideButton};
   SetReplaceFaultForTesting(RenameRefused);
   const bool started = game.StartUp();
   SetReplaceFaultForTesting(nullptr);
@@ -222,23 +227,23 @@ TEST(StartUp, ADamagedRecordFileThatCouldNotBeSetAsideIsLeftAloneAndNothingIsWri
   EXPECT_NE(view.messages[0].find("「MYDATA.txt」を別の名前で残せません。"), std::string::npos) << view.messages[0];
   EXPECT_NE(view.messages[0].find("書き込む権限がありません。"), std::string::npos) << view.messages[0];
   EXPECT_NE(view.messages[0].find("この回は何も書き込みません。"), std::string::npos) << view.messages[0];
-  EXPECT_EQ(game.Data().records.ofPuzzles[0].cleared, false);
+  EXPECT_EQ(game.game.Data().records.ofPuzzles[0].cleared, false);
 
-  game.ClickPoint(PointIndex(1, 1));
-  game.ClickPoint(PointIndex(2, 1));
-  ASSERT_EQ(view.saveErrors.size(), 1u) << "the clear tells that nothing was written";
-  EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
+  game.Click(PointIndex(1, 1));
+  game.Click(PointIndex(2, 1));
+  ASSERT_EQ(view.messages.size(), 2u) << "the clear tells that nothing was written";
+  EXPECT_NE(view.messages[1].find("には書き込みません。"), std::string::npos) << view.messages[1];
   view.answers = {"はい", "はい"};
   game.Give(Command::ResetRecords);
   game.Give(Command::ResetStageData);
-  ASSERT_EQ(view.messages.size(), 3u);
-  for (int i : {1, 2}) {
+  ASSERT_EQ(view.messages.size(), 4u);
+  for (int i : {2, 3}) {
     EXPECT_NE(view.messages[i].find("には書き込みません。"), std::string::npos) << view.messages[i];
     EXPECT_NE(view.messages[i].find("何も初期化していません。"), std::string::npos) << view.messages[i];
   }
   // The start-up again, as leaving the editor runs it: no second offer, still no records.
   ASSERT_TRUE(game.StartUp());
-  EXPECT_EQ(view.setAsideOffers.size(), 1u);
+  EXPECT_EQ(view.questions.size(), 3u) << "the offer and the two resets' questions";
   EXPECT_EQ(folder.Snapshot(), before);
 }
 
@@ -251,23 +256,22 @@ TEST(StartUp, AReadOnlyFolderWithDamagedRecordsStillPlays) {
   disk.Write("MYDATA.txt", kDamagedRecords);
   ASSERT_TRUE(disk.MakeReadOnly());
   const auto before = disk.Snapshot();
-  testing::FakeView view;
-  view.setRecordsAside = true;
-  Game game(disk.Path(), view);
+  testing::GameInFolder game(disk.Path());
+  auto& view = game.player;
+  view.answers = {SetAsideButton};
 
   ASSERT_TRUE(game.StartUp());
-  ASSERT_EQ(view.setAsideOffers.size(), 1u);
-  const std::optional<StoreError>& cannot = view.setAsideOffers[0].second;
-  ASSERT_TRUE(cannot);
-  EXPECT_NE(cannot->Message().find("読み取り専用のディスクです。"), std::string::npos) << cannot->Message();
+  ASSERT_EQ(view.questions.size(), 1u);
+  const std::string& offer = view.questions[0].text;
+  EXPECT_NE(offer.find("読み取り専用のディスクです。"), std::string::npos) << offer;
+  EXPECT_NE(offer.find(CannotSetAsideWay), std::string::npos) << offer;
   EXPECT_TRUE(view.messages.empty()) << "the box said it all before the choice";
-  EXPECT_TRUE(view.loadErrors.empty());
 
-  game.ClickPoint(PointIndex(1, 1));
-  game.ClickPoint(PointIndex(2, 1));
-  EXPECT_TRUE(game.Data().records.ofPuzzles[0].cleared) << "the clear counts while the game runs";
-  ASSERT_EQ(view.saveErrors.size(), 1u);
-  EXPECT_EQ(view.saveErrors[0].kind, StoreError::Kind::NotWritten);
+  game.Click(PointIndex(1, 1));
+  game.Click(PointIndex(2, 1));
+  EXPECT_TRUE(game.game.Data().records.ofPuzzles[0].cleared) << "the clear counts while the game runs";
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("には書き込みません。"), std::string::npos) << view.messages[0];
   EXPECT_EQ(disk.Snapshot(), before);
 }
 
@@ -289,15 +293,15 @@ TEST(StartUp, ADamagedSetOffersTheBundledOrAnEmptySetOrTheEnd) {
   shared.Write("MENDATA.txt", bundled);
   struct Case {
     const char* name;
-    DamagedSetChoice choice;
+    std::vector<std::string> answers;
     bool installed;
     int puzzles;  // -1: the game ends
   };
   const Case cases[] = {
-      {"the end, as Enter and Escape give", DamagedSetChoice::End, true, -1},
-      {"the bundled set", DamagedSetChoice::StartWithBundledSet, true, 2},
-      {"an empty set", DamagedSetChoice::StartWithEmptySet, true, 0},
-      {"an empty set where none is bundled", DamagedSetChoice::StartWithEmptySet, false, 0},
+      {"the end, as Enter and Escape give", {}, true, -1},
+      {"the bundled set", {StartWithBundledSetButton}, true, 2},
+      {"an empty set", {StartWithEmptySetButton}, true, 0},
+      {"an empty set where none is bundled", {StartWithEmptySetButton}, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,20 +309,24 @@ TEST(StartUp, ADamagedSetOffersTheBundledOrAnEmptySetOrTheEnd) {
     folder.Write("MENDATA.txt", kDamagedSet);
     folder.Write("MYDATA.txt", "1\r\n");
     const auto before = folder.Snapshot();
-    testing::FakeView view;
-    view.damagedSetChoice = c.choice;
-    Game game(folder.Path(), view);
-    if (c.installed) game.SetBundledSet(shared.File("MENDATA.txt"));
+    testing::GameInFolder game(folder.Path());
+    auto& view = game.player;
+    view.answers = c.answers;
+    if (c.installed) game.game.SetBundledSet(shared.File("MENDATA.txt"));
 
     const bool started = game.StartUp();
-    ASSERT_EQ(view.damagedSetOffers.size(), 1u);
-    EXPECT_EQ(view.damagedSetOffers[0].error.FileName(), "MENDATA.txt");
-    EXPECT_EQ(view.damagedSetOffers[0].error.line, 3);
-    EXPECT_FALSE(view.damagedSetOffers[0].cannotSetAside);
-    EXPECT_EQ(view.damagedSetOffers[0].bundledSet, c.installed);
-    EXPECT_TRUE(view.loadErrors.empty()) << "the offer was the one box";
+    ASSERT_EQ(view.questions.size(), 1u);
+    const auto& offer = view.questions[0];
+    EXPECT_EQ(offer.kind, QuestionKind::DamagedSet);
+    EXPECT_NE(offer.text.find("「MENDATA.txt」が壊れています。"), std::string::npos) << offer.text;
+    EXPECT_NE(offer.text.find("\n3 行目: "), std::string::npos) << offer.text;
+    const std::vector<std::string> offered =
+        c.installed ? std::vector<std::string>{StartWithBundledSetButton, StartWithEmptySetButton, EndButton}
+                    : std::vector<std::string>{StartWithEmptySetButton, EndButton};
+    EXPECT_EQ(offer.answers, offered);
     if (c.puzzles < 0) {
       EXPECT_FALSE(started);
+      EXPECT_TRUE(view.messages.empty()) << "the offer was the one box";
       EXPECT_EQ(folder.Snapshot(), before);
       continue;
     }
@@ -332,11 +340,11 @@ TEST(StartUp, ADamagedSetOffersTheBundledOrAnEmptySetOrTheEnd) {
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_NE(view.messages[0].find("「" + setAside[0] + "」"), std::string::npos) << view.messages[0];
     EXPECT_NE(view.messages[0].find("「" + recordsAside[0] + "」"), std::string::npos) << view.messages[0];
-    EXPECT_EQ(game.Data().set.Count(), c.puzzles);
+    EXPECT_EQ(game.game.Data().set.Count(), c.puzzles);
     if (c.puzzles > 0) {
       EXPECT_EQ(folder.Read("MENDATA.txt"), bundled);
       EXPECT_NE(view.messages[0].find("同梱の問題集で始めます。"), std::string::npos) << view.messages[0];
-      EXPECT_EQ(game.ScreenState().Circle(PointIndex(1, 1)), CircleLook::Stone);
+      EXPECT_EQ(game.game.ScreenState().Circle(PointIndex(1, 1)), CircleLook::Stone);
     } else {
       EXPECT_EQ(folder.Read("MENDATA.txt"), "0\r\n");
       EXPECT_NE(view.messages[0].find("空の問題集で始めます。"), std::string::npos) << view.messages[0];
@@ -350,13 +358,13 @@ TEST(StartUp, ADamagedSetThatCannotBeSetAsideOffersOnlyTheEnd) {
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.Error();
   disk.Write("MENDATA.txt", kDamagedSet);
   ASSERT_TRUE(disk.MakeReadOnly());
-  testing::FakeView view;
-  view.damagedSetChoice = DamagedSetChoice::StartWithEmptySet;
-  Game game(disk.Path(), view);
+  testing::GameInFolder game(disk.Path());
   EXPECT_FALSE(game.StartUp());
-  ASSERT_EQ(view.damagedSetOffers.size(), 1u);
-  ASSERT_TRUE(view.damagedSetOffers[0].cannotSetAside);
-  EXPECT_NE(view.damagedSetOffers[0].cannotSetAside->Message().find("読み取り専用のディスクです。"), std::string::npos);
+  ASSERT_EQ(game.player.questions.size(), 1u);
+  const auto& offer = game.player.questions[0];
+  EXPECT_NE(offer.text.find("読み取り専用のディスクです。"), std::string::npos) << offer.text;
+  EXPECT_NE(offer.text.find(DamagedSetNoWay), std::string::npos) << offer.text;
+  EXPECT_EQ(offer.answers, std::vector<std::string>{EndButton});
   EXPECT_EQ(disk.Read("MENDATA.txt"), kDamagedSet);
 }
 

@@ -20,7 +20,7 @@ TEST(Undo, BeforeAnyTakeDoesNothing) {
   PlayHarness game(kBoard);
   game.Give(Command::Undo);
   EXPECT_EQ(game.play().Path().size(), 0u);
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.player.beeps, 0);
   EXPECT_EQ(game.Look(1, 1), CircleLook::Stone);
 }
 
@@ -28,7 +28,7 @@ TEST(Undo, GivesBackOneStoneAtATime) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
   ASSERT_EQ(game.play().Length(), 5);
-  const size_t sounds = game.view.sounds.size();
+  const size_t sounds = game.player.sounds.size();
 
   struct Expect {
     int x, y;      // the stone given back
@@ -43,18 +43,18 @@ TEST(Undo, GivesBackOneStoneAtATime) {
     EXPECT_EQ(game.play().Length(), undo.length);
   }
   EXPECT_EQ(game.play().Path().size(), 0u);
-  EXPECT_EQ(game.view.sounds.size(), sounds) << "undo plays no sound";
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.player.sounds.size(), sounds) << "undo plays no sound";
+  EXPECT_EQ(game.player.beeps, 0);
 }
 
 TEST(Undo, OfATurnLetsThePathGoStraightOn) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
   game.Click(7, 1);
-  EXPECT_EQ(game.view.beeps, 1) << "(7,1) is off the line of (4,3)";
+  EXPECT_EQ(game.player.beeps, 1) << "(7,1) is off the line of (4,3)";
   game.Give(Command::Undo);
   game.Click(7, 1);
-  EXPECT_EQ(game.view.beeps, 1) << "after the undo, (7,1) lies straight on from (4,1)";
+  EXPECT_EQ(game.player.beeps, 1) << "after the undo, (7,1) lies straight on from (4,1)";
   EXPECT_EQ(game.Mark(7, 1), "→");
   EXPECT_EQ(game.play().Length(), 6);
 }
@@ -62,10 +62,10 @@ TEST(Undo, OfATurnLetsThePathGoStraightOn) {
 TEST(Undo, BackToTheStartAfterARefusedClickAcceptsAnyFirstStone) {
   PlayHarness game(kBoard);
   game.ClickAll({{1, 1}, {4, 3}});  // the second is off the line: refused
-  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_EQ(game.player.beeps, 1);
   game.Give(Command::Undo);
   game.Click(4, 3);
-  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_EQ(game.player.beeps, 1);
   EXPECT_EQ(game.Look(4, 3), CircleLook::Ring);
   EXPECT_EQ(game.Mark(4, 3), "");
 }
@@ -91,7 +91,7 @@ TEST(Restart, BringsEveryStoneBackAtAnyMoment) {
   EXPECT_FALSE(two.play().Cleared());
   EXPECT_EQ(two.Caption(PanelText::Status), "07-08-16 ｸﾘｱ");
   two.Click(2, 1);
-  EXPECT_EQ(two.view.beeps, 0);
+  EXPECT_EQ(two.player.beeps, 0);
 }
 
 TEST(Redo, TakesAgainWhatUndoGaveBackAsATakeDoes) {
@@ -101,7 +101,7 @@ TEST(Redo, TakesAgainWhatUndoGaveBackAsATakeDoes) {
   game.Give(Command::Undo);
   game.Give(Command::Undo);
   ASSERT_TRUE(game.game.CanRedo());
-  const size_t sounds = game.view.sounds.size();
+  const size_t sounds = game.player.sounds.size();
 
   game.Give(Command::Redo);
   EXPECT_EQ(game.Look(4, 1), CircleLook::Ring);
@@ -111,13 +111,13 @@ TEST(Redo, TakesAgainWhatUndoGaveBackAsATakeDoes) {
   EXPECT_EQ(game.Look(4, 3), CircleLook::Ring);
   EXPECT_EQ(game.Mark(4, 3), "↓");
   EXPECT_EQ(game.play().Length(), 5);
-  EXPECT_EQ(game.view.sounds.size(), sounds + 2) << "each stone taken again sounds as a take";
+  EXPECT_EQ(game.player.sounds.size(), sounds + 2) << "each stone taken again sounds as a take";
   EXPECT_FALSE(game.game.CanRedo());
 
-  game.game.TakeScreenChanges();
+  game.TakeScreenChanges();
   game.Give(Command::Redo);  // nothing left to take again
-  EXPECT_FALSE(game.game.TakeScreenChanges().Any());
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_FALSE(game.TakeScreenChanges().Any());
+  EXPECT_EQ(game.player.beeps, 0);
 }
 
 TEST(Redo, ARefusedClickKeepsWhatCanBeTakenAgainAndANewTakeDropsIt) {
@@ -125,7 +125,7 @@ TEST(Redo, ARefusedClickKeepsWhatCanBeTakenAgainAndANewTakeDropsIt) {
   game.ClickAll({{1, 1}, {4, 1}, {4, 3}});
   game.Give(Command::Undo);
   game.Click(1, 9);  // off the line of (4,1): refused
-  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_EQ(game.player.beeps, 1);
   ASSERT_TRUE(game.game.CanRedo());
   game.Give(Command::Redo);
   EXPECT_EQ(game.play().Path().back(), (Point{4, 3}));
@@ -133,7 +133,7 @@ TEST(Redo, ARefusedClickKeepsWhatCanBeTakenAgainAndANewTakeDropsIt) {
   game.Give(Command::Undo);
   game.Give(Command::Undo);
   game.Click(1, 9);  // down from (1,1): another way
-  EXPECT_EQ(game.view.beeps, 1);
+  EXPECT_EQ(game.player.beeps, 1);
   EXPECT_FALSE(game.game.CanRedo());
   game.Give(Command::Redo);
   EXPECT_EQ(game.play().Path(), (std::vector<Point>{{1, 1}, {1, 9}}));
@@ -149,13 +149,13 @@ TEST(Redo, ARefusedClickKeepsWhatCanBeTakenAgainAndANewTakeDropsIt) {
 // A rectangle of four stones, cleared around its short sides (length 5) or its long ones (7).
 TEST(UndoAfterAClear, KeepsTheRecordAndALongerClearImprovesIt) {
   PlayHarness game({{1, {"o..o", "o..o"}}});
-  game.view.today = "2026-01-01";
+  game.player.today = "2026-01-01";
   game.ClickAll({{4, 2}, {4, 1}, {1, 1}, {1, 2}});
   ASSERT_TRUE(game.play().Cleared());
   ASSERT_EQ(game.RecordOf(1).length, 5);
   const std::string recordsAfterTheClear = game.folder.Read("MYDATA.txt");
 
-  game.view.today = "2026-01-02";
+  game.player.today = "2026-01-02";
   game.Give(Command::Undo);
   EXPECT_FALSE(game.play().Cleared());
   EXPECT_EQ(game.Look(1, 2), CircleLook::Stone);
@@ -176,12 +176,12 @@ TEST(UndoAfterAClear, KeepsTheRecordAndALongerClearImprovesIt) {
   game.Give(Command::Undo);
   game.Give(Command::Undo);
   game.ClickAll({{1, 1}, {4, 1}, {4, 2}, {1, 2}});
-  EXPECT_EQ(game.view.beeps, 0);
+  EXPECT_EQ(game.player.beeps, 0);
   EXPECT_EQ(game.Caption(PanelText::Status), "ｸﾘｱ! 記録更新");
   EXPECT_EQ(game.RecordOf(1).length, 7);
   EXPECT_EQ(game.RecordOf(1).date, "26-01-02");
   EXPECT_EQ(game.folder.Read("MYDATA.txt"), testing::Crlf("1\n1,\"26-01-02\",7\n1,1\n4,1\n4,2\n1,2\n"));
-  EXPECT_EQ(std::count(game.view.sounds.begin(), game.view.sounds.end(), GameSound::Cleared), 3);
+  EXPECT_EQ(std::count(game.player.sounds.begin(), game.player.sounds.end(), GameSound::Cleared), 3);
 }
 
 }  // namespace

@@ -30,13 +30,13 @@ std::vector<std::string> Drawing(const StoneBoard& board) {
 // Clicks the path on the puzzle on the board; every click must be taken, and the last one must
 // clear the puzzle with the given length.
 void ExpectEngineClears(PlayHarness& game, const std::vector<Point>& path, int length) {
-  const int beepsBefore = game.view.beeps;
+  const int beepsBefore = game.player.beeps;
   for (size_t k = 0; k < path.size(); ++k) {
     SCOPED_TRACE("step " + std::to_string(k + 1) + " at (" + std::to_string(path[k].x) + "," +
                  std::to_string(path[k].y) + ")");
     ASSERT_FALSE(game.play().Cleared()) << "cleared before the path ended";
     game.Click(path[k].x, path[k].y);
-    ASSERT_EQ(game.view.beeps, beepsBefore) << "the engine refused the move";
+    ASSERT_EQ(game.player.beeps, beepsBefore) << "the engine refused the move";
   }
   EXPECT_TRUE(game.play().Cleared());
   EXPECT_EQ(game.play().Length(), length);
@@ -52,9 +52,9 @@ class EngineExplorer {
 
   void Explore() {
     for (const Point& stone : stones_) {
-      const int beeps = game_.view.beeps;
+      const int beeps = game_.player.beeps;
       game_.Click(stone.x, stone.y);
-      if (game_.view.beeps != beeps) continue;
+      if (game_.player.beeps != beeps) continue;
       if (game_.play().Cleared()) {
         ++paths;
         longest = std::max(longest, game_.play().Length());
@@ -119,7 +119,7 @@ std::string BundledSet() {
 TEST(SolverAndEngine, EngineTakesTheLongestPathOfEveryPuzzleOfTheBundledSet) {
   PlayHarness game({});
   game.folder.Write("MENDATA.txt", BundledSet());
-  ASSERT_TRUE(game.game.StartUp());
+  ASSERT_TRUE(game.StartUp());
   ASSERT_GT(game.data().set.Count(), 0);
 
   Solver solver;

@@ -1,4 +1,5 @@
-// A game over a temporary folder, started from puzzles drawn in ASCII, with a fake view.
+// A game over a temporary folder, started from puzzles drawn in ASCII, played by a test player
+// (test_player.h) that carries out what each transition returns.
 //
 //   PlayHarness game({{1, {"o.o",
 //                          "..o"}}});
@@ -13,7 +14,7 @@
 
 #include "game/game.h"
 #include "store/point.h"
-#include "support/fake_view.h"
+#include "support/test_player.h"
 #include "support/sample_files.h"
 
 namespace pebron::testing {
@@ -57,14 +58,47 @@ class PlayHarness {
   explicit PlayHarness(const std::vector<DrawnPuzzle>& puzzles, const std::string& records = {}) {
     folder.Write("MENDATA.txt", SetFileOf(puzzles));
     if (!records.empty()) folder.Write("MYDATA.txt", Crlf(records));
-    started = game.StartUp();
+    StartUp();
   }
 
-  void Click(int x, int y) { game.ClickPoint(PointIndex(x, y)); }
+  // The start-up sequence, the player answering its questions: whether the game then plays.
+  bool StartUp() {
+    player.Follow(game, game.StartUp());
+    started = game.State().started && (player.ends.empty() || player.ends.back() != GameEnd::Failed);
+    return started;
+  }
+  void Click(int x, int y) { ClickIndex(PointIndex(x, y)); }
+  void ClickIndex(int index) { player.Follow(game, game.Click(index)); }
   void ClickAll(std::initializer_list<std::pair<int, int>> points) {
     for (auto [x, y] : points) Click(x, y);
   }
-  void Give(Command command) { game.Give(command); }
+  void Give(const Action& action) { player.Follow(game, game.Give(action)); }
+  // A new puzzle made at the level the box asks, as the front end makes it.
+  void PlayMadePuzzle(const Puzzle& puzzle) {
+    player.madePuzzles.push_back(puzzle);
+    Give(Command::MakeNewPuzzle);
+  }
+  // A code typed into the code box, in play or in the editor.
+  void OpenCode(const std::string& code) {
+    player.codes.push_back(code);
+    Give(game.InEditor() ? Command::OpenCodeInEditor : Command::OpenCode);
+    player.codes.clear();
+  }
+  // The player quits: whether the game ended, having kept the puzzle in progress.
+  bool Quit(Command command = Command::QuitGame) {
+    const std::size_t ended = player.ends.size();
+    Give(command);
+    if (player.ends.size() == ended || player.ends.back() != GameEnd::Quit) return false;
+    game.End();
+    return true;
+  }
+  // What changed on the screen since it was last taken, as a front end draws it.
+  ScreenChanges TakeScreenChanges() {
+    const Screen now = game.ScreenState();
+    const ScreenChanges changes = Compare(drawn, now);
+    drawn = now;
+    return changes;
+  }
   // Puzzle `number` of the set on the board, as 最初の面から始める and 次の問題 bring it.
   void GoTo(int number) {
     Give(Command::StartFromFirst);
@@ -73,25 +107,26 @@ class PlayHarness {
   // The selection filters set as the stage selection sets them, the board then on puzzle
   // `number` again.
   void SetFilters(const StageFilters& filters, int number) {
-    view.onStageSelection = [filters] { return std::optional(filters); };
+    player.onStageSelection = [filters] { return std::optional(filters); };
     Give(Command::StartFromSelection);
-    view.onStageSelection = nullptr;
-    view.stageSelections = 0;
+    player.onStageSelection = nullptr;
+    player.stageSelections = 0;
     while (game.PuzzleNumber() != number) Give(Command::NextPuzzle);
   }
 
-  const Screen& screen() const { return game.ScreenState(); }
+  Screen screen() const { return game.ScreenState(); }
   CircleLook Look(int x, int y) const { return screen().Circle(PointIndex(x, y)); }
-  const std::string& Mark(int x, int y) const { return screen().PathMark(PointIndex(x, y)); }
-  const std::string& Caption(PanelText text) const { return screen().Text(text); }
+  std::string Mark(int x, int y) const { return screen().PathMark(PointIndex(x, y)); }
+  std::string Caption(PanelText text) const { return screen().Text(text); }
   const Play& play() const { return game.CurrentPlay(); }
   const StoredData& data() const { return game.Data(); }
   const Record& RecordOf(int number) const { return data().records.ofPuzzles[number - 1]; }
 
   TempFolder folder;
-  FakeView view;
-  Game game{folder.Path(), view};
+  TestPlayer player;
+  Game game{folder.Path(), player};
   bool started = false;
+  Screen drawn = DesignScreen();
 };
 
 }  // namespace pebron::testing

@@ -243,7 +243,7 @@ void RandomPlay::Step() {
 
 void RandomPlay::CheckInvariants() {
   const Game& game = window_->game();
-  const Screen& screen = game.ScreenState();
+  const Screen screen = game.ScreenState();
   const QString where = Report();
   QVERIFY2(game.PuzzleNumber() >= 0 && game.PuzzleNumber() <= MaxPuzzles, qPrintable(where));
 
@@ -272,7 +272,7 @@ void RandomPlay::CheckInvariants() {
     QVERIFY2(length == play.Length(), qPrintable(where + "path length"));
     QVERIFY2(game.CanUndo() == !path.empty(), qPrintable(where + "undo"));
   } else {
-    const EditorStage& stage = *game.EditorStageShown();
+    const EditorStage stage = *game.EditorStageShown();
     for (int i = 0; i < PointCount; ++i) {
       const bool stone = stage.puzzle.HasStone(PointOfIndex(i));
       QVERIFY2(screen.Circle(i) == (stone ? CircleLook::Stone : CircleLook::Ring), qPrintable(where));

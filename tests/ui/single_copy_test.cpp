@@ -561,7 +561,7 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
   QVERIFY2(start.boxes[0].contains(QStringLiteral("この回は何も書き込みません。")), qPrintable(start.boxes[0]));
   const auto boxes = pebron::testing::CloseMessageBoxes([&] {
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
-      start.window->Run([x, y](pebron::Game& g) { g.ClickPoint(pebron::PointIndex(x, y)); });
+      start.window->ClickPoint(pebron::PointIndex(x, y));
   });
   QCOMPARE(boxes.size(), size_t(1));
   QVERIFY2(boxes[0].text.contains(QStringLiteral("には書き込みません。")), qPrintable(boxes[0].text));
@@ -760,7 +760,7 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
   // The player's game writes: a clear lands in the record file.
   pebron::testing::CloseMessageBoxes([&] {
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
-      first.window->Run([x, y](pebron::Game& g) { g.ClickPoint(pebron::PointIndex(x, y)); });
+      first.window->ClickPoint(pebron::PointIndex(x, y));
   });
   QVERIFY(fs::exists(folders.data + "MYDATA.txt"));
 }

@@ -17,7 +17,7 @@
 #include "game/game.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
-#include "play/screen.h"
+#include "game/screen.h"
 #include "ui/client_area.h"
 #include "ui/design_fonts.h"
 #include "ui/label_widget.h"
@@ -311,7 +311,7 @@ void WindowFitsScreenTest::otherWindowsFitATinyScreen() {
   } windows[] = {
       {"play_help", {808, 496}, true, [&] { pebron::ui::ShowPlayHelp(&window); }},
       {"rules", {671, 265}, true, [&] { pebron::ui::ShowRules(&window); }},
-      {"stage_selection", {433, 371}, false, [&] { window.ShowStageSelection(pebron::StageFilters{}); }},
+      {"stage_selection", {433, 371}, false, [&] { window.Execute(pebron::Command::StartFromSelection); }},
   };
   for (const auto& shown : windows) {
     QSize size;

@@ -69,7 +69,7 @@ void ClickButton(QMainWindow& window, int x, int y, int w, int h) { ClickAt(wind
 std::vector<Grab> GrabEverything(const std::string& bundledSet) {
   std::vector<Grab> grabs;
   TempFolder folder;
-  auto window = OpenWindow(folder, bundledSet);
+  auto window = pebron::testing::OpenWindow(folder, bundledSet);
   if (!window) {
     std::fprintf(stderr, "window_grabs: the window did not open\n");
     std::exit(2);
@@ -111,7 +111,7 @@ std::vector<Grab> GrabEverything(const std::string& bundledSet) {
 std::vector<Grab> GrabClear() {
   std::vector<Grab> grabs;
   TempFolder folder;
-  auto window = OpenWindow(folder);
+  auto window = pebron::testing::OpenWindow(folder);
   if (!window) std::exit(2);
   GrabModals(grabs, QStringLiteral("clear"), [&] {
     ClickPoint(*window, 2, 1);
