@@ -10,6 +10,13 @@ Screen DesignScreen() {
   return screen;
 }
 
+ScreenChanges ScreenChanges::All() {
+  ScreenChanges all;
+  all.points.set();
+  all.hint = all.panel = all.pathCells = all.coordinates = all.commands = true;
+  return all;
+}
+
 ScreenChanges Compare(const Screen& drawn, const Screen& now) {
   ScreenChanges changes;
   for (int i = 0; i < PointCount; ++i)

@@ -89,6 +89,8 @@ struct ScreenChanges {
   bool coordinates = false;        // column and row numbers
   bool commands = false;           // which commands may be given
   bool Any() const { return points.any() || hint || panel || pathCells || coordinates || commands; }
+  // Everything, for a front end's first drawing.
+  static ScreenChanges All();
 };
 ScreenChanges Compare(const Screen& drawn, const Screen& now);
 

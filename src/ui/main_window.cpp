@@ -361,7 +361,9 @@ void MainWindow::BringForward() {
 
 void MainWindow::DrawChanges() {
   Screen now = game_->ScreenState();
-  const ScreenChanges changes = Compare(drawn_, now);
+  // The first drawing draws everything: the labels show their design state until then.
+  const ScreenChanges changes = drawnOnce_ ? Compare(drawn_, now) : ScreenChanges::All();
+  drawnOnce_ = true;
   drawn_ = std::move(now);
   if (changes.points.all()) {
     board_->update();

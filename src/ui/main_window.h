@@ -150,6 +150,7 @@ class MainWindow : public QMainWindow {
   WindowClock clock_{*this};
   std::unique_ptr<Game> game_;
   Screen drawn_ = DesignScreen();  // what the window shows: the board paints from it
+  bool drawnOnce_ = false;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<DesktopBell> bell_;
   std::unique_ptr<SoundEffectsSetting> soundEffects_;

@@ -342,7 +342,8 @@ void KeyboardAndHintTest::hintAfterAWrongTake() {
 }
 
 // A keyboard player asks for a hint and walks the cursor to its mark: the mark stays through the
-// arrow keys, a click the rules refuse, the recorded path and the other windows, and goes with a
+// arrow keys, a click the rules refuse, the recorded path, the other windows and a question
+// answered no, and goes with a
 // take, an undo, a restart or another puzzle, by key, label or menu.
 void KeyboardAndHintTest::hintMarkStaysUntilThePositionChanges() {
   using pebron::Command;
@@ -357,6 +358,11 @@ void KeyboardAndHintTest::hintMarkStaysUntilThePositionChanges() {
       {"the recorded path", [](KeyboardAndHintTest& t) { t.window_->Execute(Command::ShowRecordPath); }, false},
       {"the rules window",
        [](KeyboardAndHintTest& t) { CloseMessageBoxes([&t] { t.window_->Execute(Command::ShowRules); }); }, false},
+      {"面データの初期化 answered いいえ",
+       [](KeyboardAndHintTest& t) {
+         pebron::testing::AnswerBoxes([&t] { t.window_->Execute(Command::ResetStageData); }, {QStringLiteral("いいえ")});
+       },
+       false},
       {"the marked stone taken with Space",
        [](KeyboardAndHintTest& t) {
          t.CursorTo(*t.Hint() % 16 + 1, *t.Hint() / 16 + 1);

@@ -53,9 +53,10 @@ const std::pair<const char*, const char*> kButtonCaptions[] = {
 // オプション.
 const char* const kMenusGreyedInEditor[] = {"PuzzleMenu", "HelpMenu"};
 const char* const kGreyedInEditor[] = {"EditorItem", "ShowRecordsItem", "ResetRecordsItem", "ResetStageDataItem"};
-// Greyed in play while there is no stone to take back, or none to take again, and 問題集に加える
+// Greyed in play while there is no stone to take back (or to start again without), or none to take
+// again, and 問題集に加える
 // while no puzzle outside the set is on the board.
-const char* const kFollowThePlay[] = {"UndoItem", "RedoItem", "AddToSetItem"};
+const char* const kFollowThePlay[] = {"UndoItem", "RedoItem", "RestartItem", "AddToSetItem"};
 
 template <size_t N>
 bool Named(const QObject* object, const char* const (&names)[N]) {

@@ -274,11 +274,12 @@ void MainWindowLayoutTest::visibleAtStart() {
   QCOMPARE(Label("StoneCount")->Caption(), QStringLiteral("4"));
   QCOMPARE(Label("Status")->Caption(), QStringLiteral("---"));
   QCOMPARE(Label("PathCell(0)")->TextColour(), QColor(0xFF, 0xFF, 0xFF));
-  // Every menu item may be given, but 一手戻る and 一手進む, with no stone taken or taken back,
-  // and 問題集に加える, with a puzzle of the set on the board.
+  // Every menu item may be given, but 一手戻る, 一手進む and やり直し, with no stone taken or
+  // taken back, and 問題集に加える, with a puzzle of the set on the board.
   for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
     const bool followsThePlay = action->objectName() == QStringLiteral("UndoItem") ||
                                 action->objectName() == QStringLiteral("RedoItem") ||
+                                action->objectName() == QStringLiteral("RestartItem") ||
                                 action->objectName() == QStringLiteral("AddToSetItem");
     QVERIFY2(action->isEnabled() == !followsThePlay, qPrintable(action->objectName()));
   }

@@ -56,6 +56,7 @@ class NewPuzzleTest : public QObject {
   void aNewPuzzleIsPlayedAtOnceAndLeavesBothFiles();
   void aSlowMakingShowsItsBoxAndCancelStopsIt();
   void aClearOffersToAddTheNewPuzzle();
+  void leavingAPlayedNewPuzzleAsksFirst();
   void aCodeIsCopiedAndOpenedAgain();
   void aTextThatIsNoCodeIsToldWhy();
   void itemsAreGreyedWithWhatIsOnTheBoard();
@@ -227,6 +228,67 @@ void NewPuzzleTest::aSlowMakingShowsItsBoxAndCancelStopsIt() {
   QVERIFY(counted > 0);
   QTest::qWait(200);
   QCOMPARE(boards.load(), counted);
+}
+
+// A new puzzle with a stone taken is not dropped unasked: the close box and 次の問題 ask first,
+// キャンセル (the default, and Escape) changes nothing. Cleared by following the hint, the box that
+// offers to add it shows over the cleared board, with no hint's mark left on it.
+void NewPuzzleTest::leavingAPlayedNewPuzzleAsksFirst() {
+  Open();
+  MakeNew(1);
+  QVERIFY(window_->game().OutsideSet());
+  const std::string before = Files();
+  auto* board = window_->findChild<pebron::ui::BoardWidget*>();
+  Item("HintItem")->trigger();
+  QVERIFY(board->Marks().hint);
+  const pebron::Point first = pebron::PointOfIndex(*board->Marks().hint);
+  ClickPoint(*window_, first.x, first.y);
+
+  bool closed = true;
+  auto seen = AnswerBoxes([&] { closed = window_->close(); }, {QStringLiteral("Escape")});
+  QCOMPARE(seen.size(), size_t(1));
+  QCOMPARE(seen[0].text, QString::fromUtf8(pebron::LeaveOutsidePuzzleQuestion));
+  QCOMPARE(seen[0].buttons, (QStringList{QStringLiteral("加える"), QStringLiteral("加えない"), QStringLiteral("キャンセル")}));
+  QCOMPARE(seen[0].defaultButton, QStringLiteral("キャンセル"));
+  QCOMPARE(seen[0].escapeButton, QStringLiteral("キャンセル"));
+  QVERIFY(!closed);
+  QVERIFY(window_->isVisible());
+  QVERIFY(window_->game().OutsideSet());
+  QCOMPARE(window_->game().CurrentPlay().Path().size(), size_t(1));
+
+  // Followed by the hint to the clear: the box that offers to add it shows over the clear.
+  std::vector<bool> markWhileAsked;
+  QString statusWhileAsked;
+  WithEachModal(
+      [&] {
+        while (!window_->game().CurrentPlay().Cleared()) {
+          Item("HintItem")->trigger();
+          QVERIFY(board->Marks().hint);
+          const pebron::Point next = pebron::PointOfIndex(*board->Marks().hint);
+          ClickPoint(*window_, next.x, next.y);
+        }
+      },
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        markWhileAsked.push_back(board->Marks().hint.has_value());
+        statusWhileAsked = Caption("Status");
+        QTest::keyClick(box, Qt::Key_Escape);
+      });
+  QCOMPARE(markWhileAsked, std::vector<bool>{false});
+  QCOMPARE(statusWhileAsked, QStringLiteral("ｸﾘｱ! おめでとう"));
+
+  // Declined, it is still outside the set: taken back, its status says so.
+  Item("UndoItem")->trigger();
+  QCOMPARE(Caption("Status"), QString::fromUtf8(pebron::UnsavedPuzzleStatus));
+  QVERIFY(Item("AddToSetItem")->isEnabled());
+
+  // 次の問題, answered 加えない: back into the set after puzzle 1, the puzzle shown before.
+  seen = AnswerBoxes([this] { Item("NextPuzzleItem")->trigger(); }, {QStringLiteral("加えない")});
+  QCOMPARE(seen.size(), size_t(1));
+  QVERIFY(!window_->game().OutsideSet());
+  QCOMPARE(Caption("PuzzleNumber"), QStringLiteral("2"));
+  QCOMPARE(Files(), before);
 }
 
 void NewPuzzleTest::aClearOffersToAddTheNewPuzzle() {

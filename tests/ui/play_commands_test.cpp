@@ -127,11 +127,12 @@ void PlayCommandsTest::itemsAreGreyedWhileTheirCommandCannotBeGiven() {
       shown += Item(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return shown;
   };
-  QCOMPARE(enabled(), QStringLiteral("001111"));
+  // やり直し only once a stone is taken.
+  QCOMPARE(enabled(), QStringLiteral("000111"));
   ClickPoint(*window_, 2, 1);
   QCOMPARE(enabled(), QStringLiteral("101111"));
   Key(Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(enabled(), QStringLiteral("011111"));
+  QCOMPARE(enabled(), QStringLiteral("010111"));
   ClickPoint(*window_, 3, 1);  // a new take: nothing to take again
   QCOMPARE(enabled(), QStringLiteral("101111"));
   ClickPoint(*window_, 16, 16);  // refused: no change
@@ -145,7 +146,7 @@ void PlayCommandsTest::itemsAreGreyedWhileTheirCommandCannotBeGiven() {
     menu->hide();
   }
   Item("NextPuzzleItem")->trigger();
-  QCOMPARE(enabled(), QStringLiteral("001111"));
+  QCOMPARE(enabled(), QStringLiteral("000111"));
 
   Item("EditorItem")->trigger();
   QCOMPARE(enabled(), QStringLiteral("000000"));
@@ -153,7 +154,7 @@ void PlayCommandsTest::itemsAreGreyedWhileTheirCommandCannotBeGiven() {
   ClickPoint(*window_, 5, 5);  // a stone of the stage: nothing to take back in play
   QCOMPARE(enabled(), QStringLiteral("000000"));
   pebron::testing::AnswerBoxes([this] { window_->Execute(pebron::Command::LeaveEditor); }, {QStringLiteral("はい")});
-  QCOMPARE(enabled(), QStringLiteral("001111"));
+  QCOMPARE(enabled(), QStringLiteral("000111"));
   QVERIFY(Item("PuzzleMenu")->isEnabled());
 }
 
