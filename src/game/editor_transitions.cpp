@@ -99,12 +99,9 @@ Outcome Game::OpenCodeInEditor(const Action& action) {
     return outcome;
   }
   CodedPuzzle coded;
-  if (std::optional<CodeError> error = ReadPuzzleCode(typed->text, coded)) {
-    outcome.messages.push_back(error->Message());
-    outcome.request = AskPuzzleCode{Command::OpenCodeInEditor, typed->text, action.consent};
+  if (!ReadTypedCode(action, *typed, coded, outcome) || !MayDropUnsavedStones(action, OpenCodeInEditorQuestion, outcome) ||
+      !RoomForAPuzzle(outcome))
     return outcome;
-  }
-  if (!MayDropUnsavedStones(action, OpenCodeInEditorQuestion, outcome) || !RoomForAPuzzle(outcome)) return outcome;
   EditorStage stage = EmptyStage(store_.Set().Count());
   stage.puzzle = StoredOf(coded);
   stage.changedSinceSave = true;

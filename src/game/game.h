@@ -20,6 +20,7 @@
 #include "game/outcome.h"
 #include "game/screen.h"
 #include "play/start_puzzle.h"
+#include "store/puzzle_code.h"
 #include "store/store.h"
 
 namespace pebron {
@@ -131,6 +132,9 @@ class Game {
   // first, and added first when the player said so. False when the command goes no further:
   // `outcome` then holds the question, or why the puzzle could not be added.
   bool MayLeaveOutsidePuzzle(const Action& action, Outcome& outcome);
+  // The puzzle of the code the player typed, into `coded`; false when the text is no code:
+  // `outcome` then says why and opens the code box again with the text.
+  bool ReadTypedCode(const Action& action, const TypedCode& typed, CodedPuzzle& coded, Outcome& outcome) const;
   // Plays `puzzle`: the set's puzzle with the same stones, or the puzzle outside the set.
   void PlayPuzzle(const Puzzle& puzzle);
 

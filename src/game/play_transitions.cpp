@@ -236,16 +236,19 @@ Outcome Game::OpenCode(const Action& action) {
     outcome.request = AskPuzzleCode{Command::OpenCode, std::nullopt, action.consent};
     return outcome;
   }
-  // A text that is no code changes nothing: the player is told why, and may mend it.
   CodedPuzzle coded;
-  if (std::optional<CodeError> error = ReadPuzzleCode(typed->text, coded)) {
-    outcome.messages.push_back(error->Message());
-    outcome.request = AskPuzzleCode{Command::OpenCode, typed->text, action.consent};
-    return outcome;
-  }
-  if (!MayLeaveOutsidePuzzle(action, outcome)) return outcome;
+  if (!ReadTypedCode(action, *typed, coded, outcome) || !MayLeaveOutsidePuzzle(action, outcome)) return outcome;
   PlayPuzzle(StoredOf(coded));
   return outcome;
+}
+
+bool Game::ReadTypedCode(const Action& action, const TypedCode& typed, CodedPuzzle& coded, Outcome& outcome) const {
+  const std::optional<CodeError> error = ReadPuzzleCode(typed.text, coded);
+  if (!error) return true;
+  // A text that is no code changes nothing: the player is told why, and may mend it.
+  outcome.messages.push_back(error->Message());
+  outcome.request = AskPuzzleCode{action.command, typed.text, action.consent};
+  return false;
 }
 
 Outcome Game::CopyCode() const {
