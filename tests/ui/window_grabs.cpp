@@ -6,6 +6,7 @@
 // The window is driven as a player drives it: clicks at the pixels of the board and of the
 // buttons, and the menu items found by their captions, so the grabs never depend on how the code
 // names things. The game runs over a folder of its own with the bundled set; the date is fixed.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -102,7 +103,16 @@ std::vector<Grab> GrabEverything(const std::string& bundledSet) {
   ClickPoint(*window, 2, 5);
   ClickPoint(*window, 6, 5);
   GrabMain(grabs, *window, QStringLiteral("main-editor"));
-  ClickButton(*window, 696, 432, 132, 36);  // 面の消去
+  // 面の消去 asks before the stones placed go: the question grabbed, and はい.
+  int asked = 0;
+  WithEachModal([&] { ClickButton(*window, 696, 432, 132, 36); },  // 面の消去
+                [&](QWidget* modal) {
+                  QApplication::processEvents();
+                  grabs.push_back({QStringLiteral("editor-clear-%1").arg(asked++), modal->grab().toImage()});
+                  if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    for (QAbstractButton* button : box->buttons())
+                      if (button->text() == QStringLiteral("はい")) button->click();
+                });
   GrabMain(grabs, *window, QStringLiteral("main-editor-cleared"));
   return grabs;
 }
