@@ -138,9 +138,14 @@ std::optional<CodeError> ValuesOf(std::string_view text, std::vector<int>& value
 
 }  // namespace
 
-std::optional<std::string> PuzzleCode(const CodedPuzzle& puzzle) {
+bool HasPuzzleCode(const CodedPuzzle& puzzle) {
   const int stones = static_cast<int>(puzzle.stones.count());
-  if (stones < 1 || stones > MaxStones || puzzle.level < 1 || puzzle.level > MaxLevel) return std::nullopt;
+  return stones >= 1 && stones <= MaxStones && puzzle.level >= 1 && puzzle.level <= MaxLevel;
+}
+
+std::optional<std::string> PuzzleCode(const CodedPuzzle& puzzle) {
+  if (!HasPuzzleCode(puzzle)) return std::nullopt;
+  const int stones = static_cast<int>(puzzle.stones.count());
 
   std::vector<int> values;
   const int header = ((stones - 1) << kLevelBits) | puzzle.level;

@@ -48,8 +48,10 @@ struct CodedPuzzle {
 // The longest code, that of a puzzle of MaxStones stones.
 inline constexpr int MaxCodeLength = 55;
 
-// The puzzle's code; nothing for a puzzle that has none: no stones, more than MaxStones, or a
-// level outside 1..MaxLevel.
+// Whether the puzzle has a code: it has not with no stones, more than MaxStones, or a level
+// outside 1..MaxLevel.
+bool HasPuzzleCode(const CodedPuzzle& puzzle);
+// The puzzle's code; nothing for a puzzle that has none.
 std::optional<std::string> PuzzleCode(const CodedPuzzle& puzzle);
 
 // Why a text is not a puzzle's code.

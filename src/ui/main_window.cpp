@@ -205,10 +205,7 @@ void MainWindow::Follow(Outcome outcome) {
     } else {
       next = CarryOut(outcome.request);
     }
-    if (!next) {
-      DrawChanges();
-      return;
-    }
+    if (!next) return;
     outcome = std::move(*next);
   }
 }
