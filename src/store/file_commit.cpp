@@ -410,9 +410,12 @@ std::optional<StoreError> CommitFiles(const std::string& folder, std::vector<Com
   // The new files' names durable, then the journal that names them.
   int error = FlushFolders(entries);
   if (error == 0) error = WriteJournal(folder, JournalText(folder, entries));
+  // A file that had no old file has none now either: only a file that was there is said to be
+  // kept.
+  const auto hadOld = [&entries](size_t i) { return !entries[i].old.empty(); };
   if (error != 0) {
     abandon(files.size());
-    return StoreError{StoreError::Kind::WriteFailed, files.front().path, 0, {}, {}, false, error, true};
+    return StoreError{StoreError::Kind::WriteFailed, files.front().path, 0, {}, {}, false, error, hadOld(0)};
   }
   // From here on the journal holds the write; whatever fails, the files go back as they were.
   size_t failed = 0;
@@ -440,7 +443,7 @@ std::optional<StoreError> CommitFiles(const std::string& folder, std::vector<Com
   }
   const int cause = error;
   StoreError failure{asideFailed ? StoreError::Kind::SetAsideFailed : StoreError::Kind::WriteFailed,
-                     files[failed].path, 0, {}, {}, false, cause, true};
+                     files[failed].path, 0, {}, {}, false, cause, hadOld(failed)};
   if (SettleBackward(folder, entries) == 0 || !Exists(JournalPath(folder))) return failure;
   // The journal is still there: the old files may all be in place nonetheless, and the next
   // start then has nothing to put back.
