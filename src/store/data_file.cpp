@@ -338,6 +338,19 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
   return CommitReplacement(pending);
 }
 
+std::optional<StoreError> ReplaceFileInPlace(const std::string& path, std::string_view content) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    StoreError error{StoreError::Kind::WriteFailed, path};
+    error.notPlainFile = "シンボリックリンク";
+    return error;
+  }
+  // Beside `path` itself: a link that comes there meanwhile is replaced, never written through.
+  PendingReplacement pending;
+  if (auto error = Prepare(path, path, content, pending)) return error;
+  return CommitReplacement(pending);
+}
+
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {
   int error = Injected(ReplaceStep::RenameWithoutReplacing);
   if (error == 0) {

@@ -46,6 +46,11 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
 // `created` says whether it did. Whatever was there, or came there meanwhile, is kept.
 std::optional<StoreError> CreateDataFile(const std::string& path, std::string_view content, bool& created);
 
+// Replaces the file at `path` itself, never what a symbolic link there leads to: a link in its
+// place is left as it is, and reported. For the game's own files outside the data folder, which
+// the player has no reason to link anywhere.
+std::optional<StoreError> ReplaceFileInPlace(const std::string& path, std::string_view content);
+
 // A lock on a temporary file, held for as long as this lives: moved, never copied.
 class TemporaryFileLock {
  public:

@@ -117,5 +117,39 @@ TEST(PuzzleInProgressFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.Snapshot().size(), 1u);
 }
 
+// A symbolic link in the file's place, to a file of the player's (a shell's start-up file, a
+// file that holds a puzzle in progress, or one that is missing): the game neither reads through
+// it, nor writes through it, nor removes it. The file it leads to keeps its bytes, and the link
+// stays as it is.
+TEST(PuzzleInProgressFile, ALinkInItsPlaceIsLeftAsItIs) {
+  const struct {
+    const char* name;
+    const char* target;  // in the home folder
+    std::string bytes;   // the target's; none for a missing one
+  } cases[] = {
+      {"a shell's start-up file", ".bashrc", "export PATH=\"$HOME/bin:$PATH\"\n"},
+      {"a file that holds a puzzle in progress", "kept.txt", kHookText},
+      {"a file that is missing", "missing.txt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder home;
+    TempFolder state;
+    if (!c.bytes.empty()) home.Write(c.target, c.bytes);
+    const std::string path = state.File("puzzle-in-progress.txt");
+    std::filesystem::create_symlink(home.File(c.target), path);
+    const auto homeBefore = home.Snapshot();
+    const auto stateBefore = state.Snapshot();
+
+    EXPECT_EQ(ReadPuzzleInProgress(path), std::nullopt);
+    const auto written = KeepPuzzleInProgress(path, Hook());
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->Message().find("シンボリックリンクです"), std::string::npos) << written->Message();
+    EXPECT_TRUE(KeepPuzzleInProgress(path, std::nullopt));
+    EXPECT_EQ(home.Snapshot(), homeBefore);
+    EXPECT_EQ(state.Snapshot(), stateBefore);
+  }
+}
+
 }  // namespace
 }  // namespace pebron
