@@ -68,4 +68,8 @@ std::optional<StoreError> KeepPuzzleInProgress(const std::string& path, const st
   return ReplaceFileInPlace(path, FormatPuzzleInProgress(*kept));
 }
 
+void RemoveLeftoverPuzzleInProgressFiles(const std::string& path) {
+  if (!path.empty()) RemoveLeftoverTemporaryFilesIn(FolderOf(path), NameOf(path));
+}
+
 }  // namespace pebron

@@ -47,5 +47,7 @@ std::optional<PuzzleInProgress> ReadPuzzleInProgress(const std::string& path);
 // Keeps `kept` at `path`, making the folders it needs, or removes the file when there is
 // nothing to keep.
 std::optional<StoreError> KeepPuzzleInProgress(const std::string& path, const std::optional<PuzzleInProgress>& kept);
+// Removes what killed writes of the file at `path` left beside it (data_file.h).
+void RemoveLeftoverPuzzleInProgressFiles(const std::string& path);
 
 }  // namespace pebron

@@ -53,7 +53,9 @@
 #include "game/game.h"
 #endif
 #include "main_window_fixture.h"
+#include "store/data_file.h"
 #include "store/game_folders.h"
+#include "store/puzzle_in_progress_file.h"
 #include "support/small_disk.h"
 #include "ui/main_window.h"
 #include "ui/game_main.h"
@@ -294,6 +296,7 @@ class SingleCopyTest : public QObject {
   void requestsThatNeverEndAreDropped();
   void theGuardListensOnAfterDescriptorsRunOut();
   void aBindMountOfTheFolderIsTheSameFolder();
+  void theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft();
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
@@ -907,6 +910,49 @@ void SingleCopyTest::aBindMountOfTheFolderIsTheSameFolder() {
     QCOMPARE(raised, 1);
   }
   ::umount(second.Path().c_str());
+}
+
+// A run killed while it wrote the puzzle in progress, at the rename that puts the file in place,
+// as a kill at the end of a run may stop it: the next start removes the temporary file it left in
+// the state folder, and leaves the file kept before and a file of the player's that only looks
+// like a temporary one.
+void SingleCopyTest::theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft() {
+  TempFolder state;
+  const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state.Path()));
+  const std::unique_ptr<void, std::function<void(void*)>> restore(reinterpret_cast<void*>(1), [previousState](void*) {
+    qputenv("XDG_STATE_HOME", previousState);
+  });
+  const std::string path = pebron::PuzzleInProgressPath(pebron::PlayerEnvironment::OfThisProcess());
+  pebron::PuzzleInProgress kept;
+  kept.puzzle.level = 1;
+  kept.puzzle.stoneTotal = 4;
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) kept.puzzle.SetStone({x, y}, true);
+  kept.path = {{2, 1}};
+  QVERIFY(!pebron::KeepPuzzleInProgress(path, kept));
+  state.Write("pebron/.puzzle-in-progress.txt.backup", "the player's");
+  const auto before = TempFolder::SnapshotOf(state.Path());
+
+  const pid_t killed = AsThisUser([&] {
+    pebron::SetReplaceFaultForTesting([](pebron::ReplaceStep step) {
+      if (step == pebron::ReplaceStep::Rename) ::raise(SIGKILL);
+      return 0;
+    });
+    kept.path.push_back({3, 1});
+    pebron::KeepPuzzleInProgress(path, kept);
+    return 0;
+  });
+  int status = 0;
+  QCOMPARE(::waitpid(killed, &status, 0), killed);
+  QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  QCOMPARE(TempFolder::SnapshotOf(state.Path()).size(), before.size() + 1);
+
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  InProcessStart start(game.FoldersFor(dataHome));
+  QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
+  QVERIFY(TempFolder::SnapshotOf(state.Path()) == before);
 }
 
 int main(int argc, char* argv[]) {
