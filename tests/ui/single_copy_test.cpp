@@ -33,6 +33,7 @@
 #include <grp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -297,6 +298,7 @@ class SingleCopyTest : public QObject {
   void theGuardListensOnAfterDescriptorsRunOut();
   void aBindMountOfTheFolderIsTheSameFolder();
   void theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft();
+  void everyRequestOfAFloodIsAnswered();
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
@@ -574,17 +576,19 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
 namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody's ids: a real other user, with no account made
-
-// Runs `body` in a child process as another local user, with no groups: the child's pid. The
+// Runs `body` in a child process as the local user `uid`, with no groups: the child's pid. The
 // child runs nothing of Qt's, only system calls.
-pid_t AsOtherUser(const std::function<int()>& body) {
+pid_t AsUser(uid_t uid, const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(90);
     ::_exit(body());
   }
   return pid;
 }
+
+// Runs `body` in a child process as another local user.
+pid_t AsOtherUser(const std::function<int()>& body) { return AsUser(kOtherUser, body); }
 
 // Runs `body` in a child process as this user.
 pid_t AsThisUser(const std::function<int()>& body) {
@@ -643,7 +647,8 @@ void OpenToOthers(const std::string& path) {
     ::chmod(p.c_str(), 0755);
 }
 
-// The runtime folder the test runs with: none (the abstract name is used) or a private one.
+// The runtime folder the test runs with: none (the socket then lies in the state folder) or a
+// private one.
 class RuntimeFolder {
  public:
   explicit RuntimeFolder(bool use) {
@@ -671,9 +676,11 @@ class RuntimeFolder {
 
 // Another user on the same computer, who can read the player's folder, takes everything it can
 // before the player starts: a lock on the folder itself, the lock file (which it cannot make),
-// and the name of the socket, on which it answers every request with "done". The player's game
-// starts all the same and writes; a second start of the player's is never told "done" by the
-// other user, and no second copy runs.
+// and the socket's names, each of which it would answer with "done". It can take none of those
+// names: they lie in the player's private runtime folder or, without one, in the player's state
+// folder, and nothing of the player's lies in the abstract namespace, whose names anyone can read
+// in /proc/net/unix and take. The player's game starts all the same and writes, and a second
+// start of the player's brings its window forward.
 void SingleCopyTest::anotherUserCannotKeepThePlayerOut_data() {
   QTest::addColumn<bool>("privateRuntimeFolder");
   QTest::newRow("without a runtime folder") << false;
@@ -695,35 +702,26 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
   int ready[2];
   QVERIFY(::pipe2(ready, O_CLOEXEC) == 0);
   const pid_t squatter = AsOtherUser([&] {
-    // The folder's own lock, which the game takes only on a disk it cannot write.
+    // The folder's own lock, which the game never takes.
     const int folder = ::open(folders.data.c_str(), O_RDONLY | O_DIRECTORY);
     if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) return 10;
     // The lock file: the folder is not the other user's to write in.
     if (::open(SingleCopyGuard::LockFileOf(folders.data).c_str(), O_RDWR | O_CREAT, 0666) >= 0) return 11;
-    // The socket's names, answering "done" to anyone: an abstract name can be taken, a path in
-    // the private runtime folder cannot.
-    std::vector<int> listening;
+    // The socket's names.
     for (const std::string& name : addresses) {
       sockaddr_un where{};
       where.sun_family = AF_UNIX;
-      std::memcpy(where.sun_path, name.data(), name.size());
+      std::memcpy(where.sun_path, name.data(), std::min(name.size(), sizeof where.sun_path - 1));
       socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + 1);
       if (name.starts_with('@')) {
         where.sun_path[0] = '\0';
         --length;
       }
       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&where), length) == 0 && ::listen(fd, 8) == 0;
-      if (bound != name.starts_with('@')) return 12;
-      if (bound) listening.push_back(fd);
+      if (::bind(fd, reinterpret_cast<const sockaddr*>(&where), length) == 0) return 12;
     }
     if (::write(ready[1], "r", 1) != 1) return 13;
-    while (true) {
-      const int fd = ::accept(listening.front(), nullptr, nullptr);
-      if (fd < 0) break;
-      if (::write(fd, "done\n", 5) < 0) ::close(fd);
-      ::close(fd);
-    }
+    ::pause();
     return 0;
   });
   QVERIFY(squatter > 0);
@@ -744,22 +742,17 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
   QCOMPARE(::stat(SingleCopyGuard::LockFileOf(folders.data).c_str(), &lock), 0);
   QCOMPARE(lock.st_mode & 0777, 0600u);
   QCOMPARE(lock.st_uid, ::geteuid());
+  // Nothing of the game's in the abstract namespace, where anyone reads the names.
+  std::ifstream sockets("/proc/net/unix");
+  for (std::string line; std::getline(sockets, line);) QVERIFY2(line.find("@jp.pebron") == std::string::npos, line.c_str());
 
-  // A second start of the player's: brought forward by the first copy itself (the program,
-  // started as the player starts it, while this process answers), or, where the other user
-  // holds the socket's name, told that the game runs; never ended by the other user's "done".
-  if (privateRuntimeFolder) {
-    const pid_t second = game.Start(dataHome);
-    QVERIFY(second > 0);
-    const std::optional<int> status = game.ExitStatus(second, 20000);
-    QVERIFY2(status, "the second copy did not end");
-    QCOMPARE(*status, 0);
-  } else {
-    InProcessStart second(folders);
-    QVERIFY(second.outcome == pebron::ui::StartOutcome::Failed);
-    QCOMPARE(second.boxes.size(), 1);
-    QVERIFY(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)));
-  }
+  // A second start of the player's: the program, started as the player starts it, brought
+  // forward by the first copy itself while this process answers.
+  const pid_t second = game.Start(dataHome);
+  QVERIFY(second > 0);
+  const std::optional<int> status = game.ExitStatus(second, 20000);
+  QVERIFY2(status, "the second copy did not end");
+  QCOMPARE(*status, 0);
   // The player's game writes: a clear lands in the record file.
   pebron::testing::CloseMessageBoxes([&] {
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
@@ -770,11 +763,13 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
 
 // The running copy's socket, with another user's process connecting as fast as it can: holding
 // hundreds of connections, asking to bring the window forward, and sending a megabyte without
-// a line's end. The window is never raised, the game holds no more descriptors nor memory than
-// before, and the player's own request still brings the window forward.
+// a line's end. The socket lies in a folder of the player's alone, the private runtime folder or
+// the state folder: no connection of the other user's gets through. The window is never raised,
+// the game holds no more descriptors nor memory than before, and the player's own request still
+// brings the window forward.
 void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame_data() {
   QTest::addColumn<bool>("privateRuntimeFolder");
-  QTest::newRow("an abstract name") << false;
+  QTest::newRow("a path in the state folder") << false;
   QTest::newRow("a path in a private runtime folder") << true;
 }
 
@@ -789,7 +784,7 @@ void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame() {
   int raised = 0;
   QVERIFY(guard.AnswerRequests([&] { ++raised; }));
   const std::string address = SingleCopyGuard::AddressFor(folder.Path());
-  QCOMPARE(address.starts_with('/'), privateRuntimeFolder);
+  QVERIFY2(address.starts_with('/'), address.c_str());
   QTest::qWait(50);
   const int descriptorsBefore = OpenDescriptors();
   const long memoryBefore = ResidentKilobytes();
@@ -811,8 +806,8 @@ void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame() {
     const std::string block(64 * 1024, 'x');
     for (int i = 0; flood >= 0 && i < 16; ++i)
       if (::send(flood, block.data(), block.size(), MSG_NOSIGNAL) < 0) break;
-    // A private runtime folder lets no one else connect at all.
-    return privateRuntimeFolder ? (held.empty() && flood < 0 ? 0 : 20) : (refused < 600 ? 0 : 21);
+    // A folder of the player's alone lets no one else connect at all.
+    return held.empty() && flood < 0 && refused == 600 ? 0 : 20;
   });
   QVERIFY(other > 0);
   QCOMPARE(Finished(other), 0);
@@ -931,7 +926,14 @@ void SingleCopyTest::theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft() 
   kept.path = {{2, 1}};
   QVERIFY(!pebron::KeepPuzzleInProgress(path, kept));
   state.Write("pebron/.puzzle-in-progress.txt.backup", "the player's");
-  const auto before = TempFolder::SnapshotOf(state.Path());
+  // The state folder's files of the game's, less the socket the guard listens on there while
+  // the game runs without a runtime folder.
+  const auto files = [&state] {
+    auto all = TempFolder::SnapshotOf(state.Path());
+    std::erase_if(all, [](const auto& entry) { return entry.first.starts_with("pebron/guard-"); });
+    return all;
+  };
+  const auto before = files();
 
   const pid_t killed = AsThisUser([&] {
     pebron::SetReplaceFaultForTesting([](pebron::ReplaceStep step) {
@@ -945,14 +947,38 @@ void SingleCopyTest::theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft() 
   int status = 0;
   QCOMPARE(::waitpid(killed, &status, 0), killed);
   QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  QCOMPARE(TempFolder::SnapshotOf(state.Path()).size(), before.size() + 1);
+  QCOMPARE(files().size(), before.size() + 1);
 
   StagedGame game;
   const std::string dataHome = game.Root().Path() + "data";
   MakeDataFolder(dataHome);
   InProcessStart start(game.FoldersFor(dataHome));
   QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
-  QVERIFY(TempFolder::SnapshotOf(state.Path()) == before);
+  QVERIFY(files() == before);
+}
+
+// A flood of the player's own requests, more at once than the socket's queue holds, arriving
+// while the window is busy: every one is answered once the window comes to them, none refused.
+void SingleCopyTest::everyRequestOfAFloodIsAnswered() {
+  TempFolder folder;
+  SingleCopyGuard guard;
+  QVERIFY(guard.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+  int raised = 0;
+  QVERIFY(guard.AnswerRequests([&] { ++raised; }));
+  constexpr int Requests = 29;
+  const pid_t asking = AsThisUser([&] {
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> requests;
+    for (int i = 0; i < Requests; ++i)
+      requests.emplace_back([&] { answered += SingleCopyGuard::AskToBringForward(folder.Path(), 15000) ? 1 : 0; });
+    for (std::thread& request : requests) request.join();
+    return Requests - answered;
+  });
+  QVERIFY(asking > 0);
+  // The window busy, running no events, while every request is made.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  QCOMPARE(Finished(asking), 0);
+  QCOMPARE(raised, Requests);
 }
 
 int main(int argc, char* argv[]) {
