@@ -108,9 +108,13 @@ FolderLock LockFolder(const std::string& folder, bool dataFolder, int& lock) {
         errno == EROFS || (errno == EACCES && ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0);
     if (!cannotWrite) return FolderLock::Refused;
     if (!dataFolder) return FolderLock::NotNeeded;
-    // Nothing of the game's can be written there either, and the folder itself is what copies
-    // lock.
-    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A data folder the player cannot write: the lock lies where only the player reaches, named
+    // by the folder's identity, so that every name of the folder is one folder there too.
+    const std::string state = PrivateStateFolder();
+    const std::string identity = IdentityOf(folder);
+    if (!state.empty() && !identity.empty()) fd = OpenLockFile(state + "guard-" + identity + ".lock");
+    // Without a state folder of the player's, the folder itself, as good a lock as there is.
+    if (fd < 0) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FolderLock::Refused;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

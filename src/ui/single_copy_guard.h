@@ -9,9 +9,12 @@
 // user can take the lock. Taking it is one atomic step of the system's: of two copies started at
 // the same moment exactly one gets it.
 //
-// Where the folder cannot be written at all (a read-only disk), nothing of the game's can be
-// written there either, and the folder itself is locked instead. The guard holds on one
-// computer: copies on two computers that share a folder over the network do not see each other.
+// Where the player cannot write the data folder at all (a read-only disk, or a game folder that
+// root installed and the player runs in place), nothing of the game's can be written there
+// either, and any lock there that the player could open another user could open too: the lock
+// is then a file in the player's own state folder ($XDG_STATE_HOME/pebron/), named from the data
+// folder's identity (device and inode). The guard holds on one computer: copies on two computers
+// that share a folder over the network do not see each other.
 //
 // The running copy also listens on a local socket, so that a later start can ask it to bring
 // its window forward: a path in a folder only the player can write in, named from the data

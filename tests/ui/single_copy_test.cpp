@@ -298,6 +298,7 @@ class SingleCopyTest : public QObject {
   void theGuardListensOnAfterDescriptorsRunOut();
   void aBindMountOfTheFolderIsTheSameFolder();
   void theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft();
+  void aFolderThePlayerCannotWriteIsGuardedWhereOnlyThePlayerReaches();
   void everyRequestOfAFloodIsAnswered();
 };
 
@@ -576,6 +577,8 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
 namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody's ids: a real other user, with no account made
+// A player who is not root, for a folder the player may not write: an id of no account either.
+constexpr uid_t kPlayer = 65533;
 // Runs `body` in a child process as the local user `uid`, with no groups: the child's pid. The
 // child runs nothing of Qt's, only system calls.
 pid_t AsUser(uid_t uid, const std::function<int()>& body) {
@@ -955,6 +958,55 @@ void SingleCopyTest::theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft() 
   InProcessStart start(game.FoldersFor(dataHome));
   QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
   QVERIFY(files() == before);
+}
+
+// A game folder the player may not write, as root installs one for a game run in place, which
+// every user may read. Another user takes every lock there it can before the player starts: the
+// folder itself, and root's lock file of a run of root's is not theirs to open. The player's copy
+// starts all the same, and a second copy of the player's is still kept out.
+void SingleCopyTest::aFolderThePlayerCannotWriteIsGuardedWhereOnlyThePlayerReaches() {
+  if (::geteuid() != 0) QSKIP("other users are made by giving up root");
+  RuntimeFolder runtime(false);
+  TempFolder game;
+  game.Write("MENDATA.txt", kSet);
+  const int rootsLock = ::open(SingleCopyGuard::LockFileOf(game.Path()).c_str(), O_RDWR | O_CREAT, 0600);
+  QVERIFY(rootsLock >= 0);
+  ::close(rootsLock);
+  OpenToOthers(game.Path());
+  TempFolder home;
+  QCOMPARE(::chown(home.Path().c_str(), kPlayer, kPlayer), 0);
+  OpenToOthers(home.Path());
+  int ready[2];
+  QVERIFY(::pipe2(ready, O_CLOEXEC) == 0);
+  const pid_t other = AsOtherUser([&] {
+    const int folder = ::open(game.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) return 10;
+    if (::open(SingleCopyGuard::LockFileOf(game.Path()).c_str(), O_RDONLY) >= 0) return 11;
+    if (::write(ready[1], "r", 1) != 1) return 12;
+    ::pause();
+    return 0;
+  });
+  QVERIFY(other > 0);
+  const std::unique_ptr<void, std::function<void(void*)>> endOther(reinterpret_cast<void*>(1), [other](void*) {
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+  });
+  ::close(ready[1]);
+  char byte = 0;
+  QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+  ::close(ready[0]);
+
+  const pid_t player = AsUser(kPlayer, [&] {
+    ::setenv("HOME", home.Path().c_str(), 1);
+    ::unsetenv("XDG_STATE_HOME");
+    if (::access(game.Path().c_str(), W_OK) == 0) return 20;
+    SingleCopyGuard first;
+    if (first.Take(game.Path()) != SingleCopyGuard::Outcome::Taken) return 21;
+    SingleCopyGuard second;
+    if (second.Take(game.Path()) != SingleCopyGuard::Outcome::OtherCopyRuns) return 22;
+    return 0;
+  });
+  QCOMPARE(Finished(player), 0);
 }
 
 // A flood of the player's own requests, more at once than the socket's queue holds, arriving
