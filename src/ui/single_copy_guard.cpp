@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -21,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "store/data_file.h"
 #include "store/game_folders.h"
+#include "store/store.h"
 
 namespace pebron::ui {
 namespace {
@@ -130,6 +133,17 @@ FolderLock LockFolder(const std::string& folder, bool dataFolder, int& lock) {
 
 std::vector<std::string> SingleCopyGuard::FoldersGuarded(const std::string& dataFolder) {
   std::vector<std::string> folders = {WithSlash(dataFolder)};
+  std::vector<std::string> identities = {IdentityOf(dataFolder)};
+  for (const char* name : {PuzzleSetFileName, RecordFileName}) {
+    // A link to a file that is missing is never written through: nothing to guard there.
+    const LinkEnd end = FollowLinks(folders.front() + name);
+    if (end.error != 0 || end.dangling) continue;
+    const std::string folder = WithSlash(FolderOf(end.path));
+    const std::string identity = IdentityOf(folder);
+    if (identity.empty() || std::find(identities.begin(), identities.end(), identity) != identities.end()) continue;
+    folders.push_back(folder);
+    identities.push_back(identity);
+  }
   return folders;
 }
 

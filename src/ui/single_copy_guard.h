@@ -9,6 +9,12 @@
 // user can take the lock. Taking it is one atomic step of the system's: of two copies started at
 // the same moment exactly one gets it.
 //
+// A data file may be a symbolic link into another folder, and two data folders may link to the
+// same pair: the copy then also locks the folder each link leads to, the same way, since two
+// copies writing one pair through two data folders would mix it as surely as on one folder. A
+// folder a link leads to that the player cannot write is left alone: nothing of the game's can
+// be written there.
+//
 // Where the player cannot write the data folder at all (a read-only disk, or a game folder that
 // root installed and the player runs in place), nothing of the game's can be written there
 // either, and any lock there that the player could open another user could open too: the lock
@@ -17,8 +23,8 @@
 // that share a folder over the network do not see each other.
 //
 // The running copy also listens on a local socket, so that a later start can ask it to bring
-// its window forward: a path in a folder only the player can write in, named from the data
-// folder's identity (device and inode, as the lock): in $XDG_RUNTIME_DIR, or, where there is no such folder, in the
+// its window forward: a path in a folder only the player can write in, named from the identity
+// of each folder it locks: in $XDG_RUNTIME_DIR, or, where there is no such folder, in the
 // player's state folder; never a name in Linux's abstract namespace, which any user can read in
 // /proc/net/unix and take first. Either way each side checks that the other is the same user
 // (SO_PEERCRED), a request is one short line read with a limit and a time-out, and the listening
@@ -47,19 +53,21 @@ class SingleCopyGuard {
   SingleCopyGuard(const SingleCopyGuard&) = delete;
   SingleCopyGuard& operator=(const SingleCopyGuard&) = delete;
 
-  // Takes the guard of `dataFolder`.
+  // Takes the guard of `dataFolder`, and of the folders its data files' links lead to.
   Outcome Take(const std::string& dataFolder);
 
   // Once taken: each later start's request is answered by calling `bringForward`, and then
-  // telling the later start it was done. False when no socket could be had: later starts are
-  // then told that the game runs, and the window stays where it is.
+  // telling the later start it was done. False when no socket could be had for one of the
+  // folders guarded: later starts on it are then told that the game runs, and the window stays
+  // where it is.
   bool AnswerRequests(std::function<void()> bringForward);
 
-  // From a later start: asks the copy that holds `dataFolder` to bring its window forward.
-  // True when it said it has within `timeoutMs`.
+  // From a later start: asks the copy that holds `dataFolder`, or a folder its data files' links
+  // lead to, to bring its window forward. True when it said it has within `timeoutMs`.
   static bool AskToBringForward(const std::string& dataFolder, int timeoutMs);
 
-  // The folders a copy on `dataFolder` guards, each ending in "/".
+  // The folders a copy on `dataFolder` guards: the data folder, then each other folder that a
+  // link of a data file leads to, each ending in "/".
   static std::vector<std::string> FoldersGuarded(const std::string& dataFolder);
   // The lock file in `folder` (ending in "/").
   static std::string LockFileOf(const std::string& folder);

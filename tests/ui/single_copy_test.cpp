@@ -57,6 +57,7 @@
 #include "store/data_file.h"
 #include "store/game_folders.h"
 #include "store/puzzle_in_progress_file.h"
+#include "store/store.h"
 #include "support/small_disk.h"
 #include "ui/main_window.h"
 #include "ui/game_main.h"
@@ -300,6 +301,7 @@ class SingleCopyTest : public QObject {
   void theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft();
   void aFolderThePlayerCannotWriteIsGuardedWhereOnlyThePlayerReaches();
   void everyRequestOfAFloodIsAnswered();
+  void dataFoldersLinkedToOnePairAreOneFolder();
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
@@ -579,6 +581,7 @@ namespace {
 constexpr uid_t kOtherUser = 65534;  // nobody's ids: a real other user, with no account made
 // A player who is not root, for a folder the player may not write: an id of no account either.
 constexpr uid_t kPlayer = 65533;
+
 // Runs `body` in a child process as the local user `uid`, with no groups: the child's pid. The
 // child runs nothing of Qt's, only system calls.
 pid_t AsUser(uid_t uid, const std::function<int()>& body) {
@@ -1031,6 +1034,48 @@ void SingleCopyTest::everyRequestOfAFloodIsAnswered() {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   QCOMPARE(Finished(asking), 0);
   QCOMPARE(raised, Requests);
+}
+
+// Two players' data folders whose files are links to the same pair, kept in a third data folder:
+// a copy on any of the three keeps the others out, since all three would write the same two
+// files, and a second start on any of them brings the running window forward.
+void SingleCopyTest::dataFoldersLinkedToOnePairAreOneFolder() {
+  StagedGame game;
+  const std::string sharedHome = game.Root().Path() + "shared";
+  MakeDataFolder(sharedHome);
+  {
+    pebron::Store shared(game.FoldersFor(sharedHome).data);
+    QVERIFY(!shared.LoadData());
+    QVERIFY(!shared.SaveRecords());
+  }
+  const std::string pair = game.FoldersFor(sharedHome).data;
+  std::vector<std::string> homes;
+  for (const char* name : {"first", "second"}) {
+    const std::string home = game.Root().Path() + name;
+    fs::create_directories(home + "/pebron");
+    for (const char* file : {"MENDATA.txt", "MYDATA.txt"}) fs::create_symlink(pair + file, home + "/pebron/" + file);
+    homes.push_back(home);
+  }
+  const auto before = TempFolder::SnapshotOf(pair);
+
+  const pid_t first = game.Start(homes[0]);
+  QVERIFY(first > 0);
+  QVERIFY2(WaitFor([&] { return Held(pair) || !StagedGame::Alive(first); }), "the first copy never guarded the pair");
+  QVERIFY2(StagedGame::Alive(first), qPrintable(QString::fromStdString(game.Root().Read("game.log"))));
+  for (const std::string& home : {homes[1], sharedHome}) {
+    InProcessStart second(game.FoldersFor(home));
+    QVERIFY2(second.outcome == pebron::ui::StartOutcome::BroughtForward, home.c_str());
+    QVERIFY2(second.boxes.isEmpty(), qPrintable(second.boxes.join(" / ")));
+  }
+  game.End(first);
+
+  InProcessStart next(game.FoldersFor(homes[1]));
+  QVERIFY2(next.started && next.boxes.isEmpty(), qPrintable(next.boxes.join(" / ")));
+  auto after = TempFolder::SnapshotOf(pair);
+  after.erase(".pebron-guard.lock");
+  auto pairBefore = before;
+  pairBefore.erase(".pebron-guard.lock");
+  QVERIFY(after == pairBefore);
 }
 
 int main(int argc, char* argv[]) {
