@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,18 +50,38 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-void RemoveTemporaryFilesIn(const std::string& folder, const std::string& dataFileName,
-                            const std::vector<std::string>& keep) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name, dataFileName)) continue;
-    if (std::find(keep.begin(), keep.end(), entry->d_name) != keep.end()) continue;
-    struct stat status {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
+// The mark of the game's temporary files, after the data file's name and a dot, and the
+// letters or digits that make each one's name its own (mkstemp's six).
+constexpr std::string_view TemporaryMark = "pebron-";
+constexpr std::string_view Unique = "XXXXXX";
+
+bool LettersOrDigits(std::string_view text) {
+  for (char c : text)
+    if (!(('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9'))) return false;
+  return true;
+}
+
+// Whether `name` is "." `dataFileName` "." `mark` and six letters or digits.
+bool IsNameOfPattern(std::string_view name, std::string_view dataFileName, std::string_view mark) {
+  const std::string start = "." + std::string(dataFileName) + "." + std::string(mark);
+  return name.size() == start.size() + Unique.size() && name.starts_with(start) &&
+         LettersOrDigits(name.substr(start.size()));
+}
+
+// Removes the file `name` in the open folder only when it is what a killed write left: a plain
+// file of the player's own that no process holds. The lock taken here keeps a write that made
+// the file a moment ago from going on with it (MakeTemporaryFile looks), and the name is checked
+// to be the same file still just before it goes.
+void RemoveIfLeftOver(int folder, const char* name) {
+  const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat file {};
+  struct stat named {};
+  if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      named.st_dev == file.st_dev && named.st_ino == file.st_ino)
+    ::unlinkat(folder, name, 0);
+  ::close(fd);
 }
 
 // What stands in a data file's place when it is no plain file, in the player's words.
@@ -116,16 +137,71 @@ int FlushFolder(const std::string& folder) {
   return result;
 }
 
-// mkstemp's six characters: letters and digits.
+std::string TemporaryNameStart(std::string_view dataFileName) {
+  return "." + std::string(dataFileName) + "." + std::string(TemporaryMark);
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view dataFileName) {
-  constexpr std::string_view Unique = "XXXXXX";
-  if (name.size() != 1 + dataFileName.size() + 1 + Unique.size()) return false;
-  if (name[0] != '.' || name.substr(1, dataFileName.size()) != dataFileName ||
-      name[1 + dataFileName.size()] != '.')
-    return false;
-  for (char c : name.substr(name.size() - Unique.size()))
-    if (!(('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9'))) return false;
-  return true;
+  return IsNameOfPattern(name, dataFileName, TemporaryMark);
+}
+
+bool IsUnmarkedTemporaryName(std::string_view name, std::string_view dataFileName) {
+  return IsNameOfPattern(name, dataFileName, {});
+}
+
+TemporaryFileLock& TemporaryFileLock::operator=(TemporaryFileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+TemporaryFileLock::~TemporaryFileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int MakeTemporaryFile(const std::string& folder, const std::string& dataFileName, std::string& path,
+                      TemporaryFileLock& lock) {
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string pattern = folder + "/" + TemporaryNameStart(dataFileName) + std::string(Unique);
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      if (error == EWOULDBLOCK) {
+        // A start's tidying took the file in the moment before the lock, and removes it.
+        ::unlink(pattern.c_str());
+        ::close(fd);
+        continue;
+      }
+      // A disk without locks: no tidying can take one either, so none removes the file.
+      path = pattern;
+      lock = TemporaryFileLock();
+      return fd;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_nlink == 0) {
+      // Removed by a start's tidying before the lock: this file has no name any more.
+      ::close(fd);
+      continue;
+    }
+    // Its own descriptor, so that the file's is closed, and checked, as soon as it is written.
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (held < 0) {
+      const int error = errno;
+      ::unlink(pattern.c_str());
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
+    path = pattern;
+    lock = TemporaryFileLock(held);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 std::optional<StoreError> ReadDataFile(const std::string& path, std::string& content, bool& exists) {
@@ -190,23 +266,21 @@ std::optional<StoreError> ReadDataFile(const std::string& path, std::string& con
   return std::nullopt;
 }
 
-std::optional<StoreError> PrepareReplacement(const std::string& path, std::string_view content,
-                                             PendingReplacement& pending) {
-  const LinkEnd end = FollowLinks(path);
-  if (end.dangling || end.error) return LinkError(StoreError::Kind::WriteFailed, path, end);
-  // Named after the game's own file, wherever its link leads, so that the next start knows it.
-  std::string temporaryPath = FolderOf(end.path) + "/." + NameOf(path) + ".XXXXXX";
-  std::vector<char> pattern(temporaryPath.begin(), temporaryPath.end());
-  pattern.push_back('\0');
+namespace {
 
-  const int fd = ::mkstemp(pattern.data());
+// The new bytes of `path` written and flushed beside `target`, the file the rename will replace.
+std::optional<StoreError> Prepare(const std::string& path, const std::string& target, std::string_view content,
+                                  PendingReplacement& pending) {
+  // Named after the game's own file, wherever its link leads, so that the next start knows it.
+  std::string temporaryPath;
+  TemporaryFileLock lock;
+  const int fd = MakeTemporaryFile(FolderOf(target), NameOf(path), temporaryPath, lock);
   if (fd < 0) return WriteError(path, errno);
-  temporaryPath = pattern.data();
 
   // The new file keeps the old one's permissions; a first file gets the usual ones.
   struct stat old {};
   mode_t mode = 0;
-  if (::stat(end.path.c_str(), &old) == 0) {
+  if (::stat(target.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -228,8 +302,17 @@ std::optional<StoreError> PrepareReplacement(const std::string& path, std::strin
     ::unlink(temporaryPath.c_str());
     return WriteError(path, error);
   }
-  pending = {path, end.path, temporaryPath};
+  pending = {path, target, temporaryPath, std::move(lock)};
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StoreError> PrepareReplacement(const std::string& path, std::string_view content,
+                                             PendingReplacement& pending) {
+  const LinkEnd end = FollowLinks(path);
+  if (end.dangling || end.error) return LinkError(StoreError::Kind::WriteFailed, path, end);
+  return Prepare(path, end.path, content, pending);
 }
 
 std::optional<StoreError> CommitReplacement(const PendingReplacement& pending) {
@@ -252,6 +335,19 @@ void AbandonReplacement(const PendingReplacement& pending) {
 std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_view content) {
   PendingReplacement pending;
   if (auto error = PrepareReplacement(path, content, pending)) return error;
+  return CommitReplacement(pending);
+}
+
+std::optional<StoreError> ReplaceFileInPlace(const std::string& path, std::string_view content) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    StoreError error{StoreError::Kind::WriteFailed, path};
+    error.notPlainFile = "シンボリックリンク";
+    return error;
+  }
+  // Beside `path` itself: a link that comes there meanwhile is replaced, never written through.
+  PendingReplacement pending;
+  if (auto error = Prepare(path, path, content, pending)) return error;
   return CommitReplacement(pending);
 }
 
@@ -291,12 +387,24 @@ std::optional<StoreError> CreateDataFile(const std::string& path, std::string_vi
   return std::nullopt;
 }
 
+void RemoveLeftoverTemporaryFilesIn(const std::string& folder, const std::string& dataFileName,
+                                    const std::vector<std::string>& keep) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, dataFileName)) continue;
+    if (std::find(keep.begin(), keep.end(), entry->d_name) != keep.end()) continue;
+    RemoveIfLeftOver(::dirfd(dir), entry->d_name);
+  }
+  ::closedir(dir);
+}
+
 void RemoveLeftoverTemporaryFiles(const std::string& path, const std::vector<std::string>& keep) {
   const std::string name = NameOf(path);
   const std::string folder = FolderOf(path);
-  RemoveTemporaryFilesIn(folder, name, keep);
+  RemoveLeftoverTemporaryFilesIn(folder, name, keep);
   const LinkEnd end = FollowLinks(path);
-  if (!end.error && FolderOf(end.path) != folder) RemoveTemporaryFilesIn(FolderOf(end.path), name, keep);
+  if (!end.error && FolderOf(end.path) != folder) RemoveLeftoverTemporaryFilesIn(FolderOf(end.path), name, keep);
 }
 
 }  // namespace pebron

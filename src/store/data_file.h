@@ -5,6 +5,13 @@
 // moment leaves either the old file or the new one, whole, and never a half-written one; a
 // crash may leave the temporary file, which the next start removes.
 //
+// A temporary file carries the game's mark in its name, ".MYDATA.txt.pebron-Xy3abc" for
+// "MYDATA.txt", and the write that made it holds a lock on it (flock(2)) until it is renamed or
+// removed. The next start removes only such a file that no process holds, of the player's own:
+// what a killed write left. A file of the player's that merely looks like a temporary one
+// (".MYDATA.txt.backup") never carries the mark, and a write under way elsewhere, of another copy
+// of the game on another data folder into the same state folder say, still holds its lock.
+//
 // A data file may be a symbolic link, into a synced folder say: reading and writing follow
 // it, the temporary file goes beside the file it ends at, and the rename replaces that file,
 // so the link stays and the file behind it changes. A link whose file is missing is reported
@@ -39,13 +46,35 @@ std::optional<StoreError> ReplaceDataFile(const std::string& path, std::string_v
 // `created` says whether it did. Whatever was there, or came there meanwhile, is kept.
 std::optional<StoreError> CreateDataFile(const std::string& path, std::string_view content, bool& created);
 
+// Replaces the file at `path` itself, never what a symbolic link there leads to: a link in its
+// place is left as it is, and reported. For the game's own files outside the data folder, which
+// the player has no reason to link anywhere.
+std::optional<StoreError> ReplaceFileInPlace(const std::string& path, std::string_view content);
+
+// A lock on a temporary file, held for as long as this lives: moved, never copied.
+class TemporaryFileLock {
+ public:
+  TemporaryFileLock() = default;
+  explicit TemporaryFileLock(int fd) : fd_(fd) {}
+  TemporaryFileLock(TemporaryFileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  TemporaryFileLock& operator=(TemporaryFileLock&& other) noexcept;
+  TemporaryFileLock(const TemporaryFileLock&) = delete;
+  TemporaryFileLock& operator=(const TemporaryFileLock&) = delete;
+  ~TemporaryFileLock();
+
+ private:
+  int fd_ = -1;
+};
+
 // The two halves of a replacement, for files that must change together: prepare every file
 // (the slow part: writing and flushing), then commit them one right after the other, so that
-// a crash can only fall in the moment between two renames.
+// a crash can only fall in the moment between two renames. The temporary file stays locked
+// until the pending replacement goes.
 struct PendingReplacement {
   std::string dataFile;       // as the game names it, for messages
   std::string path;           // the file replaced: `dataFile`, or the file its link ends at
   std::string temporaryPath;  // written and flushed, beside `path`
+  TemporaryFileLock lock;     // held on the temporary file
 };
 std::optional<StoreError> PrepareReplacement(const std::string& path, std::string_view content,
                                              PendingReplacement& pending);
@@ -57,11 +86,14 @@ void AbandonReplacement(const PendingReplacement& pending);
 int RenameWithoutReplacing(const std::string& from, const std::string& to);
 
 // Removes the temporary files that writes of the data file `path` left behind when they were
-// killed: beside it, and beside the file its link ends at. Only names of the writes' own
-// pattern (".MYDATA.txt.Xy3abc" for "MYDATA.txt") are touched, and only plain files. Call it
-// only when no other copy of the game can be writing there. Names in `keep` stay: files that a
-// write of several files that has not been settled yet still needs (file_commit.h).
+// killed: beside it, and beside the file its link ends at. Only names that carry the game's mark
+// (".MYDATA.txt.pebron-Xy3abc" for "MYDATA.txt") are touched, only plain files of the player's
+// own, and only those that no process holds a lock on. Names in `keep` stay: files that a write
+// of several files that has not been settled yet still needs (file_commit.h).
 void RemoveLeftoverTemporaryFiles(const std::string& path, const std::vector<std::string>& keep = {});
+// The same in `folder` alone, for the temporary files of `dataFileName`.
+void RemoveLeftoverTemporaryFilesIn(const std::string& folder, const std::string& dataFileName,
+                                    const std::vector<std::string>& keep = {});
 
 // --- the steps that writes of several files share (file_commit.h) ---
 
@@ -76,8 +108,20 @@ std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 // Makes the names in `folder` durable: 0, or the errno of the failure.
 int FlushFolder(const std::string& folder);
-// Whether `name` is one of the temporary names of writes of `dataFileName`: ".MYDATA.txt.Xy3abc".
+// How the temporary names of writes of `dataFileName` begin, with the game's mark:
+// ".MYDATA.txt.pebron-"; six letters or digits follow.
+std::string TemporaryNameStart(std::string_view dataFileName);
+// Whether `name` is one of the temporary names of writes of `dataFileName`:
+// ".MYDATA.txt.pebron-Xy3abc".
 bool IsTemporaryName(std::string_view name, std::string_view dataFileName);
+// Whether it is a temporary name as earlier versions of the game wrote them in a journal,
+// without the mark: ".MYDATA.txt.Xy3abc". Only a journal's word makes such a file the game's.
+bool IsUnmarkedTemporaryName(std::string_view name, std::string_view dataFileName);
+// A new temporary file of `dataFileName`'s in `folder`, made only where nothing stands and
+// locked before anything is written to it: its descriptor (open for writing) and, in `path`
+// and `lock`, its name and the lock; or -1 with errno set.
+int MakeTemporaryFile(const std::string& folder, const std::string& dataFileName, std::string& path,
+                      TemporaryFileLock& lock);
 
 // For tests: a function called at each step of a write. Returning an errno value makes that
 // step fail as if the system had failed it (a full disk, say; EINVAL from the rename without

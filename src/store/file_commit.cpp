@@ -239,7 +239,11 @@ std::optional<StoreError> ReadJournal(const std::string& folder, std::vector<Ent
     if (!fileName) return damaged("データファイルの名前", file);
     if (auto error = field("new", "new と、新しいファイルの名前", fresh)) return error;
     const auto freshName = Unescaped(fresh);
-    if (!freshName || !IsTemporaryName(*freshName, *fileName)) return damaged("新しいファイルの名前", fresh);
+    // A journal of an earlier version names its files without the mark; its word is enough.
+    const auto temporary = [&fileName](const std::string& name) {
+      return IsTemporaryName(name, *fileName) || IsUnmarkedTemporaryName(name, *fileName);
+    };
+    if (!freshName || !temporary(*freshName)) return damaged("新しいファイルの名前", fresh);
     if (auto error = field("old", "old と、元のファイルの名前か -", old)) return error;
     const int oldLine = lineNumber;
     const auto oldName = old == "-" ? std::optional<std::string>(std::string()) : Unescaped(old);
@@ -247,7 +251,7 @@ std::optional<StoreError> ReadJournal(const std::string& folder, std::vector<Ent
     if (auto error = field("keep", "keep yes か keep no", keep)) return error;
     if (keep != "yes" && keep != "no") return damaged("yes か no", keep);
     // An old file not kept has a temporary name, which nothing else of the player's can have.
-    if (keep == "no" && !oldName->empty() && !IsTemporaryName(*oldName, *fileName)) {
+    if (keep == "no" && !oldName->empty() && !temporary(*oldName)) {
       lineNumber = oldLine;
       return damaged("元のファイルの一時的な名前", old);
     }
@@ -267,9 +271,14 @@ std::optional<StoreError> ReadJournal(const std::string& folder, std::vector<Ent
   }
 }
 
+// The journal's temporary files are named as a data file's are, after the journal's name
+// without its dot: ".pebron.journal.pebron-Xy3abc".
+std::string JournalStem() { return std::string(JournalFileName).substr(1); }
+
 int WriteJournal(const std::string& folder, const std::string& text) {
-  std::string temporary = JournalPath(folder) + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
+  std::string temporary;
+  TemporaryFileLock lock;
+  const int fd = MakeTemporaryFile(FolderOf(JournalPath(folder)), JournalStem(), temporary, lock);
   if (fd < 0) return errno;
   int error = InjectedFault(ReplaceStep::Write);
   for (size_t done = 0; error == 0 && done < text.size();) {
@@ -345,14 +354,14 @@ bool Free(const std::string& path) {
   return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
-// A temporary name of the data file's, free now, beside `target`; empty where none is found (a
-// folder that cannot be looked into).
+// A temporary name of the data file's, with the game's mark, free now, beside `target`; empty
+// where none is found (a folder that cannot be looked into).
 std::string FreeTemporaryName(const std::string& dataFile, const std::string& target) {
   static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device device;
   std::uniform_int_distribution<int> pick(0, sizeof Letters - 2);
   for (int tries = 0; tries < 100; ++tries) {
-    std::string name = FolderOf(target) + "/." + NameOf(dataFile) + ".";
+    std::string name = FolderOf(target) + "/" + TemporaryNameStart(NameOf(dataFile));
     for (int i = 0; i < 6; ++i) name += Letters[pick(device)];
     if (Free(name)) return name;
   }
@@ -410,9 +419,12 @@ std::optional<StoreError> CommitFiles(const std::string& folder, std::vector<Com
   // The new files' names durable, then the journal that names them.
   int error = FlushFolders(entries);
   if (error == 0) error = WriteJournal(folder, JournalText(folder, entries));
+  // A file that had no old file has none now either: only a file that was there is said to be
+  // kept.
+  const auto hadOld = [&entries](size_t i) { return !entries[i].old.empty(); };
   if (error != 0) {
     abandon(files.size());
-    return StoreError{StoreError::Kind::WriteFailed, files.front().path, 0, {}, {}, false, error, true};
+    return StoreError{StoreError::Kind::WriteFailed, files.front().path, 0, {}, {}, false, error, hadOld(0)};
   }
   // From here on the journal holds the write; whatever fails, the files go back as they were.
   size_t failed = 0;
@@ -440,7 +452,7 @@ std::optional<StoreError> CommitFiles(const std::string& folder, std::vector<Com
   }
   const int cause = error;
   StoreError failure{asideFailed ? StoreError::Kind::SetAsideFailed : StoreError::Kind::WriteFailed,
-                     files[failed].path, 0, {}, {}, false, cause, true};
+                     files[failed].path, 0, {}, {}, false, cause, hadOld(failed)};
   if (SettleBackward(folder, entries) == 0 || !Exists(JournalPath(folder))) return failure;
   // The journal is still there: the old files may all be in place nonetheless, and the next
   // start then has nothing to put back.
@@ -487,7 +499,7 @@ std::vector<std::string> NamesInJournal(const std::string& folder) {
 }
 
 void RemoveLeftoverJournal(const std::string& folder) {
-  RemoveLeftoverTemporaryFiles(folder + std::string(JournalFileName).substr(1));
+  RemoveLeftoverTemporaryFilesIn(FolderOf(JournalPath(folder)), JournalStem());
 }
 
 }  // namespace pebron

@@ -91,9 +91,14 @@ PlayerEnvironment PlayerEnvironment::OfThisProcess() {
   return {std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_STATE_HOME")};
 }
 
-std::string PuzzleInProgressPath(const PlayerEnvironment& environment) {
+std::string PlayerStateFolder(const PlayerEnvironment& environment) {
   const std::string stateHome = PlayerStateHome(environment);
-  return stateHome.empty() ? std::string() : stateHome + GameFolderName + PuzzleInProgressFileName;
+  return stateHome.empty() ? std::string() : stateHome + GameFolderName;
+}
+
+std::string PuzzleInProgressPath(const PlayerEnvironment& environment) {
+  const std::string folder = PlayerStateFolder(environment);
+  return folder.empty() ? std::string() : folder + PuzzleInProgressFileName;
 }
 
 const char* InstalledFilesFromProgram() { return PEBRON_INSTALLED_FILES_FROM_PROGRAM; }

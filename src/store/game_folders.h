@@ -53,9 +53,13 @@ GameFolders ChooseGameFolders(const std::string& programFolder, const PlayerEnvi
 // game must not start: the error names the folder or file and the system's reason.
 std::optional<StoreError> PreparePlayerFolder(const GameFolders& folders);
 
-// Where the puzzle in progress is kept (puzzle_in_progress_file.h): in the player's state folder,
-// "$XDG_STATE_HOME/pebron/" or else "~/.local/state/pebron/", built or installed alike; empty
-// when the player has no such folder (no HOME).
+// The player's state folder of the game, "$XDG_STATE_HOME/pebron/" or else
+// "~/.local/state/pebron/", built or installed alike; empty when the player has no such folder
+// (no HOME). Only looks.
+std::string PlayerStateFolder(const PlayerEnvironment& environment);
+
+// Where the puzzle in progress is kept (puzzle_in_progress_file.h): in the player's state folder;
+// empty when the player has none.
 std::string PuzzleInProgressPath(const PlayerEnvironment& environment);
 
 // Makes `folder` (ending in "/") and the folders above it that are missing, each readable by the

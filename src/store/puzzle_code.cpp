@@ -1,6 +1,7 @@
 #include "store/puzzle_code.h"
 
 #include <gmpxx.h>
+#include <unicode/uchar.h>
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,25 @@ CodeError Because(CodeError::Kind kind) {
   CodeError error;
   error.kind = kind;
   return error;
+}
+
+// Whether a character typed in a code can be shown as it is between the brackets of a message.
+// Controls and format characters (the right-to-left override, zero-width and invisible ones)
+// would act on the message instead, turning the rest of its line around or hiding in it, and
+// line and paragraph separators would break it; a surrogate's number or one beyond the last
+// character is no character at all. Unicode's own categories, through ICU, say which is which.
+bool Showable(uint32_t point) {
+  if (point > 0x10FFFF) return false;
+  switch (u_charType(static_cast<UChar32>(point))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SURROGATE:
+      return false;
+    default:
+      return true;
+  }
 }
 
 int ValueOf(char c) {
@@ -121,7 +141,7 @@ std::optional<CodeError> ValuesOf(std::string_view text, std::vector<int>& value
       CodeError error = Because(CodeError::Kind::WrongCharacter);
       error.position = position;
       // A character that cannot be shown as it is is named by its number.
-      const bool showable = length > 1 ? typed.size() == length && point >= 0xA0 : point > 0x20 && point < 0x7F;
+      const bool showable = length > 1 ? typed.size() == length && Showable(point) : point > 0x20 && point < 0x7F;
       if (showable) {
         error.character = std::string(typed);
       } else {

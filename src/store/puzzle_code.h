@@ -66,7 +66,9 @@ struct CodeError {
     NoSuchStones,       // a number of the stones beyond the last set of K points
   };
   Kind kind = Kind::CheckFailed;
-  std::string character;  // WrongCharacter: the character as typed, a whole UTF-8 sequence
+  std::string character;  // WrongCharacter: the character as typed, a whole UTF-8 sequence; or,
+                          // for one that would not show as itself (a control or format
+                          // character, a byte of no character), its number: "U+202E", "0x1B"
   int position = 0;       // WrongCharacter: its place among the characters, from 1
 
   // One or two sentences in Japanese for the window to show.

@@ -1,5 +1,6 @@
 #include "store/puzzle_in_progress_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,7 +34,17 @@ std::string FormatPuzzleInProgress(const PuzzleInProgress& kept) {
   return text;
 }
 
+namespace {
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+}  // namespace
+
 std::optional<PuzzleInProgress> ReadPuzzleInProgress(const std::string& path) {
+  if (IsLink(path)) return std::nullopt;
   std::string text;
   bool exists = false;
   if (ReadDataFile(path, text, exists) || !exists) return std::nullopt;
@@ -42,15 +53,23 @@ std::optional<PuzzleInProgress> ReadPuzzleInProgress(const std::string& path) {
 
 std::optional<StoreError> KeepPuzzleInProgress(const std::string& path, const std::optional<PuzzleInProgress>& kept) {
   if (!kept) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
     StoreError error;
     error.kind = StoreError::Kind::WriteFailed;
     error.path = path;
+    if (IsLink(path)) {
+      error.notPlainFile = "シンボリックリンク";
+      return error;
+    }
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
     error.systemError = errno;
     return error;
   }
   if (auto error = MakePlayerFolder(path.substr(0, path.rfind('/') + 1))) return error;
-  return ReplaceDataFile(path, FormatPuzzleInProgress(*kept));
+  return ReplaceFileInPlace(path, FormatPuzzleInProgress(*kept));
+}
+
+void RemoveLeftoverPuzzleInProgressFiles(const std::string& path) {
+  if (!path.empty()) RemoveLeftoverTemporaryFilesIn(FolderOf(path), NameOf(path));
 }
 
 }  // namespace pebron

@@ -14,6 +14,9 @@
 //
 // Every line ends in CR LF. A file that is missing or that does not read as this is no puzzle
 // in progress: the game then starts as it always does, and says nothing.
+//
+// The file is the game's own, in a folder of the game's: a symbolic link in its place is none of
+// the game's, whatever it leads to, and is neither read, nor written through, nor removed.
 #pragma once
 
 #include <optional>
@@ -44,5 +47,7 @@ std::optional<PuzzleInProgress> ReadPuzzleInProgress(const std::string& path);
 // Keeps `kept` at `path`, making the folders it needs, or removes the file when there is
 // nothing to keep.
 std::optional<StoreError> KeepPuzzleInProgress(const std::string& path, const std::optional<PuzzleInProgress>& kept);
+// Removes what killed writes of the file at `path` left beside it (data_file.h).
+void RemoveLeftoverPuzzleInProgressFiles(const std::string& path);
 
 }  // namespace pebron

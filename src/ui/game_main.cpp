@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "store/game_folders.h"
 #include "store/mypath.h"
+#include "store/puzzle_in_progress_file.h"
 #include "ui/design_fonts.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
@@ -70,6 +71,9 @@ StartOutcome StartGame(MainWindow& window, const GameFolders& folders, SingleCop
         return StartOutcome::Failed;
       }
       window.game().RemoveLeftoverTemporaryFiles();
+      // Those of the puzzle in progress too, which a kill at the end of a run leaves in the
+      // state folder.
+      RemoveLeftoverPuzzleInProgressFiles(PuzzleInProgressPath(PlayerEnvironment::OfThisProcess()));
       guard.AnswerRequests([&window] { window.BringForward(); });
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +44,38 @@ FileState LookAt(const QString& path) {
   ::close(fd);
   if (!looked || !S_ISREG(status.st_mode) || status.st_size > MaxSettingsFileBytes) return FileState::Refused;
   return status.st_size == 0 ? FileState::Empty : FileState::Plain;
+}
+
+// Qt's lock while it writes the settings file (QLockFile): a file beside it, named as it with
+// ".lock", that Qt opens to read who holds it and removes once its holder is gone, waiting as
+// long as either takes. A named pipe in its place holds that read for good, and a folder, which
+// cannot be removed, holds the wait; so does a lock of a write that never lets it go. Only
+// nothing there, or a plain file of a lock's size, which Qt takes over when it was left by a
+// killed write and which a write of another copy of the game gives up within a moment, lets a
+// write go on; the wait for it is bounded here, since Qt's own is not.
+constexpr long long MaxLockFileBytes = 4096;
+constexpr int LockWaitMs = 1000;
+
+bool LockMayBeTaken(const QString& settingsFile) {
+  const QString lockFile = settingsFile + QStringLiteral(".lock");
+  struct stat status {};
+  if (::lstat(QFile::encodeName(lockFile).constData(), &status) != 0) return errno == ENOENT;
+  if (!S_ISREG(status.st_mode) || status.st_size > MaxLockFileBytes) return false;
+  QLockFile lock(lockFile);
+  if (!lock.tryLock(LockWaitMs)) return false;
+  lock.unlock();
+  return true;
+}
+
+// Writes what `set` sets, keeping whatever else is in the file, unless the file or Qt's lock is
+// something the game leaves as it is.
+template <typename Set>
+void WriteSettings(const Set& set) {
+  const QString file = SettingsFile();
+  if (LookAt(file) == FileState::Refused || !LockMayBeTaken(file)) return;
+  QSettings settings(file, QSettings::IniFormat);
+  set(settings);
+  settings.sync();
 }
 
 }  // namespace
@@ -87,18 +120,14 @@ GameSettings ReadSettings() {
 }
 
 void WriteSoundEffects(bool on) {
-  if (LookAt(SettingsFile()) == FileState::Refused) return;
-  QSettings settings(SettingsFile(), QSettings::IniFormat);
-  settings.setValue(SoundEffectsKey, on);
-  settings.sync();
+  WriteSettings([on](QSettings& settings) { settings.setValue(SoundEffectsKey, on); });
 }
 
 void WriteWindowSize(QSize size) {
-  if (LookAt(SettingsFile()) == FileState::Refused) return;
-  QSettings settings(SettingsFile(), QSettings::IniFormat);
-  settings.setValue(WindowWidthKey, size.width());
-  settings.setValue(WindowHeightKey, size.height());
-  settings.sync();
+  WriteSettings([size](QSettings& settings) {
+    settings.setValue(WindowWidthKey, size.width());
+    settings.setValue(WindowHeightKey, size.height());
+  });
 }
 
 }  // namespace pebron::ui

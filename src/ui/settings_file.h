@@ -7,7 +7,9 @@
 // A file that cannot be read as such settings, that holds neither setting, or that holds one in
 // another form, is damaged, and so is anything but a plain file (a named pipe, a device, a
 // folder) and a file larger than MaxSettingsFileBytes, which are never read at all: the game then starts as without a file, says nothing (nothing is lost but a
-// preference), and never writes over it, as it may hold what someone wants back.
+// preference), and never writes over it, as it may hold what someone wants back. A write waits
+// for Qt's lock beside the file only as long as a write of another copy takes: anything else in
+// the lock's place keeps the choice to this run, and nothing waits.
 #pragma once
 
 #include <QSize>

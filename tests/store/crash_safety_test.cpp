@@ -1,7 +1,9 @@
 // What a crash or a full disk in the middle of a write leaves behind: always the previous file,
 // whole, or the new one, and never a pair of files that do not belong together.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -98,22 +100,37 @@ TEST(CrashSafety, AKillWhileThePairIsWrittenLeavesTheOldPair) {
 }
 
 // A write killed after its temporary file was made leaves that file; the next start removes it,
-// beside the data file and beside the file its link points to, and removes nothing else: not a
-// name that only looks like one, nor a link or a folder of that name.
+// beside the data file and beside the file its link points to, and removes nothing else: not the
+// player's own files that only look like one (a backup, a dated copy), not a name that comes
+// near the game's mark, not a link or a folder of such a name, not another user's file, and not
+// the temporary file of a write still under way, which its write holds.
 TEST(CrashSafety, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
   Saved game;
   TempFolder synced;
   synced.Write("records.txt", kRecords);
   std::filesystem::remove(game.folder.File("MYDATA.txt"));
   std::filesystem::create_symlink(synced.File("records.txt"), game.folder.File("MYDATA.txt"));
-  const auto syncedBefore = synced.Snapshot();
   const std::vector<std::string> lookAlikes = {
-      ".MYDATA.txt.Ab3xY",   ".MYDATA.txt.Ab3xYz7", ".MYDATA.txt.Ab-xYz", "MYDATA.txt.Ab3xYz",
-      ".MYDATA.txt.Ab3xYz~", ".OTHER.txt.Ab3xYz",   ".mydata.txt.Ab3xYz", "..MYDATA.txt.Ab3xY"};
-  for (const std::string& name : lookAlikes) game.folder.Write(name, "the player's");
-  std::filesystem::create_directory(game.folder.File(".MENDATA.txt.Folder"));
-  std::filesystem::create_symlink("MENDATA.txt", game.folder.File(".MENDATA.txt.Link00"));
+      ".MENDATA.txt.backup",         ".MYDATA.txt.2024v1",         ".MYDATA.txt.Ab3xYz",
+      ".MYDATA.txt.pebron-Ab3xY",    ".MYDATA.txt.pebron-Ab3xYz7", ".MYDATA.txt.pebron-Ab-xYz",
+      "MYDATA.txt.pebron-Ab3xYz",    ".MYDATA.txt.pebron-Ab3xYz~", ".OTHER.txt.pebron-Ab3xYz",
+      ".mydata.txt.pebron-Ab3xYz",   ".MYDATA.txt.Pebron-Ab3xYz",  "..MYDATA.txt.pebron-Ab3xY"};
+  for (const TempFolder* folder : {&game.folder, &synced})
+    for (const std::string& name : lookAlikes) folder->Write(name, "the player's");
+  std::filesystem::create_directory(game.folder.File(".MENDATA.txt.pebron-Folder"));
+  std::filesystem::create_symlink("MENDATA.txt", game.folder.File(".MENDATA.txt.pebron-Link00"));
+  // A write under way, of another copy of the game into the same folder: it holds its file.
+  synced.Write(".MYDATA.txt.pebron-Write0", "half written");
+  const int underWay = ::open(synced.File(".MYDATA.txt.pebron-Write0").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(underWay, 0);
+  ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+  // Another user's, in a folder they share.
+  if (::geteuid() == 0) {
+    game.folder.Write(".MENDATA.txt.pebron-Other0", "theirs");
+    ASSERT_EQ(::chown(game.folder.File(".MENDATA.txt.pebron-Other0").c_str(), 65534, 65534), 0);
+  }
   const auto withLookAlikes = game.folder.Snapshot();
+  const auto syncedBefore = synced.Snapshot();
 
   // A kill while each file is flushed: a set and records (through the link) left half-way.
   EXPECT_EXIT(
@@ -129,6 +146,12 @@ TEST(CrashSafety, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
   game.store.RemoveLeftoverTemporaryFiles();
   EXPECT_EQ(game.folder.Snapshot(), withLookAlikes);
   EXPECT_EQ(synced.Snapshot(), syncedBefore);
+
+  // Once the write under way has ended without renaming its file, killed say, the file goes.
+  ::close(underWay);
+  game.store.RemoveLeftoverTemporaryFiles();
+  EXPECT_FALSE(synced.Exists(".MYDATA.txt.pebron-Write0"));
+  EXPECT_EQ(synced.Snapshot().size(), syncedBefore.size() - 1);
 }
 
 int DiskFull(ReplaceStep step) { return step == ReplaceStep::Write ? ENOSPC : 0; }

@@ -1,7 +1,11 @@
 // The file of the puzzle in progress: its exact form, what the reader refuses (everything that is
 // not a whole puzzle with a path of points on the board), where it lives, and its writing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -115,6 +119,75 @@ TEST(PuzzleInProgressFile, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_TRUE(error);
   EXPECT_EQ(folder.Read("puzzle-in-progress.txt"), kHookText);
   EXPECT_EQ(folder.Snapshot().size(), 1u);
+}
+
+// A symbolic link in the file's place, to a file of the player's (a shell's start-up file, a
+// file that holds a puzzle in progress, or one that is missing): the game neither reads through
+// it, nor writes through it, nor removes it. The file it leads to keeps its bytes, and the link
+// stays as it is.
+TEST(PuzzleInProgressFile, ALinkInItsPlaceIsLeftAsItIs) {
+  const struct {
+    const char* name;
+    const char* target;  // in the home folder
+    std::string bytes;   // the target's; none for a missing one
+  } cases[] = {
+      {"a shell's start-up file", ".bashrc", "export PATH=\"$HOME/bin:$PATH\"\n"},
+      {"a file that holds a puzzle in progress", "kept.txt", kHookText},
+      {"a file that is missing", "missing.txt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder home;
+    TempFolder state;
+    if (!c.bytes.empty()) home.Write(c.target, c.bytes);
+    const std::string path = state.File("puzzle-in-progress.txt");
+    std::filesystem::create_symlink(home.File(c.target), path);
+    const auto homeBefore = home.Snapshot();
+    const auto stateBefore = state.Snapshot();
+
+    EXPECT_EQ(ReadPuzzleInProgress(path), std::nullopt);
+    const auto written = KeepPuzzleInProgress(path, Hook());
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->Message().find("シンボリックリンクです"), std::string::npos) << written->Message();
+    EXPECT_TRUE(KeepPuzzleInProgress(path, std::nullopt));
+    EXPECT_EQ(home.Snapshot(), homeBefore);
+    EXPECT_EQ(state.Snapshot(), stateBefore);
+  }
+}
+
+// A write of the file killed at its rename, as a kill at the end of a run may stop it, leaves
+// its temporary file; the next start's tidying removes it, and nothing else: not the file kept
+// before, not a file of the player's that only looks like one, not the file of a write under
+// way (another copy of the game, on another data folder, ending at the same moment).
+TEST(PuzzleInProgressFile, TheStartRemovesWhatAKilledWriteLeft) {
+  TempFolder state;
+  const std::string path = state.File("puzzle-in-progress.txt");
+  ASSERT_FALSE(KeepPuzzleInProgress(path, Hook()));
+  state.Write(".puzzle-in-progress.txt.backup", "the player's");
+  state.Write(".puzzle-in-progress.txt.pebron-Write0", "half written");
+  const int underWay = ::open(state.File(".puzzle-in-progress.txt.pebron-Write0").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(underWay, 0);
+  ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+  const auto before = state.Snapshot();
+
+  PuzzleInProgress later = Hook();
+  later.path.push_back({3, 2});
+  EXPECT_EXIT(
+      {
+        SetReplaceFaultForTesting([](ReplaceStep step) {
+          if (step == ReplaceStep::Rename) ::raise(SIGKILL);
+          return 0;
+        });
+        KeepPuzzleInProgress(path, later);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  ASSERT_EQ(state.Snapshot().size(), before.size() + 1) << "the killed write's temporary file";
+
+  RemoveLeftoverPuzzleInProgressFiles(path);
+  EXPECT_EQ(state.Snapshot(), before);
+  EXPECT_EQ(ReadPuzzleInProgress(path), Hook());
+  ::close(underWay);
 }
 
 }  // namespace

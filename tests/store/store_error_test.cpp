@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "store/data_file.h"
 #include "store/store.h"
 #include "support/sample_files.h"
 #include "support/small_disk.h"
@@ -124,6 +125,49 @@ TEST(StoreErrorMessage, AReadOnlyDiskIsNamedAndSaysWhetherAPreviousFileIsKept) {
   ASSERT_TRUE(set);
   EXPECT_TRUE(Contains(set->Message(), kPreviousKept)) << set->Message();
   EXPECT_EQ(mountPoint.Read("MENDATA.txt"), OnePuzzleSet());
+}
+
+// The editor's save failed at each of its steps in turn, as a full disk or a failing one fails
+// it: the box says that the file there before is still whole only where there was one. The first
+// stage saved into a folder without a set has none, and nothing is left of the save either.
+int g_failAt = 0;
+int g_steps = 0;
+int FailAtStep(ReplaceStep) { return ++g_steps == g_failAt ? EIO : 0; }
+
+TEST(StoreErrorMessage, AFailedSaveSaysAPreviousFileIsKeptOnlyWhereThereWasOne) {
+  Puzzle stage;
+  stage.stoneTotal = 1;
+  stage.SetStone({1, 1}, true);
+  for (const bool earlierFiles : {false, true}) {
+    for (g_failAt = 1;; ++g_failAt) {
+      const std::string trace = std::string(earlierFiles ? "a set and records there" : "no files yet") +
+                                ", failed at step " + std::to_string(g_failAt);
+      TempFolder folder;
+      if (earlierFiles) {
+        folder.Write("MENDATA.txt", OnePuzzleSet());
+        folder.Write("MYDATA.txt", testing::OnePuzzleClearedRecords());
+      }
+      const auto before = folder.Snapshot();
+      Store store(folder.Path());
+      ASSERT_FALSE(store.LoadData()) << trace;
+      g_steps = 0;
+      SetReplaceFaultForTesting(FailAtStep);
+      const auto error = store.SaveStage(store.Set().Count(), stage);
+      SetReplaceFaultForTesting(nullptr);
+      if (!error) {
+        EXPECT_GT(g_failAt, 3) << trace << ": too few steps to be the whole save";
+        break;
+      }
+      EXPECT_EQ(folder.Snapshot(), before) << trace;
+      // The old file given its second name: there was one.
+      if (error->kind == StoreError::Kind::SetAsideFailed) {
+        EXPECT_TRUE(earlierFiles) << trace;
+        continue;
+      }
+      ASSERT_EQ(error->kind, StoreError::Kind::WriteFailed) << trace << ": " << error->Message();
+      EXPECT_EQ(Contains(error->Message(), kPreviousKept), earlierFiles) << trace << ": " << error->Message();
+    }
+  }
 }
 
 }  // namespace

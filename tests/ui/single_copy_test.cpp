@@ -33,6 +33,7 @@
 #include <grp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -53,7 +54,10 @@
 #include "game/game.h"
 #endif
 #include "main_window_fixture.h"
+#include "store/data_file.h"
 #include "store/game_folders.h"
+#include "store/puzzle_in_progress_file.h"
+#include "store/store.h"
 #include "support/small_disk.h"
 #include "ui/main_window.h"
 #include "ui/game_main.h"
@@ -294,6 +298,10 @@ class SingleCopyTest : public QObject {
   void requestsThatNeverEndAreDropped();
   void theGuardListensOnAfterDescriptorsRunOut();
   void aBindMountOfTheFolderIsTheSameFolder();
+  void theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft();
+  void aFolderThePlayerCannotWriteIsGuardedWhereOnlyThePlayerReaches();
+  void everyRequestOfAFloodIsAnswered();
+  void dataFoldersLinkedToOnePairAreOneFolder();
 };
 
 // The first copy is the program, started on a data folder on a plain disk, on a full disk, with
@@ -571,17 +579,22 @@ void SingleCopyTest::withoutAGuardTheGamePlaysAndWritesNothing() {
 namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody's ids: a real other user, with no account made
+// A player who is not root, for a folder the player may not write: an id of no account either.
+constexpr uid_t kPlayer = 65533;
 
-// Runs `body` in a child process as another local user, with no groups: the child's pid. The
+// Runs `body` in a child process as the local user `uid`, with no groups: the child's pid. The
 // child runs nothing of Qt's, only system calls.
-pid_t AsOtherUser(const std::function<int()>& body) {
+pid_t AsUser(uid_t uid, const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(90);
     ::_exit(body());
   }
   return pid;
 }
+
+// Runs `body` in a child process as another local user.
+pid_t AsOtherUser(const std::function<int()>& body) { return AsUser(kOtherUser, body); }
 
 // Runs `body` in a child process as this user.
 pid_t AsThisUser(const std::function<int()>& body) {
@@ -640,7 +653,8 @@ void OpenToOthers(const std::string& path) {
     ::chmod(p.c_str(), 0755);
 }
 
-// The runtime folder the test runs with: none (the abstract name is used) or a private one.
+// The runtime folder the test runs with: none (the socket then lies in the state folder) or a
+// private one.
 class RuntimeFolder {
  public:
   explicit RuntimeFolder(bool use) {
@@ -668,9 +682,11 @@ class RuntimeFolder {
 
 // Another user on the same computer, who can read the player's folder, takes everything it can
 // before the player starts: a lock on the folder itself, the lock file (which it cannot make),
-// and the name of the socket, on which it answers every request with "done". The player's game
-// starts all the same and writes; a second start of the player's is never told "done" by the
-// other user, and no second copy runs.
+// and the socket's names, each of which it would answer with "done". It can take none of those
+// names: they lie in the player's private runtime folder or, without one, in the player's state
+// folder, and nothing of the player's lies in the abstract namespace, whose names anyone can read
+// in /proc/net/unix and take. The player's game starts all the same and writes, and a second
+// start of the player's brings its window forward.
 void SingleCopyTest::anotherUserCannotKeepThePlayerOut_data() {
   QTest::addColumn<bool>("privateRuntimeFolder");
   QTest::newRow("without a runtime folder") << false;
@@ -692,35 +708,26 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
   int ready[2];
   QVERIFY(::pipe2(ready, O_CLOEXEC) == 0);
   const pid_t squatter = AsOtherUser([&] {
-    // The folder's own lock, which the game takes only on a disk it cannot write.
+    // The folder's own lock, which the game never takes.
     const int folder = ::open(folders.data.c_str(), O_RDONLY | O_DIRECTORY);
     if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) return 10;
     // The lock file: the folder is not the other user's to write in.
     if (::open(SingleCopyGuard::LockFileOf(folders.data).c_str(), O_RDWR | O_CREAT, 0666) >= 0) return 11;
-    // The socket's names, answering "done" to anyone: an abstract name can be taken, a path in
-    // the private runtime folder cannot.
-    std::vector<int> listening;
+    // The socket's names.
     for (const std::string& name : addresses) {
       sockaddr_un where{};
       where.sun_family = AF_UNIX;
-      std::memcpy(where.sun_path, name.data(), name.size());
+      std::memcpy(where.sun_path, name.data(), std::min(name.size(), sizeof where.sun_path - 1));
       socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + 1);
       if (name.starts_with('@')) {
         where.sun_path[0] = '\0';
         --length;
       }
       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&where), length) == 0 && ::listen(fd, 8) == 0;
-      if (bound != name.starts_with('@')) return 12;
-      if (bound) listening.push_back(fd);
+      if (::bind(fd, reinterpret_cast<const sockaddr*>(&where), length) == 0) return 12;
     }
     if (::write(ready[1], "r", 1) != 1) return 13;
-    while (true) {
-      const int fd = ::accept(listening.front(), nullptr, nullptr);
-      if (fd < 0) break;
-      if (::write(fd, "done\n", 5) < 0) ::close(fd);
-      ::close(fd);
-    }
+    ::pause();
     return 0;
   });
   QVERIFY(squatter > 0);
@@ -741,22 +748,17 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
   QCOMPARE(::stat(SingleCopyGuard::LockFileOf(folders.data).c_str(), &lock), 0);
   QCOMPARE(lock.st_mode & 0777, 0600u);
   QCOMPARE(lock.st_uid, ::geteuid());
+  // Nothing of the game's in the abstract namespace, where anyone reads the names.
+  std::ifstream sockets("/proc/net/unix");
+  for (std::string line; std::getline(sockets, line);) QVERIFY2(line.find("@jp.pebron") == std::string::npos, line.c_str());
 
-  // A second start of the player's: brought forward by the first copy itself (the program,
-  // started as the player starts it, while this process answers), or, where the other user
-  // holds the socket's name, told that the game runs; never ended by the other user's "done".
-  if (privateRuntimeFolder) {
-    const pid_t second = game.Start(dataHome);
-    QVERIFY(second > 0);
-    const std::optional<int> status = game.ExitStatus(second, 20000);
-    QVERIFY2(status, "the second copy did not end");
-    QCOMPARE(*status, 0);
-  } else {
-    InProcessStart second(folders);
-    QVERIFY(second.outcome == pebron::ui::StartOutcome::Failed);
-    QCOMPARE(second.boxes.size(), 1);
-    QVERIFY(second.boxes[0].startsWith(QString::fromUtf8(kAlreadyRunning)));
-  }
+  // A second start of the player's: the program, started as the player starts it, brought
+  // forward by the first copy itself while this process answers.
+  const pid_t second = game.Start(dataHome);
+  QVERIFY(second > 0);
+  const std::optional<int> status = game.ExitStatus(second, 20000);
+  QVERIFY2(status, "the second copy did not end");
+  QCOMPARE(*status, 0);
   // The player's game writes: a clear lands in the record file.
   pebron::testing::CloseMessageBoxes([&] {
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}})
@@ -767,11 +769,13 @@ void SingleCopyTest::anotherUserCannotKeepThePlayerOut() {
 
 // The running copy's socket, with another user's process connecting as fast as it can: holding
 // hundreds of connections, asking to bring the window forward, and sending a megabyte without
-// a line's end. The window is never raised, the game holds no more descriptors nor memory than
-// before, and the player's own request still brings the window forward.
+// a line's end. The socket lies in a folder of the player's alone, the private runtime folder or
+// the state folder: no connection of the other user's gets through. The window is never raised,
+// the game holds no more descriptors nor memory than before, and the player's own request still
+// brings the window forward.
 void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame_data() {
   QTest::addColumn<bool>("privateRuntimeFolder");
-  QTest::newRow("an abstract name") << false;
+  QTest::newRow("a path in the state folder") << false;
   QTest::newRow("a path in a private runtime folder") << true;
 }
 
@@ -786,7 +790,7 @@ void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame() {
   int raised = 0;
   QVERIFY(guard.AnswerRequests([&] { ++raised; }));
   const std::string address = SingleCopyGuard::AddressFor(folder.Path());
-  QCOMPARE(address.starts_with('/'), privateRuntimeFolder);
+  QVERIFY2(address.starts_with('/'), address.c_str());
   QTest::qWait(50);
   const int descriptorsBefore = OpenDescriptors();
   const long memoryBefore = ResidentKilobytes();
@@ -808,8 +812,8 @@ void SingleCopyTest::anotherUserCanNeitherRaiseTheWindowNorGrowTheGame() {
     const std::string block(64 * 1024, 'x');
     for (int i = 0; flood >= 0 && i < 16; ++i)
       if (::send(flood, block.data(), block.size(), MSG_NOSIGNAL) < 0) break;
-    // A private runtime folder lets no one else connect at all.
-    return privateRuntimeFolder ? (held.empty() && flood < 0 ? 0 : 20) : (refused < 600 ? 0 : 21);
+    // A folder of the player's alone lets no one else connect at all.
+    return held.empty() && flood < 0 && refused == 600 ? 0 : 20;
   });
   QVERIFY(other > 0);
   QCOMPARE(Finished(other), 0);
@@ -907,6 +911,171 @@ void SingleCopyTest::aBindMountOfTheFolderIsTheSameFolder() {
     QCOMPARE(raised, 1);
   }
   ::umount(second.Path().c_str());
+}
+
+// A run killed while it wrote the puzzle in progress, at the rename that puts the file in place,
+// as a kill at the end of a run may stop it: the next start removes the temporary file it left in
+// the state folder, and leaves the file kept before and a file of the player's that only looks
+// like a temporary one.
+void SingleCopyTest::theStartRemovesWhatAKilledWriteOfThePuzzleInProgressLeft() {
+  TempFolder state;
+  const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state.Path()));
+  const std::unique_ptr<void, std::function<void(void*)>> restore(reinterpret_cast<void*>(1), [previousState](void*) {
+    qputenv("XDG_STATE_HOME", previousState);
+  });
+  const std::string path = pebron::PuzzleInProgressPath(pebron::PlayerEnvironment::OfThisProcess());
+  pebron::PuzzleInProgress kept;
+  kept.puzzle.level = 1;
+  kept.puzzle.stoneTotal = 4;
+  for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {3, 3}}) kept.puzzle.SetStone({x, y}, true);
+  kept.path = {{2, 1}};
+  QVERIFY(!pebron::KeepPuzzleInProgress(path, kept));
+  state.Write("pebron/.puzzle-in-progress.txt.backup", "the player's");
+  // The state folder's files of the game's, less the socket the guard listens on there while
+  // the game runs without a runtime folder.
+  const auto files = [&state] {
+    auto all = TempFolder::SnapshotOf(state.Path());
+    std::erase_if(all, [](const auto& entry) { return entry.first.starts_with("pebron/guard-"); });
+    return all;
+  };
+  const auto before = files();
+
+  const pid_t killed = AsThisUser([&] {
+    pebron::SetReplaceFaultForTesting([](pebron::ReplaceStep step) {
+      if (step == pebron::ReplaceStep::Rename) ::raise(SIGKILL);
+      return 0;
+    });
+    kept.path.push_back({3, 1});
+    pebron::KeepPuzzleInProgress(path, kept);
+    return 0;
+  });
+  int status = 0;
+  QCOMPARE(::waitpid(killed, &status, 0), killed);
+  QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  QCOMPARE(files().size(), before.size() + 1);
+
+  StagedGame game;
+  const std::string dataHome = game.Root().Path() + "data";
+  MakeDataFolder(dataHome);
+  InProcessStart start(game.FoldersFor(dataHome));
+  QVERIFY2(start.started, qPrintable(start.boxes.join(" / ")));
+  QVERIFY(files() == before);
+}
+
+// A game folder the player may not write, as root installs one for a game run in place, which
+// every user may read. Another user takes every lock there it can before the player starts: the
+// folder itself, and root's lock file of a run of root's is not theirs to open. The player's copy
+// starts all the same, and a second copy of the player's is still kept out.
+void SingleCopyTest::aFolderThePlayerCannotWriteIsGuardedWhereOnlyThePlayerReaches() {
+  if (::geteuid() != 0) QSKIP("other users are made by giving up root");
+  RuntimeFolder runtime(false);
+  TempFolder game;
+  game.Write("MENDATA.txt", kSet);
+  const int rootsLock = ::open(SingleCopyGuard::LockFileOf(game.Path()).c_str(), O_RDWR | O_CREAT, 0600);
+  QVERIFY(rootsLock >= 0);
+  ::close(rootsLock);
+  OpenToOthers(game.Path());
+  TempFolder home;
+  QCOMPARE(::chown(home.Path().c_str(), kPlayer, kPlayer), 0);
+  OpenToOthers(home.Path());
+  int ready[2];
+  QVERIFY(::pipe2(ready, O_CLOEXEC) == 0);
+  const pid_t other = AsOtherUser([&] {
+    const int folder = ::open(game.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) return 10;
+    if (::open(SingleCopyGuard::LockFileOf(game.Path()).c_str(), O_RDONLY) >= 0) return 11;
+    if (::write(ready[1], "r", 1) != 1) return 12;
+    ::pause();
+    return 0;
+  });
+  QVERIFY(other > 0);
+  const std::unique_ptr<void, std::function<void(void*)>> endOther(reinterpret_cast<void*>(1), [other](void*) {
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+  });
+  ::close(ready[1]);
+  char byte = 0;
+  QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+  ::close(ready[0]);
+
+  const pid_t player = AsUser(kPlayer, [&] {
+    ::setenv("HOME", home.Path().c_str(), 1);
+    ::unsetenv("XDG_STATE_HOME");
+    if (::access(game.Path().c_str(), W_OK) == 0) return 20;
+    SingleCopyGuard first;
+    if (first.Take(game.Path()) != SingleCopyGuard::Outcome::Taken) return 21;
+    SingleCopyGuard second;
+    if (second.Take(game.Path()) != SingleCopyGuard::Outcome::OtherCopyRuns) return 22;
+    return 0;
+  });
+  QCOMPARE(Finished(player), 0);
+}
+
+// A flood of the player's own requests, more at once than the socket's queue holds, arriving
+// while the window is busy: every one is answered once the window comes to them, none refused.
+void SingleCopyTest::everyRequestOfAFloodIsAnswered() {
+  TempFolder folder;
+  SingleCopyGuard guard;
+  QVERIFY(guard.Take(folder.Path()) == SingleCopyGuard::Outcome::Taken);
+  int raised = 0;
+  QVERIFY(guard.AnswerRequests([&] { ++raised; }));
+  constexpr int Requests = 29;
+  const pid_t asking = AsThisUser([&] {
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> requests;
+    for (int i = 0; i < Requests; ++i)
+      requests.emplace_back([&] { answered += SingleCopyGuard::AskToBringForward(folder.Path(), 15000) ? 1 : 0; });
+    for (std::thread& request : requests) request.join();
+    return Requests - answered;
+  });
+  QVERIFY(asking > 0);
+  // The window busy, running no events, while every request is made.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  QCOMPARE(Finished(asking), 0);
+  QCOMPARE(raised, Requests);
+}
+
+// Two players' data folders whose files are links to the same pair, kept in a third data folder:
+// a copy on any of the three keeps the others out, since all three would write the same two
+// files, and a second start on any of them brings the running window forward.
+void SingleCopyTest::dataFoldersLinkedToOnePairAreOneFolder() {
+  StagedGame game;
+  const std::string sharedHome = game.Root().Path() + "shared";
+  MakeDataFolder(sharedHome);
+  {
+    pebron::Store shared(game.FoldersFor(sharedHome).data);
+    QVERIFY(!shared.LoadData());
+    QVERIFY(!shared.SaveRecords());
+  }
+  const std::string pair = game.FoldersFor(sharedHome).data;
+  std::vector<std::string> homes;
+  for (const char* name : {"first", "second"}) {
+    const std::string home = game.Root().Path() + name;
+    fs::create_directories(home + "/pebron");
+    for (const char* file : {"MENDATA.txt", "MYDATA.txt"}) fs::create_symlink(pair + file, home + "/pebron/" + file);
+    homes.push_back(home);
+  }
+  const auto before = TempFolder::SnapshotOf(pair);
+
+  const pid_t first = game.Start(homes[0]);
+  QVERIFY(first > 0);
+  QVERIFY2(WaitFor([&] { return Held(pair) || !StagedGame::Alive(first); }), "the first copy never guarded the pair");
+  QVERIFY2(StagedGame::Alive(first), qPrintable(QString::fromStdString(game.Root().Read("game.log"))));
+  for (const std::string& home : {homes[1], sharedHome}) {
+    InProcessStart second(game.FoldersFor(home));
+    QVERIFY2(second.outcome == pebron::ui::StartOutcome::BroughtForward, home.c_str());
+    QVERIFY2(second.boxes.isEmpty(), qPrintable(second.boxes.join(" / ")));
+  }
+  game.End(first);
+
+  InProcessStart next(game.FoldersFor(homes[1]));
+  QVERIFY2(next.started && next.boxes.isEmpty(), qPrintable(next.boxes.join(" / ")));
+  auto after = TempFolder::SnapshotOf(pair);
+  after.erase(".pebron-guard.lock");
+  auto pairBefore = before;
+  pairBefore.erase(".pebron-guard.lock");
+  QVERIFY(after == pairBefore);
 }
 
 int main(int argc, char* argv[]) {

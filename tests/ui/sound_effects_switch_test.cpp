@@ -7,11 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +41,23 @@ QByteArray Bytes(const QString& file) {
   if (QFileInfo(file).exists() && !QFileInfo(file).isFile() && !QFileInfo(file).isDir()) return "(not a plain file)";
   QFile in(file);
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// What stands in a folder and under it: each name with a plain file's bytes, a link's target, or
+// its kind, without opening anything else (a named pipe would wait).
+std::map<std::string, std::string> Standing(const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder).string();
+    if (entry.is_symlink()) {
+      entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      entries[name] = Bytes(QString::fromStdString(entry.path().string())).toStdString();
+    } else {
+      entries[name] = entry.is_directory() ? "folder" : "not a plain file";
+    }
+  }
+  return entries;
 }
 
 // Sets an environment variable, or unsets it, for as long as it lives.
@@ -70,6 +92,8 @@ class SoundEffectsSwitchTest : public QObject {
   void nextStartFindsTheChoice();
   void fileFollowsTheEnvironment_data();
   void fileFollowsTheEnvironment();
+  void aLockInTheWayHoldsNeitherTheSwitchNorTheClosing_data();
+  void aLockInTheWayHoldsNeitherTheSwitchNorTheClosing();
 
  private:
   // A window over a fresh game folder, loaded as the game loads it.
@@ -197,6 +221,73 @@ void SoundEffectsSwitchTest::fileFollowsTheEnvironment() {
 
   QCOMPARE(SettingIn(homePath + expected), std::optional<QString>("false"));
   QVERIFY(std::filesystem::is_empty(working.Path()));
+}
+
+// Qt takes a lock while it writes the settings file: a file beside it, "pebron.conf.lock", that
+// it opens to see who holds it and removes when its holder is gone. Whatever stands there, the
+// sound switch and the window's closing, which writes the window's size, both come back: a lock
+// that a killed write left is Qt's to take over, and the file is written; a named pipe or a
+// folder in its place, a link to a pipe, or a lock of a write that never lets it go, is left as it
+// is, and the choice holds for this run alone.
+void SoundEffectsSwitchTest::aLockInTheWayHoldsNeitherTheSwitchNorTheClosing_data() {
+  QTest::addColumn<QString>("lock");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("none") << "none" << true;
+  QTest::newRow("left by a write that was killed") << "killed" << true;
+  QTest::newRow("a named pipe") << "pipe" << false;
+  QTest::newRow("a folder") << "folder" << false;
+  QTest::newRow("a link to a named pipe") << "link" << false;
+  QTest::newRow("held by a write that never ends") << "held" << false;
+}
+
+void SoundEffectsSwitchTest::aLockInTheWayHoldsNeitherTheSwitchNorTheClosing() {
+  QFETCH(QString, lock);
+  QFETCH(bool, written);
+  TempFolder config;
+  const EnvironmentVariable xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path()));
+  const QString file = QString::fromStdString(config.File("pebron/pebron.conf"));
+  const QString lockFile = file + QStringLiteral(".lock");
+  const QByteArray lockName = QFile::encodeName(lockFile);
+  std::filesystem::create_directories(config.File("pebron"));
+  std::unique_ptr<QLockFile> held;
+  if (lock == "killed") {
+    // A lock as Qt writes it, of a process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    config.Write("pebron/pebron.conf.lock", std::to_string(ended) + "\n" +
+                                               QCoreApplication::applicationName().toStdString() + "\n" +
+                                               QSysInfo::machineHostName().toStdString() + "\n");
+  } else if (lock == "pipe") {
+    QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+  } else if (lock == "folder") {
+    std::filesystem::create_directory(lockName.toStdString());
+  } else if (lock == "link") {
+    QCOMPARE(::mkfifo(config.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(config.File("pipe"), lockName.toStdString());
+  } else if (lock == "held") {
+    held = std::make_unique<QLockFile>(lockFile);
+    QVERIFY(held->tryLock(0));
+  }
+  const auto before = Standing(config.Path());
+
+  std::unique_ptr<CountingMainWindow> window = Start();
+  QVERIFY(window);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  window->resize(window->size() - QSize(40, 30));
+  Switch(*window)->trigger();
+  QVERIFY(!Switch(*window)->isChecked());
+  QVERIFY(window->close());
+  window.reset();
+
+  if (written) {
+    QCOMPARE(SettingIn(file), std::optional<QString>("false"));
+    QVERIFY(QSettings(file, QSettings::IniFormat).contains(QStringLiteral("window/width")));
+    QVERIFY(!QFileInfo::exists(lockFile));
+  } else {
+    QVERIFY(Standing(config.Path()) == before);
+  }
 }
 
 PEBRON_WINDOW_TEST_MAIN(SoundEffectsSwitchTest)
