@@ -81,6 +81,26 @@ int StonesBack(const StoneBoard& puzzle, const std::vector<Point>& taken, HintSe
   return fromStart.clearable == Clearable::Yes ? static_cast<int>(taken.size()) : 0;
 }
 
+// Questions 1 and 2 of the hint (hint.h): a clearing path on from `position`, the position after
+// `taken`, and a longest one where the longest's share of the budget finds it.
+ClearingPath GoOn(const StoneBoard& puzzle, const std::vector<Point>& taken,
+                  const PlayPosition& position, HintSearch& search, const HintOptions& options) {
+  const auto ask = [&](bool longest, uint64_t share) {
+    return taken.empty() ? search.Solve(puzzle, longest, share)
+                         : search.SolveFrom(position, longest, share);
+  };
+  ClearingPath path;
+  const Solution any = ask(false, options.nodeBudget);
+  path.clearable = any.clearable;
+  if (any.clearable != Clearable::Yes) return path;
+  const Solution longest = ask(true, options.longestBudget);
+  path.onLongest = longest.clearable == Clearable::Yes && longest.complete;
+  const std::vector<Point>& found = path.onLongest ? longest.longestPath : any.longestPath;
+  // From a position in play the solver's path starts with the stone taken last.
+  path.stones.assign(found.begin() + (taken.empty() ? 0 : 1), found.end());
+  return path;
+}
+
 }  // namespace
 
 Hint FindHint(const StoneBoard& puzzle, const std::vector<Point>& taken,
@@ -97,23 +117,12 @@ Hint FindHint(const StoneBoard& puzzle, const std::vector<Point>& taken,
   }
 
   HintSearch search(options.nodeBudget);
-  // The stone after the current one on a clearing path; the path's first with no stone taken.
-  const size_t nextIndex = taken.empty() ? 0 : 1;
-  const auto ask = [&](bool longest, uint64_t share) {
-    return taken.empty() ? search.Solve(puzzle, longest, share)
-                         : search.SolveFrom(*position, longest, share);
-  };
-
-  const Solution any = ask(false, options.nodeBudget);
-  if (any.clearable == Clearable::Yes) {
+  const ClearingPath on = GoOn(puzzle, taken, *position, search, options);
+  if (on.clearable == Clearable::Yes) {
     hint.verdict = HintVerdict::TakeNext;
-    hint.next = any.longestPath[nextIndex];
-    const Solution longest = ask(true, options.longestBudget);
-    if (longest.clearable == Clearable::Yes && longest.complete) {
-      hint.next = longest.longestPath[nextIndex];
-      hint.onLongest = true;
-    }
-  } else if (any.clearable == Clearable::Unknown) {
+    hint.next = on.stones.front();
+    hint.onLongest = on.onLongest;
+  } else if (on.clearable == Clearable::Unknown) {
     hint.verdict = HintVerdict::NotFound;
   } else if (taken.empty()) {
     hint.verdict = HintVerdict::NeverClearable;
@@ -126,6 +135,24 @@ Hint FindHint(const StoneBoard& puzzle, const std::vector<Point>& taken,
   }
   hint.nodes = search.Spent();
   return hint;
+}
+
+ClearingPath FindClearingPath(const StoneBoard& puzzle, const std::vector<Point>& taken,
+                              const HintOptions& options) {
+  ClearingPath path;
+  const std::optional<PlayPosition> position = PositionAfter(puzzle, taken);
+  if (!position) {
+    path.clearable = Clearable::No;
+    return path;
+  }
+  if (!taken.empty() && position->remaining.Count() == 0) {
+    path.clearable = Clearable::Yes;
+    return path;
+  }
+  HintSearch search(options.nodeBudget);
+  path = GoOn(puzzle, taken, *position, search, options);
+  path.nodes = search.Spent();
+  return path;
 }
 
 }  // namespace pebron::solver

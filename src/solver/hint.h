@@ -14,12 +14,15 @@
 //   4. If it can, how far back does a clearing path go on? The positions of the path taken are
 //      asked from the latest back, and the first that is proved to have one is the answer; a
 //      position the budget leaves undecided is passed over, never called clearable.
+// The solution the player may ask to see (解答を見る) is the whole clearing path of questions 1
+// and 2, so that its first stone is the stone the hint marks.
 // The figures behind the budget are in docs/measurements.md.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "solver/solver.h"
 #include "solver/stone_board.h"
 
 namespace pebron::solver {
@@ -63,5 +66,19 @@ struct HintOptions {
 // order (the game's path, each point column x, row y, 1..16; empty before the first stone).
 Hint FindHint(const StoneBoard& puzzle, const std::vector<Point>& taken,
               const HintOptions& options = {});
+
+// A clearing path that goes on from the stones `taken`, for the solution shown stone by stone.
+struct ClearingPath {
+  // Yes: `stones` clear the puzzle; No: no clearing path goes on (nor from a path that breaks the
+  // move rules); Unknown: the budget ran out before that was decided.
+  Clearable clearable = Clearable::Unknown;
+  // Yes: the stones still to take, in order (none when every stone is taken already).
+  std::vector<Point> stones;
+  // Whether they make a longest clearing continuation rather than just some clearing one.
+  bool onLongest = false;
+  uint64_t nodes = 0;
+};
+ClearingPath FindClearingPath(const StoneBoard& puzzle, const std::vector<Point>& taken,
+                              const HintOptions& options = {});
 
 }  // namespace pebron::solver

@@ -137,6 +137,55 @@ TEST(Hint, AgreesWithTryingEveryClickFromRandomPositions) {
   }
 }
 
+// The solution's path from random positions, held against trying every click: one that clears
+// the board exactly where a continuation does, a longest one, and always starting with the stone
+// the hint names, so that the solution stopped anywhere leaves the hint pointing along it.
+TEST(ClearingPath, ClearsExactlyWhereAContinuationDoesAndStartsWithTheHint) {
+  const unsigned seed = 20261215;
+  std::mt19937 random(seed);
+  for (int round = 0; round < 600; ++round) {
+    const StoneBoard board = testing::RandomBoard(random, {6, 12, 8, 8}, round % 2 == 1);
+    const std::vector<Point> taken =
+        testing::RandomPath(random, board, static_cast<int>(random() % (board.Count() + 1)));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                 ", taken " + testing::Describe(taken) + "\n" + board.ToPicture());
+    const testing::Continuations every = ContinuationFinder(board, taken).Find();
+    const ClearingPath path = FindClearingPath(board, taken);
+    const bool cleared = !taken.empty() && static_cast<int>(taken.size()) == board.Count();
+    if (!cleared && every.count == 0) {
+      ASSERT_EQ(path.clearable, Clearable::No);
+      ASSERT_TRUE(path.stones.empty());
+      continue;
+    }
+    ASSERT_EQ(path.clearable, Clearable::Yes);
+    std::vector<Point> whole = taken;
+    whole.insert(whole.end(), path.stones.begin(), path.stones.end());
+    ASSERT_TRUE(testing::ClearsBoard(board, whole));
+    if (cleared) {
+      ASSERT_TRUE(path.stones.empty());
+      continue;
+    }
+    ASSERT_TRUE(path.onLongest);
+    // The continuation's length counts from the stone taken last.
+    std::vector<Point> goingOn = path.stones;
+    if (!taken.empty()) goingOn.insert(goingOn.begin(), taken.back());
+    ASSERT_EQ(PathLength(goingOn), every.longest);
+    ASSERT_EQ(FindHint(board, taken).next, path.stones.front());
+  }
+}
+
+// A budget too small for the block decides nothing, and a path that breaks the rules has none.
+TEST(ClearingPath, UndecidedWithinTheBudgetAndNoneAfterABrokenPath) {
+  const StoneBoard block = StoneBoard::FromPicture(std::vector<std::string>(10, "oooooooooo"));
+  HintOptions options;
+  options.nodeBudget = 5;
+  const ClearingPath undecided = FindClearingPath(block, {{1, 1}, {2, 1}}, options);
+  EXPECT_EQ(undecided.clearable, Clearable::Unknown);
+  EXPECT_TRUE(undecided.stones.empty());
+  EXPECT_LE(undecided.nodes, options.nodeBudget);
+  EXPECT_EQ(FindClearingPath(StoneBoard::FromPicture({"ooo"}), {{1, 1}, {3, 1}}).clearable, Clearable::No);
+}
+
 // With no positions to spare for the longest path the hint still names a stone of a clearing
 // path, only not necessarily a longest one.
 TEST(Hint, WithoutBudgetForTheLongestNamesAStoneOfAnyClearingPath) {
