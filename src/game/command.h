@@ -19,6 +19,11 @@ enum class Command {
   StartFromSelection,
   // The solver's hint: a mark on the stone to take next, or a message why there is none.
   ShowHint,
+  // The solution (解答を見る): a clearing path the solver finds, its stones taken one at each tick
+  // the front end gives, until the path is done or a key or a click of the player's stops it.
+  ShowSolution,
+  TakeSolutionStone,
+  StopSolution,
   // A puzzle outside the set: a new one the game makes (the front end asks its level and makes
   // it off its own thread), one opened from its code, the code of the puzzle on the board put on
   // the clipboard, and the puzzle outside the set added to the set.

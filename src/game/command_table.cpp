@@ -50,6 +50,16 @@ std::vector<CommandRow> Game::BuildCommandRows() {
       {C::StartFromSelection, "StartFromSelectionItem", "選択した面から始める", 'S', "", false, inPlay,
        [](G& g, const A& a) { return g.StartFromSelection(a); }},
       {C::ShowHint, "HintItem", "ヒント", 'H', "H", false, inPlay, [](G& g, const A&) { return g.ShowHint(); }},
+      // D as the desktop's game libraries key a demo, the game playing itself, beside H for the
+      // hint; L of soLve, the item's S and O being taken. Not on a board with no stone to take.
+      // The showing's ticks and its stop are the front end's to give, with no item or key.
+      {C::ShowSolution, "SolutionItem", "解答を見る", 'L', "D", false,
+       [](const G& g) { return g.InPlay() && g.CurrentPlay().PuzzlePlayed().stoneTotal > 0; },
+       [](G& g, const A& a) { return g.ShowSolution(a); }},
+      {C::TakeSolutionStone, "TakeSolutionStone", "", 0, "", false, [](const G& g) { return g.ShowingSolution(); },
+       [](G& g, const A&) { return g.TakeSolutionStone(); }},
+      {C::StopSolution, "StopSolution", "", 0, "", false, [](const G& g) { return g.ShowingSolution(); },
+       [](G& g, const A&) { return g.StopSolution(); }},
       // A puzzle outside the set. Their menu's N, A and C are taken: M for making, O for
       // opening, Y for copying, D for adding.
       {C::MakeNewPuzzle, "NewPuzzleItem", "新しい問題", 'M', "Ctrl+N", true, inPlay,

@@ -89,7 +89,7 @@ Screen DrawScreen(const GameState& state, const StoredData& data) {
   if (std::holds_alternative<OutsidePuzzleOnBoard>(state.board)) {
     puzzle = &state.play.PuzzlePlayed();
     screen.panel[static_cast<int>(PanelText::PuzzleNumber)] = OutsideSetNumber;
-    status = state.play.Cleared() ? ClearStatus : UnsavedPuzzleStatus;
+    status = state.play.Cleared() && !state.play.SolutionShown() ? ClearStatus : UnsavedPuzzleStatus;
   } else {
     const auto& shown = std::get<SetPuzzleOnBoard>(state.board);
     puzzle = data.set.Numbered(shown.number);

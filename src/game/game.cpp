@@ -144,7 +144,9 @@ void Game::End() {
     play = &outside->playBefore;
   }
   std::optional<PuzzleInProgress> inProgress;
-  if (play && play->CanUndo() && !play->Cleared())
+  // Nor is a play that showed the solution: the file has no word for that, and the play it
+  // brought back would keep a record.
+  if (play && play->CanUndo() && !play->Cleared() && !play->SolutionShown())
     inProgress = PuzzleInProgress{number, play->PuzzlePlayed(), play->Path()};
   // The game is ending: a file that cannot be written loses only the play half done, which
   // is not worth a message on the way out.
@@ -156,7 +158,7 @@ void Game::End() {
 Outcome Game::Click(int point) {
   if (!state_.started || point < 0 || point >= PointCount) return {};
   Outcome outcome = InEditor() ? PlaceOrRemoveStone(PointOfIndex(point)) : Take(PointOfIndex(point));
-  DropStaleHint();
+  DropStale();
   return outcome;
 }
 
@@ -164,16 +166,18 @@ Outcome Game::Give(const Action& action) {
   const CommandRow& row = RowOf(action.command);
   if (!row.mayGive(*this)) return {};
   Outcome outcome = row.give(*this, action);
-  DropStaleHint();
+  DropStale();
   return outcome;
 }
 
 bool Game::CanGive(Command command) const { return RowOf(command).mayGive(*this); }
 
-void Game::DropStaleHint() {
-  const std::optional<HintMark>& hint = state_.hint;
-  if (hint && (!InPlay() || hint->puzzle != state_.play.PuzzlePlayed() || hint->path != state_.play.Path()))
-    state_.hint.reset();
+void Game::DropStale() {
+  const auto left = [this](const Puzzle& puzzle, const std::vector<Point>& path) {
+    return !InPlay() || puzzle != state_.play.PuzzlePlayed() || path != state_.play.Path();
+  };
+  if (state_.hint && left(state_.hint->puzzle, state_.hint->path)) state_.hint.reset();
+  if (state_.solution && left(state_.solution->puzzle, state_.solution->path)) state_.solution.reset();
 }
 
 // ---------------------------------------------------------------- the board

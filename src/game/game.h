@@ -80,6 +80,8 @@ class Game {
   bool InPlay() const { return state_.started && !InEditor(); }
   bool CanUndo() const { return InPlay() && state_.play.CanUndo(); }
   bool CanRedo() const { return InPlay() && state_.play.CanRedo(); }
+  // Whether a solution is being shown, a stone at each tick.
+  bool ShowingSolution() const { return state_.solution.has_value(); }
   // Whether the puzzle on the board is outside the set: a new puzzle, or one from a code.
   bool OutsideSet() const { return std::holds_alternative<OutsidePuzzleOnBoard>(state_.board); }
   // The code of the puzzle on the board, in play; nothing on an empty board.
@@ -115,6 +117,9 @@ class Game {
   Outcome StartFromSelection(const Action& action);
   Outcome ShowRecordPath();
   Outcome ShowHint();
+  Outcome ShowSolution(const Action& action);
+  Outcome TakeSolutionStone();
+  Outcome StopSolution();
   Outcome MakeNewPuzzle(const Action& action);
   Outcome OpenCode(const Action& action);
   Outcome CopyCode() const;
@@ -143,8 +148,8 @@ class Game {
   // the set comes onto the board.
   void ShowSetPuzzle(int number);
   void ShowChosen(const StartChoice& choice);
-  // The hint's mark goes once the position it answers has changed.
-  void DropStaleHint();
+  // The hint's mark and the solution shown go once the position they answer has changed.
+  void DropStale();
 
   // --- the editor (editor_transitions.cpp) ---
   Outcome EnterEditor(const Action& action);

@@ -1,6 +1,6 @@
 // The game as one value: what the board holds, the play under way, the selection filters, the
-// hint's mark with the position it answers, and what the side panel shows of a clear or a
-// recorded path. Only the game's transitions (game.h) change it; the screen is drawn from it
+// hint's mark with the position it answers, the solution being shown, and what the side panel
+// shows of a clear or a recorded path. Only the game's transitions (game.h) change it; the screen is drawn from it
 // and from the stored data (draw_screen.h), and nothing of it lives in a window.
 #pragma once
 
@@ -62,6 +62,17 @@ struct ListedRecord {
   bool operator==(const ListedRecord&) const = default;
 };
 
+// The solution shown stone by stone (解答を見る): the stones still to take, one at each tick the
+// front end gives, and the position the next of them goes on from: the puzzle played and the
+// stones taken. It goes as soon as the play leaves that position another way, as the hint's mark
+// does, or the player stops it.
+struct SolutionShowing {
+  std::vector<Point> stonesLeft;
+  Puzzle puzzle;
+  std::vector<Point> path;
+  bool operator==(const SolutionShowing&) const = default;
+};
+
 struct GameState {
   // Before the start-up sequence has read the files, the window shows its design state.
   bool started = false;
@@ -69,6 +80,7 @@ struct GameState {
   Play play;  // in play; on the editor's board, a play of nothing
   StageFilters filters;
   std::optional<HintMark> hint;
+  std::optional<SolutionShowing> solution;
   ClearNews clearNews = ClearNews::None;
   // The cells around the board list a puzzle's record, until another puzzle is shown.
   std::optional<ListedRecord> listedRecord;

@@ -97,8 +97,18 @@ struct MoveCursor {
 struct ClickAtCursor {
   bool operator==(const ClickAtCursor&) const = default;
 };
+// The solution shown stone by stone: the front end keeps the time. After `afterMs` it gives
+// Step(), which takes the next stone and asks again while stones are left; a key or a click of
+// the player's before then gives Stop() instead, and does nothing else.
+inline constexpr int SolutionStepMs = 250;  // about four stones a second
+struct NextSolutionStone {
+  int afterMs = SolutionStepMs;
+  Action Step() const { return Command::TakeSolutionStone; }
+  Action Stop() const { return Command::StopSolution; }
+  bool operator==(const NextSolutionStone&) const = default;
+};
 using Request = std::variant<std::monostate, AskStageSelection, AskNewPuzzle, AskPuzzleCode, CopyToClipboard,
-                             OpenWindow, SwitchSoundEffectsSetting, MoveCursor, ClickAtCursor>;
+                             OpenWindow, SwitchSoundEffectsSetting, MoveCursor, ClickAtCursor, NextSolutionStone>;
 
 // Whether the game ends: quit by the player (the front end lets the game keep the puzzle in
 // progress, Game::End, and closes), or failed, at a start that cannot go on or when the files

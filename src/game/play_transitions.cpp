@@ -1,11 +1,13 @@
 // The game's transitions in play: takes, undo, redo and restart, the clear and its record,
-// moving through the set, the start commands, the hint, and a puzzle outside the set.
+// moving through the set, the start commands, the hint and the solution, and a puzzle outside
+// the set.
 #include <algorithm>
 #include <string>
 
 #include "game/game.h"
 #include "maker/puzzle_maker.h"
 #include "play/game_texts.h"
+#include "solver/hint.h"
 #include "store/puzzle_code.h"
 
 namespace pebron {
@@ -35,6 +37,9 @@ Outcome Game::AfterTake(TakeVerdict verdict) {
 }
 
 Outcome Game::FinishPuzzle() {
+  // The solution's clear is none of the player's: no sound of a clear, no word of it on the status
+  // line, no record and no file written; outside the set, no record to add the puzzle with.
+  if (state_.play.SolutionShown()) return {};
   Outcome outcome = Outcome::Sound(GameSound::Cleared);
   const int length = state_.play.Length();
   // A clear outside the set writes nothing: its record is kept with it until the player adds it.
@@ -170,6 +175,64 @@ Outcome Game::ShowHint() {
     return Outcome::Message(answer.message);
   }
   state_.hint = HintMark{*answer.stone, state_.play.PuzzlePlayed(), state_.play.Path()};
+  return {};
+}
+
+// ---------------------------------------------------------------- the solution
+
+Outcome Game::ShowSolution(const Action& action) {
+  // Asked once a play: a play that showed the solution has no record left to lose.
+  if (action.consent == Consent::NotAsked && !state_.play.SolutionShown())
+    return Outcome::Asking(Question{QuestionKind::Plain,
+                                    SolutionQuestion,
+                                    {{SeeSolutionAnswer, Action(Command::ShowSolution, Consent::Given)},
+                                     {DoNotSeeSolutionAnswer, std::nullopt}},
+                                    1,
+                                    1});
+  const solver::StoneBoard puzzle = solver::StoneBoard::FromPuzzle(state_.play.PuzzlePlayed());
+  // From the stones taken where a clearing path goes on from them; else, and after a clear, from
+  // the start.
+  const bool underWay = state_.play.CanUndo() && !state_.play.Cleared();
+  solver::ClearingPath path = solver::FindClearingPath(puzzle, underWay ? state_.play.Path() : std::vector<Point>{});
+  const bool noWayOn = underWay && path.clearable == solver::Clearable::No;
+  if (noWayOn) path = solver::FindClearingPath(puzzle, {});
+  // Nothing shown: the play stays as it was, and may still keep a record.
+  if (path.clearable != solver::Clearable::Yes || path.stones.empty())
+    return Outcome::Message(path.clearable == solver::Clearable::No ? HintNeverClearableMessage
+                                                                    : SolutionNotFoundMessage);
+  Outcome outcome;
+  if (noWayOn) outcome.messages.push_back(std::string(HintNoLongerClearableMessage) + SolutionFromStartWay);
+  // Every stone back, as やり直し gives them back, before the first stone of the solution.
+  if ((!underWay || noWayOn) && state_.play.CanUndo()) Restart();
+  state_.play.MarkSolutionShown();
+  state_.clearNews = ClearNews::None;
+  state_.solution = SolutionShowing{std::move(path.stones), state_.play.PuzzlePlayed(), state_.play.Path()};
+  outcome.request = NextSolutionStone{};
+  return outcome;
+}
+
+Outcome Game::TakeSolutionStone() {
+  SolutionShowing& showing = *state_.solution;
+  const Point next = showing.stonesLeft.front();
+  showing.stonesLeft.erase(showing.stonesLeft.begin());
+  const TakeVerdict verdict = state_.play.Take(next);
+  // The solver's path keeps the move rules; a stone they refused would only end the showing.
+  if (!IsTaken(verdict)) {
+    state_.solution.reset();
+    return {};
+  }
+  Outcome outcome = AfterTake(verdict);
+  if (verdict == TakeVerdict::Cleared || showing.stonesLeft.empty()) {
+    state_.solution.reset();
+    return outcome;
+  }
+  showing.path = state_.play.Path();
+  outcome.request = NextSolutionStone{};
+  return outcome;
+}
+
+Outcome Game::StopSolution() {
+  state_.solution.reset();
   return {};
 }
 

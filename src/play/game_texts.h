@@ -112,6 +112,15 @@ inline constexpr const char* HintClearedMessage = "この問題はもうクリ�
 // A puzzle of the set with no stones, which only a set file can hold.
 inline constexpr const char* HintNoStonesMessage = "この面には取る石がありません。";
 
+// --- the solution (パズル > 解答を見る): asked first, 見ない the default; then, where no clearing
+// path goes on from the stones taken, the hint's words followed by the way it is shown; or why
+// none is shown (the hint's words for a puzzle that can never be cleared) ---
+inline constexpr const char* SolutionQuestion = "解答を見ると、この回の記録は残りません。見ますか？";
+inline constexpr const char* SeeSolutionAnswer = "見る";
+inline constexpr const char* DoNotSeeSolutionAnswer = "見ない";
+inline constexpr const char* SolutionFromStartWay = "初めから解答を見せます。";
+inline constexpr const char* SolutionNotFoundMessage = "時間内に解答を見つけられませんでした。";
+
 // --- a damaged record file at start-up, after the player chose to start without records ---
 // Set aside under the name that goes between these two.
 inline constexpr const char* RecordsSetAsideBefore = "記録ファイルを同じフォルダーに「";

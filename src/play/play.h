@@ -5,7 +5,9 @@
 // learns from one call whether the stone was taken, why it was refused, or that it cleared the
 // puzzle. Undo gives back the last stone taken, after a clear too; redo takes again the stone
 // last given back, and a new take drops what could be redone. A play holds its puzzle as a
-// value: it plays any puzzle, whether or not the set holds it.
+// value: it plays any puzzle, whether or not the set holds it. A play in which the player had
+// the solution shown (解答を見る) says so to its end, through undo and redo: its clear is no
+// clear of the player's. Only a new play starts without it.
 #pragma once
 
 #include <bitset>
@@ -51,6 +53,9 @@ class Play {
   bool CanRedo() const { return !undone_.empty(); }
   // The move that reached the stone at `step` of the path: none for the first stone.
   std::optional<rules::Step> MoveInto(size_t step) const;
+  // Whether the solution was shown in this play.
+  bool SolutionShown() const { return solutionShown_; }
+  void MarkSolutionShown() { solutionShown_ = true; }
 
   // Takes the stone at `p` when the rules allow it; a stone taken drops what could be redone.
   TakeVerdict Take(Point p);
@@ -71,6 +76,7 @@ class Play {
   std::bitset<PointCount> taken_;
   int length_ = 0;
   std::vector<Point> undone_;  // the stones given back, the last given back at the end
+  bool solutionShown_ = false;
 };
 
 }  // namespace pebron

@@ -65,6 +65,7 @@ std::string WhatItGives(Board board, Command command) {
   if (std::holds_alternative<SwitchSoundEffectsSetting>(outcome.request)) add("sound switch");
   if (std::holds_alternative<MoveCursor>(outcome.request) || std::holds_alternative<ClickAtCursor>(outcome.request))
     add("cursor");
+  if (std::holds_alternative<NextSolutionStone>(outcome.request)) add("tick");
   if (!outcome.messages.empty()) add("message");
   if (outcome.end != GameEnd::No) add("end");
   if (!(game->game.ScreenState() == before)) add("screen");
@@ -91,6 +92,10 @@ TEST(Commands, EachInEveryKindOfBoard) {
       {Command::StartFromFirstUncleared, "screen", "question", "-", "nothing"},
       {Command::StartFromSelection, "dialog", "question", "-", "dialog"},
       {Command::ShowHint, "screen", "screen", "-", "message"},
+      // Asked first; its ticks and its stop only while it is shown.
+      {Command::ShowSolution, "question", "question", "-", "-"},
+      {Command::TakeSolutionStone, "-", "-", "-", "-"},
+      {Command::StopSolution, "-", "-", "-", "-"},
       {Command::MakeNewPuzzle, "level", "question", "-", "level"},
       {Command::OpenCode, "code box", "question", "-", "code box"},
       {Command::CopyCode, "clipboard", "clipboard", "-", "-"},

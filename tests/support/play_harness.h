@@ -61,6 +61,17 @@ class PlayHarness {
     StartUp();
   }
 
+  // A set file's text as it is, the bundled set's say.
+  struct SetFile {
+    explicit SetFile(std::string text) : text(std::move(text)) {}
+    std::string text;
+  };
+  explicit PlayHarness(const SetFile& set, const std::string& records = {}) {
+    folder.Write("MENDATA.txt", set.text);
+    if (!records.empty()) folder.Write("MYDATA.txt", Crlf(records));
+    StartUp();
+  }
+
   // The start-up sequence, the player answering its questions: whether the game then plays.
   bool StartUp() {
     player.Follow(game, game.StartUp());
@@ -83,6 +94,24 @@ class PlayHarness {
     player.codes.push_back(code);
     Give(game.InEditor() ? Command::OpenCodeInEditor : Command::OpenCode);
     player.codes.clear();
+  }
+  // The front end's next tick of a solution shown, or a key or a click that stops it: whether one
+  // was waited for.
+  bool Tick() { return GiveWaitingStep(&NextSolutionStone::Step); }
+  bool StopSolution() { return GiveWaitingStep(&NextSolutionStone::Stop); }
+  // Ticks until the solution shown is done: how many were given.
+  int TickToTheEnd() {
+    int ticks = 0;
+    while (Tick()) ++ticks;
+    return ticks;
+  }
+  // The step or the stop of the tick waited for, given as the front end gives it.
+  bool GiveWaitingStep(Action (NextSolutionStone::*which)() const) {
+    if (!player.solutionStep) return false;
+    const Action action = (*player.solutionStep.*which)();
+    player.solutionStep.reset();
+    Give(action);
+    return true;
   }
   // The player quits: whether the game ended, having kept the puzzle in progress.
   bool Quit(Command command = Command::QuitGame) {

@@ -2,7 +2,8 @@
 // window would, and notes it for the tests. It rings no bell and plays no sound but counts them,
 // reads each message, answers each question as it was told to (or as Escape would), chooses in
 // the stage selection dialog, types codes into the code box and hands the game the new puzzles
-// it was given. It is the game's clock too.
+// it was given; the ticks of a solution shown it leaves for the test to give. It is the game's
+// clock too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ class TestPlayer : public Clock {
         }
         return;
       }
+      if (const auto* step = std::get_if<NextSolutionStone>(&outcome.request)) solutionStep = *step;
       if (const auto* copy = std::get_if<CopyToClipboard>(&outcome.request)) clipboard = copy->text;
       if (const auto* open = std::get_if<OpenWindow>(&outcome.request)) windowsOpened.push_back(open->window);
       return;
@@ -113,6 +115,8 @@ class TestPlayer : public Clock {
   std::vector<std::optional<std::string>> codeBoxes;
   std::deque<std::string> codes;
   std::string clipboard;
+  // The tick a solution shown waits for, until the test gives it (or its stop).
+  std::optional<NextSolutionStone> solutionStep;
   std::vector<GameWindow> windowsOpened;
   std::vector<GameEnd> ends;
   std::string today = "2007-08-16";
