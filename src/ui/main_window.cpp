@@ -105,6 +105,8 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   // window at two thirds of the screen.
   resize(MainWindowDesign.client + QSize(0, menuBar()->sizeHint().height()));
   client_->installEventFilter(this);
+  solutionTick_.setSingleShot(true);
+  connect(&solutionTick_, &QTimer::timeout, this, &MainWindow::GiveSolutionStone);
 }
 
 MainWindow::~MainWindow() = default;
@@ -178,9 +180,17 @@ bool MainWindow::StartUp() {
   return game_->State().started && !failed_;
 }
 
-void MainWindow::Execute(Command command) { Follow(game_->Give(command)); }
+// The player's keys and clicks stop a solution shown before they reach a command (eventFilter);
+// a command given otherwise stops it first too, so that no tick comes while its box is open.
+void MainWindow::Execute(Command command) {
+  StopSolution();
+  Follow(game_->Give(command));
+}
 
-void MainWindow::ClickPoint(int point) { Follow(game_->Click(point)); }
+void MainWindow::ClickPoint(int point) {
+  StopSolution();
+  Follow(game_->Click(point));
+}
 
 void MainWindow::Run(const std::function<void(Game&)>& handler) {
   handler(*game_);
@@ -256,6 +266,8 @@ std::optional<Outcome> MainWindow::CarryOut(const Request& request) {
     MoveCursorBy(move->dx, move->dy);
   } else if (std::holds_alternative<ClickAtCursor>(request)) {
     if (board_->Marks().cursor) return game_->Click(*board_->Marks().cursor);
+  } else if (const auto* next = std::get_if<NextSolutionStone>(&request)) {
+    AwaitSolutionStone(*next);
   }
   if (!reply) return std::nullopt;
   return game_->Give(*reply);
@@ -341,6 +353,87 @@ bool MainWindow::event(QEvent* event) {
     }
   }
   return QMainWindow::event(event);
+}
+
+// The window's whole input passes eventFilter while a solution is shown, so that the menu bar's
+// keys and clicks stop it too, and not only the board's.
+void MainWindow::AwaitSolutionStone(const NextSolutionStone& next) {
+  solutionStone_ = next;
+  if (!watchingInput_) {
+    qApp->installEventFilter(this);
+    watchingInput_ = true;
+  }
+  solutionTick_.start(next.afterMs);
+}
+
+void MainWindow::GiveSolutionStone() {
+  if (!solutionStone_) return;
+  const Action step = solutionStone_->Step();
+  solutionStone_.reset();
+  Follow(game_->Give(step));
+}
+
+void MainWindow::StopSolution() {
+  if (!solutionStone_) return;
+  const Action stop = solutionStone_->Stop();
+  solutionStone_.reset();
+  solutionTick_.stop();
+  Follow(game_->Give(stop));
+}
+
+bool MainWindow::StopsSolution(QObject* watched, QEvent* event) {
+  // A widget of this window's, each once: the window system's window passes the event on to it.
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (PartOfStoppingKey(key)) {
+        if (event->type() == QEvent::KeyRelease && key.key() == *stoppingKey_ && !key.isAutoRepeat())
+          stoppingKey_.reset();
+        event->accept();
+        return true;
+      }
+      stoppingKey_.reset();
+      if (!solutionStone_ || event->type() == QEvent::KeyRelease) return false;
+      // Taken as a plain key, so that no menu item's shortcut fires: the key press follows.
+      if (event->type() == QEvent::KeyPress) {
+        stoppingKey_ = key.key();
+        StopSolution();
+      }
+      event->accept();
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      swallowingRelease_ = false;
+      if (!solutionStone_) return false;
+      swallowingRelease_ = true;
+      StopSolution();
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (!swallowingRelease_) return false;
+      swallowingRelease_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainWindow::PartOfStoppingKey(const QKeyEvent& key) const {
+  if (!stoppingKey_) return false;
+  if (key.key() == *stoppingKey_) return true;
+  Qt::KeyboardModifier held = Qt::NoModifier;
+  switch (*stoppingKey_) {
+    case Qt::Key_Control: held = Qt::ControlModifier; break;
+    case Qt::Key_Shift: held = Qt::ShiftModifier; break;
+    case Qt::Key_Alt: held = Qt::AltModifier; break;
+    case Qt::Key_Meta: held = Qt::MetaModifier; break;
+    default: return false;
+  }
+  return key.modifiers().testFlag(held);
 }
 
 void MainWindow::MoveCursorBy(int dx, int dy) {
@@ -467,6 +560,14 @@ void MainWindow::KeepOnScreen() {
 // zero-time timer runs once the paint has finished. With the sounds switched off, they go there
 // when the player switches them on.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watchingInput_) {
+    const bool stopped = StopsSolution(watched, event);
+    if (!solutionStone_ && !swallowingRelease_ && !stoppingKey_) {
+      qApp->removeEventFilter(this);
+      watchingInput_ = false;
+    }
+    if (stopped) return true;
+  }
   if (watched == client_ && event->type() == QEvent::Paint && !shownOnce_) {
     shownOnce_ = true;
     client_->removeEventFilter(this);
@@ -481,6 +582,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // outside the set that was played, is asked about first. The puzzle in progress, and the size
 // the window ends at, are kept for the next start.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  StopSolution();
   if (!ending_) {
     closing_ = true;
     Follow(game_->Give(Command::CloseWindow));

@@ -8,11 +8,14 @@
 // bell, plays the sounds, shows the messages, and shows a question as a message box or a request
 // as a box or window of its own, giving the chosen answer or the box's reply back to the game.
 // Whether the sounds are heard is the player's setting of the window's own (オプション > 効果音),
-// which the game never sees; so is the keyboard cursor (board_marks.h).
+// which the game never sees; so is the keyboard cursor (board_marks.h). While the game shows a
+// solution the window keeps its time: a tick gives the next stone, and the player's next key or
+// click stops it and does nothing else.
 #pragma once
 
 #include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +28,7 @@
 #include "store/store_error.h"
 
 class QAction;
+class QKeyEvent;
 
 namespace pebron {
 class Game;
@@ -105,7 +109,8 @@ class MainWindow : public QMainWindow {
   // A key of a command without a menu item that may be given now comes to keyPressEvent even
   // where a greyed item has the same key (Ctrl+O in the editor): Qt would give it to the item.
   bool event(QEvent* event) override;
-  // Watches the client area for the window's first frame.
+  // Watches the client area for the window's first frame, and, while a solution is shown, every
+  // key and click of the player's in the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -134,6 +139,15 @@ class MainWindow : public QMainWindow {
   void DrawChanges();
   void EnableCommands();
   void MoveCursorBy(int dx, int dy);
+  // The solution shown: the next stone waited for, given at the tick, or stopped instead.
+  void AwaitSolutionStone(const NextSolutionStone& next);
+  void GiveSolutionStone();
+  void StopSolution();
+  // A key or a click of the player's in this window while a solution is shown: it stops the
+  // showing and goes no further, with the button's release, or the key's, and the keys pressed
+  // with it held (Ctrl stops it, and Ctrl+Z then undoes nothing).
+  bool StopsSolution(QObject* watched, QEvent* event);
+  bool PartOfStoppingKey(const QKeyEvent& key) const;
 
   // The labels and menu items that show the screen state, found by what they show.
   struct ScreenControls;
@@ -166,6 +180,11 @@ class MainWindow : public QMainWindow {
   QDeadlineTimer lateFrame_{0};  // until when a frame that comes late may still move the window
   bool shownOnce_ = false;  // the first frame has been drawn
   std::function<void(const maker::MakingProgress&)> hearMaking_;
+  std::optional<NextSolutionStone> solutionStone_;  // waited for while a solution is shown
+  QTimer solutionTick_;
+  bool watchingInput_ = false;        // the application's events pass eventFilter
+  bool swallowingRelease_ = false;    // a click stopped the showing: its release goes no further
+  std::optional<int> stoppingKey_;    // the key that stopped it, while it is held
   bool ending_ = false;   // the game has ended: the window closes without another question
   bool closing_ = false;  // in closeEvent
   bool failed_ = false;   // the game ended at a file it could not read

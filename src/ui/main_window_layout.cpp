@@ -126,7 +126,7 @@ const std::vector<MenuDesign>& MainWindowMenus() {
       item("", Command::OpenCode),
       item("", Command::CopyCode),
       item("", Command::AddToSet),
-      // The play's commands and the hint, which the design has not.
+      // The play's commands, the hint and the solution, which the design has not.
       separator("PlaySeparator", ""),
       item("", Command::Undo),
       item("", Command::Redo),
@@ -136,6 +136,7 @@ const std::vector<MenuDesign>& MainWindowMenus() {
       item("", Command::NextPuzzle),
       separator("HintSeparator", ""),
       item("", Command::ShowHint),
+      item("", Command::ShowSolution),
       separator("QuitSeparator", "区分線1"),
       item("メニュー終了", Command::QuitGame),
       {Kind::Menu, "OptionMenu", "メニューオプション", "オプション(&O)"},

@@ -359,7 +359,7 @@ void MainWindowLayoutTest::menuTree() {
     const char* caption;  // "-" for a separator
     const char* keys = "";  // the shortcuts, the first of which the item shows
   };
-  constexpr int MostRows = 20;
+  constexpr int MostRows = 24;
   const Row menus[][MostRows] = {
       {{"PuzzleMenu", "パズル(&P)"},
        {"StartFromFirstItem", "最初の面から始める(&A)"},
@@ -379,6 +379,7 @@ void MainWindowLayoutTest::menuTree() {
        {"NextPuzzleItem", "次の問題(&N)", "PgDown"},
        {"HintSeparator", "-"},
        {"HintItem", "ヒント(&H)", "H"},
+       {"SolutionItem", "解答を見る(&L)", "D"},
        {"QuitSeparator", "-"},
        {"QuitItem", "ペブロンの終了(&X)"}},
       {{"OptionMenu", "オプション(&O)"},
