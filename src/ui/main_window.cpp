@@ -109,7 +109,9 @@ MainWindow::MainWindow(const std::string& dataFolder, const std::string& soundFo
   connect(&solutionTick_, &QTimer::timeout, this, &MainWindow::GiveSolutionStone);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (watchingInput_) qApp->removeEventFilter(this);
+}
 
 // Created from the bottom of the drawing order up, so that Qt stacks them as designed. The
 // board comes last: none of the labels drawn above its path marks overlaps it.
