@@ -1,7 +1,8 @@
 // The game as one value: what the board holds, the play under way, the selection filters, the
 // hint's mark with the position it answers, the solution being shown, and what the side panel
-// shows of a clear or a recorded path. Only the game's transitions (game.h) change it; the screen is drawn from it
-// and from the stored data (draw_screen.h), and nothing of it lives in a window.
+// shows of a clear or a recorded path. Only the game's transitions (game.h) change it; the
+// screen is drawn from it and from the stored data (draw_screen.h), and nothing of it lives in a
+// window.
 #pragma once
 
 #include <optional>
